@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kt {
+
+class Collider;
+class CloneMap;
+class GameObject;
+class Scene;
+class Transform;
+
+// Game behaviour attached to a scene object. The scene calls the hooks:
+//   Awake      once, when the component first becomes part of an active object in a scene
+//   OnEnable / OnDisable   whenever it becomes active-and-enabled or stops being so
+//   Start      once, before its first FixedUpdate or Update
+//   FixedUpdate  every fixed physics step (0.02 s of scene time), before the physics step
+//   Update / LateUpdate  every frame
+//   OnTrigger*   after the physics step, for trigger contacts of colliders on the same object
+//   OnDestroy  when the object (or the component) is destroyed
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Scene& scene() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Calls `action` after `delaySeconds` of scene time, under `name`, so that it can be cancelled.
+  void Invoke(const std::string& name, float delaySeconds, std::function<void()> action);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+
+  // A copy for a cloned object; field values are copied as they are, then RemapReferences runs.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Points references into the original object tree at the matching objects of the clone.
+  virtual void RemapReferences(const CloneMap& map) {}
+
+ protected:
+  Component() = default;
+  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledState_ = false;  // last state reported through OnEnable/OnDisable
+  bool destroyed_ = false;
+};
+
+// Base for concrete components: supplies Clone() through the copy constructor.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace kt

@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+
+namespace kt {
+
+// The player's data folder: $XDG_DATA_HOME/kickturn, ~/.local/share/kickturn, or the folder given at start.
+class DataFolder {
+ public:
+  static const std::filesystem::path& Path();
+  // Uses `folder` from now on and creates it if needed.
+  static void Set(const std::filesystem::path& folder);
+  static std::filesystem::path Default();
+};
+
+// Writes `contents` to `path` through a temporary file beside it that is renamed into place, so a crash
+// never leaves a half-written file. Returns false (and logs why) when the file could not be written.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents);
+
+}  // namespace kt

@@ -1,0 +1,33 @@
+#include "support/TestSupport.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace kt::test {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  path_ = std::filesystem::temp_directory_path() /
+          ("kickturn-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+LogCapture::LogCapture() {
+  previous_ = SetLogSink([this](const std::string& line) { lines_.push_back(line); });
+}
+
+LogCapture::~LogCapture() { SetLogSink(std::move(previous_)); }
+
+bool LogCapture::Contains(const std::string& fragment) const {
+  for (const auto& line : lines_)
+    if (line.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace kt::test

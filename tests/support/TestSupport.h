@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Log.h"
+
+namespace kt::test {
+
+// A fresh empty folder, removed again when the test ends.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Collects log lines while alive.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  const std::vector<std::string>& lines() const { return lines_; }
+  bool Contains(const std::string& fragment) const;
+
+ private:
+  std::vector<std::string> lines_;
+  LogSink previous_;
+};
+
+}  // namespace kt::test
