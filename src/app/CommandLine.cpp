@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "Usage: kickturn [options]\n"
+         "  --headless           run without a window, sound or GPU (tests, benchmarks, scripted play)\n"
+         "  --data-dir DIR       keep the player's progress in DIR instead of ~/.local/share/kickturn\n"
+         "  --seed N             seed the random generator (the same seed plays the same game)\n"
+         "  --quit-after SECONDS quit after this many seconds of game time\n"
+         "  --fixed-frames       advance every frame by exactly 1/60 s (reproducible runs)\n"
+         "  --screenshot PATH    write a PNG of the last frame when the game quits (windowed only)\n"
+         "  --help               show this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
+  CommandLine options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (a == "--headless") {
+      options.headless = true;
+    } else if (a == "--fixed-frames") {
+      options.fixedFrames = true;
+    } else if (a == "--help" || a == "-h") {
+      options.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(options.dataDir)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(options.screenshot)) return std::nullopt;
+    } else if (a == "--seed") {
+      uint64_t seed = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseSeed(text, seed)) {
+        error = "--seed needs a whole number, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else if (a == "--quit-after") {
+      double seconds = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseSeconds(text, seconds)) {
+        error = "--quit-after needs a number of seconds, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      options.quitAfter = seconds;
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return options;
+}

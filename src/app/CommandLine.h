@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the game was started with.
+struct CommandLine {
+  bool headless = false;           // no window, no GL, no audio device; the same game loop
+  std::string dataDir;             // the player's data folder instead of the default
+  std::optional<uint64_t> seed;    // seed of the one random generator
+  std::optional<double> quitAfter; // quit after this many seconds of scene time
+  bool fixedFrames = false;        // every frame advances exactly 1/60 s
+  std::string screenshot;          // PNG of the last frame, written at quit (windowed only)
+  bool help = false;
+
+  // Parses the arguments after the program name. On a bad argument returns nothing and sets `error`.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
+  static const char* Usage();
+};

@@ -1,0 +1,94 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/Scenes.h"
+#include "content/Content.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/DataFolder.h"
+#include "platform/window/Window.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+using Clock = std::chrono::steady_clock;
+}  // namespace
+
+struct Game::Impl {
+  CommandLine options;
+  std::unique_ptr<kt::Window> window;
+  std::unique_ptr<kt::Renderer> renderer;
+  std::unique_ptr<kt::Scene> scene;
+
+  void LoadScene(const std::string& name) {
+    scene.reset();  // the old scene's objects go before the new one's are made
+    scene = std::make_unique<kt::Scene>(name);
+    kt::Application::BuildScene(name, *scene);
+  }
+};
+
+Game::Game(const CommandLine& options) : impl_(std::make_unique<Impl>()) { impl_->options = options; }
+
+Game::~Game() {
+  impl_->scene.reset();
+  impl_->renderer.reset();
+  impl_->window.reset();
+}
+
+int Game::Run() {
+  Impl& d = *impl_;
+  const CommandLine& o = d.options;
+  if (!o.dataDir.empty()) kt::DataFolder::Set(o.dataDir);
+  kt::Random::Instance().Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
+  RegisterContent();
+  RegisterScenes();
+  if (!o.headless) {
+    d.window = kt::Window::Open("Kickturn", 1280, 720);
+    if (!d.window) {
+      kt::Log("Start with --headless to play without a display.");
+      return 1;
+    }
+    d.renderer = std::make_unique<kt::Renderer>();
+  } else if (!o.screenshot.empty()) {
+    kt::Log("--screenshot needs a window; no picture is written with --headless");
+  }
+  d.LoadScene(kMainScene);
+
+  kt::Input& input = kt::Input::Instance();
+  auto last = Clock::now();
+  for (;;) {
+    const auto frameStart = Clock::now();
+    input.BeginFrame();
+    if (d.window) d.window->PollEvents(input);
+    if (input.quitRequested()) kt::Application::Quit();
+
+    float dt = kFrame;
+    if (!o.fixedFrames) {
+      dt = std::chrono::duration<float>(frameStart - last).count();
+      last = frameStart;
+    }
+    d.scene->Tick(dt);
+    const bool timeUp = o.quitAfter && d.scene->time().time + 1e-6 >= *o.quitAfter;
+    const bool lastFrame = timeUp || kt::Application::quitRequested();
+    if (d.window) {
+      const int w = d.window->width(), h = d.window->height();
+      d.renderer->Draw(*d.scene, w, h);
+      if (lastFrame && !o.screenshot.empty()) d.renderer->Capture(w, h).SavePng(o.screenshot);
+    }
+    d.scene->EndFrame();
+    if (d.window) {
+      d.window->SwapBuffers();
+    } else if (!o.fixedFrames) {
+      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<float>(kFrame)));
+    }
+    if (lastFrame) break;
+    if (const std::string next = kt::Application::TakeSceneRequest(); !next.empty()) d.LoadScene(next);
+  }
+  return 0;
+}

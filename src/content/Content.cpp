@@ -1,0 +1,8 @@
+#include "content/Content.h"
+
+void RegisterContent() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterTextures();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers every generated asset with the resource registry. Cheap: assets are made on first load.
+void RegisterContent();
+
+// Parts of RegisterContent, one per kind of asset.
+void RegisterTextures();

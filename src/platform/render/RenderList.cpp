@@ -1,0 +1,15 @@
+#include "platform/render/RenderList.h"
+
+#include <algorithm>
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+
+namespace kt {
+
+void RenderList::Remove(MeshRenderer* renderer) { std::erase(renderers_, renderer); }
+
+void MeshRenderer::OnEnable() { scene().System<RenderList>().Add(this); }
+void MeshRenderer::OnDisable() { scene().System<RenderList>().Remove(this); }
+
+}  // namespace kt

@@ -1,0 +1,421 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Camera.h"
+#include "platform/render/GpuResources.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/Shaders.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace kt {
+namespace {
+
+constexpr int kShadowMapSize = 2048;
+constexpr int kMaxBones = 64;
+bool glAlive = false;
+
+GLuint CompileStage(GLenum type, const std::string& source) {
+  const GLuint shader = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    Log(std::string("Shader compile error: ") + log);
+  }
+  return shader;
+}
+
+GLuint LinkProgram(const std::string& vertex, const std::string& fragment) {
+  const std::string header = "#version 330 core\n";
+  const GLuint program = glCreateProgram();
+  const GLuint vs = CompileStage(GL_VERTEX_SHADER, header + vertex);
+  const GLuint fs = CompileStage(GL_FRAGMENT_SHADER, header + fragment);
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    Log(std::string("Shader link error: ") + log);
+  }
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  return program;
+}
+
+// Uniform locations looked up once per program.
+// Uniform locations, looked up once per program and name (names are string literals).
+struct Uniforms {
+  GLuint program = 0;
+  mutable std::unordered_map<const char*, GLint> locations;
+  GLint Get(const char* name) const {
+    auto it = locations.find(name);
+    if (it == locations.end()) it = locations.emplace(name, glGetUniformLocation(program, name)).first;
+    return it->second;
+  }
+};
+
+void Upload(Mesh& mesh) {
+  if (!mesh.gpu) mesh.gpu = std::make_unique<GpuMesh>();
+  GpuMesh& gpu = *mesh.gpu;
+  if (gpu.version == mesh.version) return;
+  gpu.version = mesh.version;
+  if (!gpu.vao) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+  }
+  const size_t n = mesh.positions.size();
+  // One interleaved-by-block buffer: positions, normals, uvs, colours, joints, weights.
+  const size_t sizePos = n * sizeof(glm::vec3), sizeUv = n * sizeof(glm::vec2), sizeColor = n * sizeof(glm::vec4);
+  const size_t sizeJoints = mesh.skinned() ? n * sizeof(glm::u8vec4) : 0;
+  const size_t sizeWeights = mesh.skinned() ? n * sizeof(glm::vec4) : 0;
+  const size_t offNormal = sizePos, offUv = offNormal + sizePos, offColor = offUv + sizeUv;
+  const size_t offJoints = offColor + sizeColor, offWeights = offJoints + sizeJoints;
+  const size_t total = offWeights + sizeWeights;
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STATIC_DRAW);
+  auto put = [](size_t offset, size_t size, const void* data) {
+    if (size) glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
+  };
+  put(0, sizePos, mesh.positions.data());
+  std::vector<glm::vec3> normals = mesh.normals;
+  normals.resize(n, glm::vec3(0, 1, 0));
+  put(offNormal, sizePos, normals.data());
+  std::vector<glm::vec2> uvs = mesh.uvs;
+  uvs.resize(n, glm::vec2(0));
+  put(offUv, sizeUv, uvs.data());
+  std::vector<glm::vec4> colors = mesh.colors;
+  colors.resize(n, glm::vec4(1));
+  put(offColor, sizeColor, colors.data());
+  put(offJoints, sizeJoints, mesh.joints.data());
+  put(offWeights, sizeWeights, mesh.weights.data());
+  auto attribute = [](GLuint index, GLint components, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, 0);
+  attribute(1, 3, offNormal);
+  attribute(2, 2, offUv);
+  attribute(3, 4, offColor);
+  if (mesh.skinned()) {
+    glEnableVertexAttribArray(4);
+    glVertexAttribIPointer(4, 4, GL_UNSIGNED_BYTE, 0, reinterpret_cast<const void*>(offJoints));
+    attribute(5, 4, offWeights);
+  } else {
+    glDisableVertexAttribArray(4);
+    glDisableVertexAttribArray(5);
+    glVertexAttribI4ui(4, 0, 0, 0, 0);
+    glVertexAttrib4f(5, 1, 0, 0, 0);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+}
+
+void Upload(Texture& texture) {
+  if (!texture.gpu) texture.gpu = std::make_unique<GpuTexture>();
+  GpuTexture& gpu = *texture.gpu;
+  if (gpu.version == texture.version) return;
+  gpu.version = texture.version;
+  if (!gpu.id) glGenTextures(1, &gpu.id);
+  glBindTexture(GL_TEXTURE_2D, gpu.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.pixels.data());
+  const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.filterNearest ? GL_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.filterNearest ? GL_NEAREST : (texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+  static const bool anisotropic = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+  if (texture.mipmaps && anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+}
+
+glm::vec3 ToLinear(const glm::vec3& srgb) { return glm::pow(srgb, glm::vec3(2.2f)); }
+
+// World-space bounding sphere of a renderer, for culling.
+struct Sphere {
+  glm::vec3 center;
+  float radius;
+};
+
+Sphere BoundsOf(const MeshRenderer& r, const glm::mat4& model) {
+  const Mesh& mesh = *r.mesh;
+  if (mesh.skinned()) {
+    // Skinned riders move inside their model; a generous sphere around the object is enough.
+    return {glm::vec3(model[3]), 3.0f};
+  }
+  const glm::vec3 center = glm::vec3(model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+  return {center, glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale};
+}
+
+bool InFrustum(const glm::mat4& viewProjection, const Sphere& s) {
+  const glm::mat4 m = glm::transpose(viewProjection);
+  const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (const glm::vec4& p : planes) {
+    const float length = glm::length(glm::vec3(p));
+    if ((glm::dot(glm::vec3(p), s.center) + p.w) / length < -s.radius) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+GpuMesh::~GpuMesh() {
+  if (!glAlive) return;
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+}
+
+GpuTexture::~GpuTexture() {
+  if (glAlive) glDeleteTextures(1, &id);
+}
+
+void SetGlContextAlive(bool alive) { glAlive = alive; }
+bool GlContextAlive() { return glAlive; }
+
+struct Renderer::Impl {
+  Uniforms lit, shadow, sky;
+  GLuint shadowFramebuffer = 0, shadowTexture = 0, emptyVao = 0;
+  std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1);
+
+  struct Item {
+    MeshRenderer* renderer;
+    glm::mat4 model;
+    float distance;
+    bool mirrored;
+  };
+  std::vector<Item> opaque, transparent, casters;
+
+  void SetBones(const Uniforms& u, const MeshRenderer& r, const glm::mat4& model) {
+    const bool skinned = r.mesh->skinned() && !r.boneMatrices.empty();
+    glUniform1i(u.Get("uSkinned"), skinned);
+    glUniformMatrix4fv(u.Get("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    if (skinned) {
+      const GLsizei count = static_cast<GLsizei>(std::min<size_t>(r.boneMatrices.size(), kMaxBones));
+      glUniformMatrix4fv(u.Get("uBones"), count, GL_FALSE, glm::value_ptr(r.boneMatrices[0]));
+    }
+  }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
+  SetGlContextAlive(true);
+  impl_->lit.program = LinkProgram(std::string(shaders::kSkinning) + shaders::kLitVertex, shaders::kLitFragment);
+  impl_->shadow.program =
+      LinkProgram(std::string(shaders::kSkinning) + shaders::kShadowVertex, shaders::kShadowFragment);
+  impl_->sky.program = LinkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
+  glGenVertexArrays(1, &impl_->emptyVao);
+
+  glGenTextures(1, &impl_->shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, impl_->shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &impl_->shadowFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->shadowFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, impl_->shadowTexture, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Renderer::~Renderer() {
+  glDeleteProgram(impl_->lit.program);
+  glDeleteProgram(impl_->shadow.program);
+  glDeleteProgram(impl_->sky.program);
+  glDeleteFramebuffers(1, &impl_->shadowFramebuffer);
+  glDeleteTextures(1, &impl_->shadowTexture);
+  glDeleteVertexArrays(1, &impl_->emptyVao);
+}
+
+void Renderer::Draw(Scene& scene, int width, int height) {
+  Impl& d = *impl_;
+  stats_ = {};
+  glViewport(0, 0, width, height);
+  Camera* camera = Camera::Main(scene);
+  const Lighting& light = scene.System<Lighting>();
+  if (!camera) {
+    glClearColor(light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  camera->pixelSize = glm::vec2(width, height);
+  const glm::mat4 view = camera->ViewMatrix();
+  const glm::mat4 viewProjection = camera->ProjectionMatrix() * view;
+  const glm::vec3 eye = camera->transform().position();
+
+  // The sun's shadow square follows the view, snapped to whole shadow texels so edges do not crawl.
+  const glm::vec3 sun = glm::normalize(light.sunDirection);
+  glm::vec3 focus = eye + camera->transform().forward() * (light.shadowExtent * 0.35f);
+  const glm::vec3 lightUp = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.0f), sun, lightUp);
+  const float texel = light.shadowExtent / kShadowMapSize;
+  glm::vec3 focusInLight = glm::vec3(lightView * glm::vec4(focus, 1.0f));
+  focusInLight = glm::floor(focusInLight / texel) * texel;
+  focus = glm::vec3(glm::inverse(lightView) * glm::vec4(focusInLight, 1.0f));
+  lightView = glm::lookAtLH(focus - sun * 250.0f, focus, lightUp);
+  const float half = light.shadowExtent * 0.5f;
+  const glm::mat4 lightViewProjection = glm::orthoLH_NO(-half, half, -half, half, 1.0f, 500.0f) * lightView;
+
+  d.opaque.clear();
+  d.transparent.clear();
+  d.casters.clear();
+  for (MeshRenderer* r : scene.System<RenderList>().renderers()) {
+    if (!r->mesh || r->materials.empty() || !(camera->cullingMask & LayerBit(r->gameObject().layer()))) continue;
+    const glm::mat4 model = r->transform().localToWorldMatrix();
+    const Sphere bounds = BoundsOf(*r, model);
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    const Impl::Item item{r, model, glm::length(bounds.center - eye), mirrored};
+    if (r->castShadows && InFrustum(lightViewProjection, bounds)) d.casters.push_back(item);
+    if (!InFrustum(viewProjection, bounds)) continue;
+    (r->materials[0]->transparent ? d.transparent : d.opaque).push_back(item);
+  }
+  std::sort(d.transparent.begin(), d.transparent.end(),
+            [](const Impl::Item& a, const Impl::Item& b) { return a.distance > b.distance; });
+
+  // Shadow pass.
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFramebuffer);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  glUseProgram(d.shadow.program);
+  glUniformMatrix4fv(d.shadow.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+  for (const Impl::Item& item : d.casters) {
+    Upload(*item.renderer->mesh);
+    d.SetBones(d.shadow, *item.renderer, item.model);
+    glBindVertexArray(item.renderer->mesh->gpu->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.renderer->mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+
+  // Sky.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDepthMask(GL_FALSE);
+  glUseProgram(d.sky.program);
+  glUniformMatrix4fv(d.sky.Get("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+  glUniform3fv(d.sky.Get("uCameraPosition"), 1, glm::value_ptr(eye));
+  glUniform3fv(d.sky.Get("uZenith"), 1, glm::value_ptr(light.skyZenith));
+  glUniform3fv(d.sky.Get("uHorizon"), 1, glm::value_ptr(light.skyHorizon));
+  glUniform3fv(d.sky.Get("uSunDirection"), 1, glm::value_ptr(sun));
+  glUniform3fv(d.sky.Get("uSunColor"), 1, glm::value_ptr(light.sunColor));
+  glBindVertexArray(d.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+
+  // Lit meshes.
+  const Uniforms& u = d.lit;
+  glUseProgram(u.program);
+  glUniformMatrix4fv(u.Get("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(u.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+  glUniform3fv(u.Get("uSunDirection"), 1, glm::value_ptr(sun));
+  // Light colours go to the shader in linear terms; intensities scale linear light.
+  const glm::vec3 sunLinear = ToLinear(light.sunColor) * light.sunIntensity;
+  const glm::vec3 skyLinear = ToLinear(light.ambientSky) * light.ambientIntensity;
+  const glm::vec3 groundLinear = ToLinear(light.ambientGround) * light.ambientIntensity;
+  glUniform3fv(u.Get("uSunColor"), 1, glm::value_ptr(sunLinear));
+  glUniform3fv(u.Get("uAmbientSky"), 1, glm::value_ptr(skyLinear));
+  glUniform3fv(u.Get("uAmbientGround"), 1, glm::value_ptr(groundLinear));
+  glUniform3fv(u.Get("uFogColor"), 1, glm::value_ptr(light.fogColor));
+  glUniform1f(u.Get("uFogStart"), light.fogStart);
+  glUniform1f(u.Get("uFogEnd"), light.fogEnd);
+  glUniform3fv(u.Get("uCameraPosition"), 1, glm::value_ptr(eye));
+  glUniform1f(u.Get("uShadowTexel"), 1.0f / kShadowMapSize);
+  glUniform1i(u.Get("uTexture"), 0);
+  glUniform1i(u.Get("uShadowMap"), 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+
+  auto drawItems = [&](const std::vector<Impl::Item>& items) {
+    for (const Impl::Item& item : items) {
+      MeshRenderer& r = *item.renderer;
+      Mesh& mesh = *r.mesh;
+      Upload(mesh);
+      d.SetBones(u, r, item.model);
+      const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      glUniformMatrix3fv(u.Get("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+      glUniform1i(u.Get("uReceiveShadows"), r.receiveShadows);
+      // Triangles face the viewer when wound clockwise on screen; a mirrored pose flips the winding.
+      glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+      glBindVertexArray(mesh.gpu->vao);
+      for (size_t s = 0; s < mesh.submeshCount(); ++s) {
+        const Material& m = *r.material(s);
+        Texture& texture = m.mainTexture ? *m.mainTexture : *d.white;
+        Upload(texture);
+        glBindTexture(GL_TEXTURE_2D, texture.gpu->id);
+        glUniform1i(u.Get("uHasTexture"), m.mainTexture != nullptr);
+        glUniform4fv(u.Get("uColor"), 1, glm::value_ptr(m.color));
+        glUniform2fv(u.Get("uTextureScale"), 1, glm::value_ptr(m.textureScale));
+        glUniform2fv(u.Get("uTextureOffset"), 1, glm::value_ptr(m.textureOffset));
+        glUniform3fv(u.Get("uEmission"), 1, glm::value_ptr(m.emission));
+        glUniform1f(u.Get("uSpecular"), m.specular);
+        glUniform1f(u.Get("uSmoothness"), m.smoothness);
+        glUniform1i(u.Get("uUnlit"), m.unlit);
+        const Mesh::Submesh sub = mesh.submesh(s);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(sub.indexCount / 3);
+      }
+    }
+  };
+  drawItems(d.opaque);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  drawItems(d.transparent);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CW);
+  glBindVertexArray(0);
+}
+
+Image Renderer::Capture(int width, int height) const {
+  Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 3)};
+  std::vector<uint8_t> flipped(image.rgb.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, flipped.data());
+  const size_t row = static_cast<size_t>(width) * 3;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&flipped[static_cast<size_t>(height - 1 - y) * row], row, &image.rgb[static_cast<size_t>(y) * row]);
+  return image;
+}
+
+}  // namespace kt

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/Image.h"
+
+namespace kt {
+
+class Scene;
+class Camera;
+
+// Draws a scene with OpenGL 3.3: a shadow map from the sun, the sky, lit and fogged meshes, then
+// transparent ones. Needs a current GL context for its whole life.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws the scene from its main camera into the current framebuffer of the given size in pixels.
+  void Draw(Scene& scene, int width, int height);
+  // The pixels of the current framebuffer.
+  Image Capture(int width, int height) const;
+
+  struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+  const Stats& lastStats() const { return stats_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  Stats stats_;
+};
+
+}  // namespace kt

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kt {
+
+struct GpuTexture;
+
+// An RGBA8 image used by materials and the UI. Pixels are rows from the top.
+struct Texture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // width * height * 4
+  bool repeat = true;           // wrap (tiling ground) or clamp (sprites)
+  bool filterNearest = false;
+  bool mipmaps = true;
+
+  Texture();
+  Texture(int w, int h);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  uint8_t* pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+  void MarkChanged() { ++version; }
+
+  uint64_t version = 1;
+  std::unique_ptr<GpuTexture> gpu;
+};
+
+}  // namespace kt

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace kt {
+
+class Scene;
+
+// Scenes by name, loading one (deferred to the end of the frame) and quitting. The frame loop of the game
+// carries these requests out.
+class Application {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+
+  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  static bool HasScene(const std::string& name);
+  // Fills a new, empty scene with the objects of `name`.
+  static void BuildScene(const std::string& name, Scene& scene);
+
+  // Asks the loop to replace the current scene by a fresh one of `name` after this frame.
+  static void LoadScene(const std::string& name);
+  // The scene name asked for by LoadScene since the last call, or empty; clears the request.
+  static std::string TakeSceneRequest();
+
+  static void Quit();
+  static bool quitRequested();
+  static void ResetQuit();
+};
+
+}  // namespace kt

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace kt {
+
+class Input;
+
+// The game's one window with an OpenGL 3.3 core context, vsync on.
+class Window {
+ public:
+  // Opens the window; returns null (and logs why) when no display or GL 3.3 context can be had.
+  static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Moves this frame's device events into `input`.
+  void PollEvents(Input& input);
+  void SwapBuffers();
+  void ToggleFullscreen();
+  // Drawable size in pixels.
+  int width() const;
+  int height() const;
+  // Seconds since the window opened, from the high-resolution clock.
+  double Seconds() const;
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kt

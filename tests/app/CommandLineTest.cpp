@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* errorOut = nullptr) {
+  std::string error;
+  auto result = CommandLine::Parse(args, error);
+  if (errorOut) *errorOut = error;
+  return result;
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto o = Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--quit-after", "2.5", "--fixed-frames",
+                  "--screenshot", "shot.png"});
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->dataDir, "/tmp/d");
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_DOUBLE_EQ(*o->quitAfter, 2.5);
+  EXPECT_TRUE(o->fixedFrames);
+  EXPECT_EQ(o->screenshot, "shot.png");
+  auto defaults = Parse({});
+  ASSERT_TRUE(defaults);
+  EXPECT_FALSE(defaults->headless);
+  EXPECT_FALSE(defaults->seed);
+  EXPECT_FALSE(defaults->quitAfter);
+}
+
+TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option \"--fly\""},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-3"}, "--seed needs a whole number"},
+      {{"--seed", "12abc"}, "--seed needs a whole number"},
+      {{"--quit-after", "soon"}, "--quit-after needs a number of seconds"},
+      {{"--quit-after", "-1"}, "--quit-after needs a number of seconds"},
+      {{"--quit-after", "nan"}, "--quit-after needs a number of seconds"},
+      {{"--data-dir", ""}, "--data-dir needs a value"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+}  // namespace
