@@ -19,6 +19,16 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
 
 }  // namespace
 
+namespace {
+CommandLine& CurrentOptions() {
+  static CommandLine options;
+  return options;
+}
+}  // namespace
+
+const CommandLine& CommandLine::Current() { return CurrentOptions(); }
+void CommandLine::SetCurrent(const CommandLine& options) { CurrentOptions() = options; }
+
 const char* CommandLine::Usage() {
   return "Usage: kickturn [options]\n"
          "  --headless           run without a window, sound or GPU (tests, benchmarks, scripted play)\n"
@@ -27,6 +37,8 @@ const char* CommandLine::Usage() {
          "  --quit-after SECONDS quit after this many seconds of game time\n"
          "  --fixed-frames       advance every frame by exactly 1/60 s (reproducible runs)\n"
          "  --screenshot PATH    write a PNG of the last frame when the game quits (windowed only)\n"
+         "  --gallery NAME       show a gallery of generated content instead of the park\n"
+         "  --clip NAME          with --gallery clips: play only this clip\n"
          "  --help               show this text\n";
 }
 
@@ -53,6 +65,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(options.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(options.screenshot)) return std::nullopt;
+    } else if (a == "--gallery") {
+      if (!value(options.gallery)) return std::nullopt;
+    } else if (a == "--clip") {
+      if (!value(options.clip)) return std::nullopt;
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(text)) return std::nullopt;

@@ -12,9 +12,14 @@ struct CommandLine {
   std::optional<double> quitAfter; // quit after this many seconds of scene time
   bool fixedFrames = false;        // every frame advances exactly 1/60 s
   std::string screenshot;          // PNG of the last frame, written at quit (windowed only)
+  std::string gallery;             // show a gallery scene ("gallery/NAME") instead of the park
+  std::string clip;                // the one clip the clip gallery plays
   bool help = false;
 
   // Parses the arguments after the program name. On a bad argument returns nothing and sets `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
   static const char* Usage();
+  // The options of the running game (set by the frame loop at start), for scene builders that read them.
+  static const CommandLine& Current();
+  static void SetCurrent(const CommandLine& options);
 };

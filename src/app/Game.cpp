@@ -43,10 +43,16 @@ Game::~Game() {
 int Game::Run() {
   Impl& d = *impl_;
   const CommandLine& o = d.options;
+  CommandLine::SetCurrent(o);
   if (!o.dataDir.empty()) kt::DataFolder::Set(o.dataDir);
   kt::Random::Instance().Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
   RegisterContent();
   RegisterScenes();
+  const std::string firstScene = o.gallery.empty() ? kMainScene : kGalleryPrefix + o.gallery;
+  if (!kt::Application::HasScene(firstScene)) {
+    kt::Log("kickturn: there is no gallery \"" + o.gallery + "\"");
+    return 2;
+  }
   if (!o.headless) {
     d.window = kt::Window::Open("Kickturn", 1280, 720);
     if (!d.window) {
@@ -57,7 +63,7 @@ int Game::Run() {
   } else if (!o.screenshot.empty()) {
     kt::Log("--screenshot needs a window; no picture is written with --headless");
   }
-  d.LoadScene(kMainScene);
+  d.LoadScene(firstScene);
 
   kt::Input& input = kt::Input::Instance();
   auto last = Clock::now();

@@ -55,4 +55,4 @@ void BuildSoloPark(kt::Scene& scene) {
 
 }  // namespace
 
-void RegisterScenes() { kt::Application::RegisterScene(kMainScene, BuildSoloPark); }
+void RegisterSoloPark() { kt::Application::RegisterScene(kMainScene, BuildSoloPark); }

@@ -1,0 +1,5 @@
+#include "app/Scenes.h"
+
+void RegisterScenes() {
+  RegisterSoloPark();
+}
