@@ -71,8 +71,8 @@ class DBTrick {
   // Draws `num` tricks into GachaResults and raises their counts. A free draw is the rental: slot 9 is a
   // star-4 and slot 10 a star-5 trick, the rest common, and its tricks are recorded as rented.
   void DrawTricks(int32_t num, bool isFree);
-  // Gives the rental back: the rented copies are taken off the counts, then actSuccess, then every trick is
-  // switched on again. It cannot fail.
+  // Gives the rental back: the rented copies are taken off the counts and every trick is switched on again,
+  // then actSuccess runs. It cannot fail.
   void ReturnRental(const Action& actSuccess, const Action& actFailed);
   // The player paid to keep the rented tricks: they are ordinary counts from now on.
   void KeepRental();

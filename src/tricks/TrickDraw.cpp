@@ -64,8 +64,9 @@ void DBTrick::ReturnRental(const Action& actSuccess, const Action& /*actFailed*/
   RentedTricks.clear();
   storeRentedTricks();
   setStrTrick();
-  if (actSuccess) actSuccess();
+  // Everything is switched on again before the caller rebuilds its trick list.
   SaveInactives(true);
+  if (actSuccess) actSuccess();
 }
 
 std::string MakeGachaOddsText(bool isChinese) {

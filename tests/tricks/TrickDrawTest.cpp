@@ -140,7 +140,12 @@ TEST_F(TrickDrawTest, ReturningARentalAfterARestartRestoresTheCounts) {
   const int paid = restored.GachaResults[0];
 
   bool succeeded = false;
-  restored.ReturnRental([&] { succeeded = true; }, [] { FAIL() << "returning a rental never fails"; });
+  restored.ReturnRental(
+      [&] {
+        succeeded = true;
+        for (int32_t count : restored.Tricks) EXPECT_GE(count, 0) << "every trick is on again before the callback";
+      },
+      [] { FAIL() << "returning a rental never fails"; });
   EXPECT_TRUE(succeeded);
   auto expected = before;
   expected[paid] += 1;
