@@ -1,0 +1,185 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/BotInfo.h"
+#include "core/DateTime.h"
+#include "core/VisitorInfo.h"
+
+class Skater;
+
+// The player's profile and the shared state of the park scene. One object for the whole run of the game:
+// created on first use, it outlives scene reloads. Every profile change is written to the preference store
+// by the operation that makes it, and the persisted values are read back when the object is created.
+class DB {
+ public:
+  enum GameMode : int32_t { MYPARK = 0, OTHERPARK = 1, BATTLE = 2 };
+
+  static constexpr int kWearLength = 17;
+  static constexpr int kBotSlots = 9;
+  static constexpr int kClothCategories = 6;
+  static constexpr int kClothItems = 20;
+  using ClothTable = std::array<std::array<int32_t, kClothItems>, kClothCategories>;
+  using Action = std::function<void()>;
+  // The keys of `Textures`, in the order of the wear code.
+  static constexpr std::array<const char*, kWearLength> kWearKeys = {
+      "Persons",     "TexHeads",   "TexTops",    "TexTopsInner", "TexPants",   "TexShoes",
+      "TexDecks",    "ColorPerson", "ColorBousi", "ColorHair",    "ColorOuter", "ColorInner",
+      "ColorPants",  "TypeOuter",  "TypeInner",  "TypeCap",      "TypeKnit"};
+
+  static DB& instance();
+  // Drops the profile and builds it again from the preference store, as a new start of the game does; the
+  // shell's coin wallet and interface language are read from the store again too.
+  static void Restart();
+
+  DB(const DB&) = delete;
+  DB& operator=(const DB&) = delete;
+
+  // --- Scene state --------------------------------------------------------------------------------------
+  std::vector<Skater*> Skaters;  // every rider in the park, the player's first
+  std::array<std::shared_ptr<BotInfo>, kBotSlots> BotStock;  // null: an empty slot
+  int32_t ViewId = 0;
+  int32_t gameMode = MYPARK;
+
+  // --- Profile clock --------------------------------------------------------------------------------------
+  DateTime UNIX_EPOCH = kZeroDateTime;
+  double UtcMilSec = 0;      // login time, milliseconds after UNIX_EPOCH (taken from the real clock at start)
+  double GapDeviceTime = 0;  // device minus server time, milliseconds
+  int32_t PickNumParkMove = 50;
+  int32_t Version = 120;
+
+  // --- Wear -------------------------------------------------------------------------------------------------
+  std::array<int32_t, kWearLength> TexturesInt;
+  std::unordered_map<std::string, int32_t> Textures;  // the wear code by its 17 keys
+  ClothTable ClothPrices;
+  ClothTable ClothUnlocks;  // 1 where the player owns the item
+  std::string StrWear;
+  std::string StrUnlockWear;
+  std::string StrUnlockJib;  // jib type id and unlock count pairs
+
+  // --- Other parks and visitors ------------------------------------------------------------------------------
+  std::vector<std::vector<std::string>> ListParkInfoNew;
+  std::vector<std::vector<std::string>> ListParkInfoPick;
+  std::string CurrentParkOwnerName;
+  std::vector<VisitorInfo> Visitors;
+  int32_t CurrentVisitor = 0;
+  int32_t VisitAddEx = 0;
+  int32_t VisitAddVisitor = 0;
+  int32_t LoginCount = 0;
+
+  // --- Currencies and progress ---------------------------------------------------------------------------------
+  int32_t CurrentFreeX = 0;
+  int32_t CurrentChargedX = 0;
+  int32_t CurrentCoin = 0;  // mirrors the coin wallet
+  int32_t CurrentSta = 100;
+  int32_t CurrentEx = 100;
+  std::string CurrentRankHistory = "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
+  DateTime StartRecover = kZeroDateTime;  // device time of the last stamina change
+
+  // --- Options and identity --------------------------------------------------------------------------------------
+  std::string Lang = "ja";  // "ja" Japanese texts, anything else English
+  bool IsSound = true;
+  bool IsBot = true;
+  std::string UserID;
+  int32_t ParkID = 0;
+  std::string UserDisplayName;
+
+  // --- Screen and park ------------------------------------------------------------------------------------------
+  std::vector<glm::vec3> WarpPositions;
+  DateTime dateLastUpdateParkList = kMinDateTime;
+  bool IsWide = false;
+  float WideMargin = 0;
+  int32_t NumAsk = 0;
+  int32_t PhaseRental = 0;  // 0 not offered, 1 renting, 2 closed, -1 declined
+  DateTime RentalStartTime = kZeroDateTime;
+
+  // --- Start ------------------------------------------------------------------------------------------------------
+  // Restores the stored wear at scene start, writing the defaults on the very first start.
+  void initPP();
+
+  // --- Clock (DBClock.cpp) ------------------------------------------------------------------------------------------
+  // The login time, plus the game time unless `isLoginTime`.
+  DateTime GetUtcTime(bool isLoginTime) const;
+  int32_t GetUtcDay() const;
+  // The nightly battle maintenance window, 23:56 to 00:04 on the profile clock.
+  bool IsBattleMente() const;
+  bool IsTimeUpdateParkList() const;
+  void SetTimeUpdateParkList(bool isSuccess);
+  void ResetUpdateParkListTime();
+  void SetLastRelease();
+
+  // --- Visitors (DBVisitors.cpp) ------------------------------------------------------------------------------------
+  void GetVisitor(const std::string& lastLogin, int32_t ex, int32_t numV);
+
+  // --- Riders and bots (DBBots.cpp) ------------------------------------------------------------------------------------
+  glm::vec3 GetRandomPosition() const;
+  // The bot profile named `uname`, or for an empty name the first profile of the stock for which `isInUse`
+  // says no computer-driven rider uses it yet. Null when there is none.
+  std::shared_ptr<BotInfo> GetBot(const std::string& uname,
+                                  const std::function<bool(const BotInfo&)>& isInUse) const;
+  std::string GetStrBotStock() const;
+  void SetBotStockByStr(const std::string& text);
+
+  // --- Identity, park file and small settings (DB.cpp) -----------------------------------------------------------------
+  void SetWarps(std::vector<glm::vec3> positions);
+  void SetParkMove(int32_t num) {}
+  void ChangeName(const std::string& name);
+  std::string GetParkJsonName() const;
+  std::string GetParkJsonPath() const;
+  // The park file's bytes; empty (with a log line) when it cannot be read.
+  std::string GetParkJsonBytes() const;
+  void AskReviewReqest();
+  void ShowMemotyProfiler() const;
+  // Stores the options of the settings screen ("Language", "Sound", "Bot").
+  void SaveSettings();
+  // Stores `StrUnlockJib` under its own key.
+  void SaveStrUnlockJib();
+
+  // --- Currencies (DBCurrency.cpp) --------------------------------------------------------------------------------------
+  int32_t GetTotalX() const { return CurrentFreeX + CurrentChargedX; }
+  // Spends `num` X, free X first. More than the total is refused: `actFailed` runs and nothing changes.
+  void PayX(int32_t num, bool isSave, const Action& actSuccess = {}, const Action& actFailed = {});
+  void AddX(int32_t num, bool isFree, const Action& actSuccess = {}, const Action& actFailed = {});
+  // Stores both X balances (for callers that change them directly).
+  void SaveX();
+  // Adds (or with a negative `num` deducts) coins through the shell's coin wallet.
+  void FluctCoin(int32_t num);
+
+  // --- Stamina (DBStamina.cpp) -------------------------------------------------------------------------------------------
+  void FluctStamina(int32_t num);
+  void consumStamina();
+  void SaveStamina();
+
+  // --- Experience and rank (DBRank.cpp) ----------------------------------------------------------------------------------------
+  int32_t AddEx(int32_t points, float sumscore);
+  // Stores `CurrentEx` (for callers that change it directly, such as the battle's prize).
+  void SaveEx();
+  void UpdRankHistory(int32_t newrank);
+  int32_t GetLastRank() const;
+  static int32_t GetSumRank(const std::string& str_ranks);
+  static std::string GetClass(const std::string& str_ranks);
+
+  // --- Wear (DBWear.cpp) ---------------------------------------------------------------------------------------------------
+  void SetStrWear(const std::string& strW, const std::string& strU);
+  void SetTextures(const std::array<int32_t, kWearLength>& texs);
+  void SetTexturesInt();
+  void SetClothUnlocks();
+  static std::unordered_map<std::string, int32_t> GetHashByStrWear(const std::string& strW);
+  static bool IsWearDefault(const std::string& nw);
+  // Buys cloth item `te` of category `ty`: false when already owned.
+  bool GetItem(int32_t ty, int32_t te);
+  void GetItemSave(const Action& actSuccess = {}, const Action& actFailed = {}) const;
+
+ private:
+  DB();
+  // Reads every persisted value back (DBRestore.cpp).
+  void RestoreProfile();
+  void RestoreIdentity();
+};

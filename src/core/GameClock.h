@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+#include "core/DateTime.h"
+
+// The clocks the profile reads: the device's date-time, and the game time that keeps running across scene
+// loads (scaled like the scenes' own time).
+class GameClock {
+ public:
+  // The device's clock now (the real clock unless a test set another).
+  static DateTime DeviceNow();
+  // Scaled seconds of game time since the game started.
+  static double GameSeconds();
+  // The frame loop adds each frame's scaled time.
+  static void AdvanceGame(double scaledSeconds);
+
+  // Tests: a device clock of their own (an empty function restores the real one), a game time of their own.
+  static void SetDeviceClock(std::function<DateTime()> now);
+  static void SetGameSeconds(double seconds);
+};

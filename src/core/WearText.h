@@ -1,0 +1,13 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/DB.h"
+
+// The wear code text: 17 integers joined by ","; only the first 17 entries count.
+std::optional<std::array<int32_t, DB::kWearLength>> ParseWearCode(std::string_view text);
+// The cloth ownership text: six categories joined by ":", each 20 values joined by ",".
+std::optional<DB::ClothTable> ParseClothUnlocks(std::string_view text);
+std::string ClothUnlocksText(const DB::ClothTable& unlocks);

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/shell/ShellEvent.h"
+
+namespace kt {
+
+// The shell's advertising placements that are not rewarded videos: a short alert and the in-game advert.
+class AdShow {
+ public:
+  static AdShow& Instance();
+
+  // Shows `chinese` or `english` by the interface language: a log line, and `alertShown` for the UI.
+  void AdAlert(const std::string& chinese, const std::string& english);
+  // Asks for the in-game advert. There is no advertising network; the game never waits for it.
+  void AdInGame() {}
+
+  ShellEvent<const std::string&> alertShown;
+};
+
+}  // namespace kt

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace kt {
+
+// The shell's one-shot sound player. The audio layer installs `player`; until it does, sounds are skipped.
+class BKMusic {
+ public:
+  static BKMusic& Instance();
+
+  // Plays the sound resource at `path` once.
+  void PlaySound(const std::string& path) {
+    if (player) player(path);
+  }
+
+  std::function<void(const std::string& path)> player;
+};
+
+}  // namespace kt

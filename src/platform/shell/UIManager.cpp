@@ -1,0 +1,10 @@
+#include "platform/shell/UIManager.h"
+
+namespace kt {
+
+UIManager& UIManager::Instance() {
+  static UIManager panels;
+  return panels;
+}
+
+}  // namespace kt
