@@ -47,6 +47,7 @@ DB::DB()
   SetBotStockByStr(BuiltInBotStock());
   RestoreIdentity();
   RestoreProfile();
+  RestoreTricks();
 }
 
 void DB::initPP() {

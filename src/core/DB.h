@@ -12,6 +12,7 @@
 #include "core/BotInfo.h"
 #include "core/DateTime.h"
 #include "core/VisitorInfo.h"
+#include "tricks/DBTrick.h"
 
 class Skater;
 
@@ -41,6 +42,8 @@ class DB {
 
   DB(const DB&) = delete;
   DB& operator=(const DB&) = delete;
+
+  DBTrick dbTrick;  // the player's tricks, restored from the store with the profile
 
   // --- Scene state --------------------------------------------------------------------------------------
   std::vector<Skater*> Skaters;  // every rider in the park, the player's first
@@ -166,6 +169,16 @@ class DB {
   static int32_t GetSumRank(const std::string& str_ranks);
   static std::string GetClass(const std::string& str_ranks);
 
+  // --- Trick rental (DBTrickOps.cpp) --------------------------------------------------------------------------------------
+  // The answer to the rental offer (1 renting, -1 declined); the rental's day starts now.
+  void AskRentalSuggest(int32_t res);
+  // Gives the rental back (the rented tricks go away again) and closes it.
+  void EndRental(const Action& actSuccess, const Action& actFailed);
+  // Closes the rental; the player keeps whatever it gave.
+  void EndRentalFix();
+  // A rental is running and its day is over.
+  bool IsRentalOver() const;
+
   // --- Wear (DBWear.cpp) ---------------------------------------------------------------------------------------------------
   void SetStrWear(const std::string& strW, const std::string& strU);
   void SetTextures(const std::array<int32_t, kWearLength>& texs);
@@ -182,4 +195,6 @@ class DB {
   // Reads every persisted value back (DBRestore.cpp).
   void RestoreProfile();
   void RestoreIdentity();
+  // The tricks and the rental's phase and start time (DBTrickOps.cpp).
+  void RestoreTricks();
 };

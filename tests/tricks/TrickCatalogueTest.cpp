@@ -67,7 +67,7 @@ TEST(TrickCatalogue, TotalsMatchTheTable) {
   std::map<Type, int> types;
   for (int i = 0; i < kTrickCount; ++i) {
     const TrickInfo& row = kTrickCatalogue[i];
-    if (i < kFirstCoffinIndex) EXPECT_EQ(row.ID, i);
+    EXPECT_EQ(row.ID, i < kFirstCoffinIndex ? i : 998 + (i - kFirstCoffinIndex));
     totalScore += row.Score;
     nameBytes += row.Name.size();
     motionBytes += row.MotionName.size();
