@@ -29,4 +29,5 @@ class ProfileTest : public ::testing::Test {
   kt::PreferenceStore& store() { return kt::PreferenceStore::Player(); }
 
   kt::test::TempDir dir_;
+  kt::test::LogCapture quiet_;  // the profile's debug lines stay out of the test output
 };
