@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "park/Jib.h"
+
+// One entry of the park document, keys "a" ... "i" in this order.
+struct JJ {
+  int32_t a = 0;   // type id
+  int32_t b = 0;   // deploy id
+  std::string c;   // position, a vector string
+  std::string d;   // Euler angles in degrees
+  std::string e;   // local scale
+  int32_t f = 0;   // idMatBank
+  int32_t g = 0;   // idMatEdge
+  int32_t h = 0;   // idMatRail
+  int32_t i = 0;   // idMatContainer
+
+  static JJ FromJib(const Jib& jib);
+};
+
+// The park document: {"idmg":<ground texture number>,"parkInfo":[<entries>]}, compact UTF-8 JSON.
+struct JibListForJson {
+  int32_t idmg = 0;
+  std::vector<JJ> parkInfo;
+
+  std::string ToJson() const;
+};
+
+// What reading a park document gave: every entry up to the first fault. `error` says what was wrong and
+// where; it is empty for a sound document.
+struct ParkDocumentReading {
+  JibListForJson document;
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+};
+
+// Reads a park document; keys it does not know are skipped. Entries stop at the first fault: text that is
+// not JSON, an entry without whole-number type and deploy ids (0-999, type ids from the jib catalogue), a
+// vector string that does not hold three finite numbers, or a material id that is not a whole number.
+ParkDocumentReading ReadParkDocument(const std::string& text);
