@@ -1,4 +1,6 @@
 // Reading the persisted profile back when the game starts.
+#include <cctype>
+#include <cstdint>
 #include <random>
 
 #include "core/DB.h"
