@@ -5,4 +5,6 @@ void RegisterContent() {
   if (done) return;
   done = true;
   RegisterTextures();
+  RegisterRiders();
+  RegisterClips();
 }

@@ -5,3 +5,6 @@ void RegisterContent();
 
 // Parts of RegisterContent, one per kind of asset.
 void RegisterTextures();
+// Rider bodies and part models ("Prefab/chara/…") and the rider's animation clips ("Anim/rider/…").
+void RegisterRiders();
+void RegisterClips();
