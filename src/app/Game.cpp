@@ -5,6 +5,7 @@
 
 #include "app/Scenes.h"
 #include "content/Content.h"
+#include "core/GameClock.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Application.h"
@@ -79,6 +80,7 @@ int Game::Run() {
       last = frameStart;
     }
     d.scene->Tick(dt);
+    GameClock::AdvanceGame(d.scene->time().deltaTime);
     const bool timeUp = o.quitAfter && d.scene->time().time + 1e-6 >= *o.quitAfter;
     const bool lastFrame = timeUp || kt::Application::quitRequested();
     if (d.window) {
