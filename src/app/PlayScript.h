@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// A scripted ride: timed inputs given as one command per line, "TIME COMMAND ARGS…", TIME in seconds of
+// scene time. Blank lines and lines starting with '#' are skipped.
+//   axis NAME VALUE        set a stick axis ("Horizontal", "Vertical", "HorizontalOllie", "VerticalOllie")
+//   key NAME down|up       press or release a key ("Space", "W", "Left", …)
+//   press NAME / release NAME / tap NAME   a UI button, by object name
+//   screenshot PATH        write a PNG of this frame (windowed only)
+//   quit                   end the game
+struct PlayScript {
+  enum class Kind { Axis, Key, Press, Release, Tap, Screenshot, Quit };
+  struct Command {
+    double time = 0.0;
+    Kind kind = Kind::Quit;
+    std::string name;  // axis, key, button or file
+    float value = 0.0f;  // axis value
+    bool down = false;   // key state
+    int line = 0;
+  };
+  std::vector<Command> commands;  // in time order (stable for equal times)
+
+  // Reads a script; on the first bad line returns nothing and sets `error` to "line N: what is wrong".
+  static std::optional<PlayScript> Parse(const std::string& text, std::string& error);
+  static std::optional<PlayScript> Load(const std::string& path, std::string& error);
+};

@@ -1,0 +1,60 @@
+#include "app/PlayScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlayScript, ReadsCommandsInTimeOrder) {
+  std::string error;
+  auto script = PlayScript::Parse(
+      "# push, then ollie\n"
+      "0.5 axis Vertical 1\n"
+      "\n"
+      "2 key Space down\n"
+      "1.25 axis Horizontal -3\n"
+      "2 key Space up\n"
+      "3 tap BtnRun\n"
+      "3.5 press BtnOllie\n"
+      "3.6 release BtnOllie\n"
+      "4 screenshot air.png\n"
+      "5 quit\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  const auto& c = script->commands;
+  ASSERT_EQ(c.size(), 9u);
+  EXPECT_EQ(c[0].kind, PlayScript::Kind::Axis);
+  EXPECT_EQ(c[0].name, "Vertical");
+  EXPECT_FLOAT_EQ(c[0].value, 1.0f);
+  EXPECT_EQ(c[1].name, "Horizontal");
+  EXPECT_FLOAT_EQ(c[1].value, -1.0f);  // clamped to the stick's range
+  EXPECT_EQ(c[2].kind, PlayScript::Kind::Key);
+  EXPECT_TRUE(c[2].down);
+  EXPECT_FALSE(c[3].down);  // equal times keep their order
+  EXPECT_EQ(c[4].kind, PlayScript::Kind::Tap);
+  EXPECT_EQ(c[5].kind, PlayScript::Kind::Press);
+  EXPECT_EQ(c[6].kind, PlayScript::Kind::Release);
+  EXPECT_EQ(c[7].kind, PlayScript::Kind::Screenshot);
+  EXPECT_EQ(c[7].name, "air.png");
+  EXPECT_EQ(c[8].kind, PlayScript::Kind::Quit);
+  EXPECT_DOUBLE_EQ(c[8].time, 5.0);
+}
+
+TEST(PlayScript, NamesTheFirstBadLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"soon quit", "line 1: \"soon\" is not a time"},
+      {"1 axis Vertical", "line 1: use: TIME axis NAME VALUE"},
+      {"1 axis Vertical up", "line 1: use: TIME axis NAME VALUE"},
+      {"0 quit\n1 key Space sideways", "line 2: use: TIME key NAME down|up"},
+      {"1 jump", "line 1: unknown command \"jump\""},
+      {"1", "line 1: a command must follow the time"},
+      {"-1 quit", "line 1: \"-1\" is not a time"},
+      {"1 quit now", "line 1: use: TIME quit"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(PlayScript::Parse(text, error)) << text;
+    EXPECT_NE(error.find(message), std::string::npos) << error;
+  }
+}
+
+}  // namespace
