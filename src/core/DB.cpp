@@ -47,6 +47,7 @@ DB::DB()
   SetBotStockByStr(BuiltInBotStock());
   RestoreIdentity();
   RestoreProfile();
+  SetStrJib(StrUnlockJib);  // the units bought in earlier runs
   RestoreTricks();
 }
 

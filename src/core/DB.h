@@ -12,6 +12,7 @@
 #include "core/BotInfo.h"
 #include "core/DateTime.h"
 #include "core/VisitorInfo.h"
+#include "park/DBJib.h"
 #include "tricks/DBTrick.h"
 
 class Skater;
@@ -43,6 +44,7 @@ class DB {
   DB(const DB&) = delete;
   DB& operator=(const DB&) = delete;
 
+  DBJib dbJib;      // the jib catalogue with the player's stock, and the park documents
   DBTrick dbTrick;  // the player's tricks, restored from the store with the profile
 
   // --- Scene state --------------------------------------------------------------------------------------
@@ -144,6 +146,14 @@ class DB {
   void SaveSettings();
   // Stores `StrUnlockJib` under its own key.
   void SaveStrUnlockJib();
+
+  // --- Jib stock (DBJibOps.cpp) -------------------------------------------------------------------------------------------
+  // Takes `ju` as the jib unlock string (stored when it changes) and gives every type with a count above 0
+  // that many units. A text that is not pairs of integers is refused with a log line.
+  void SetStrJib(const std::string& ju);
+  // Buys one more unit of jib type `id` for `cost` coins: its count in the unlock string goes up by one and
+  // is stored. Without enough coins `actFailed` runs and nothing changes.
+  void UnlockJibSave(int32_t id, int32_t cost, const Action& actSuccess = {}, const Action& actFailed = {});
 
   // --- Currencies (DBCurrency.cpp) --------------------------------------------------------------------------------------
   int32_t GetTotalX() const { return CurrentFreeX + CurrentChargedX; }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/DB.h"
 #include "park/JibName.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/DataFolder.h"
 
 namespace {
 
@@ -30,8 +32,6 @@ bool SamePlacement(const Jib& a, const Jib& b) {
 }
 
 }  // namespace
-
-std::array<int32_t, 4> JibList::GetMatIdsByTra(const kt::GameObject&) const { return {-1, -1, -1, -1}; }
 
 void JibList::GatherMatIds(const kt::GameObject& jib, Jib& record) const {
   if (record.idModel < kFirstSectionId) {
@@ -124,6 +124,13 @@ JibListForJson JibList::MakeDocument(int32_t idmg) {
   jjList.reserve(Jibs.size());
   for (const Jib& j : Jibs) jjList.push_back(JJ::FromJib(j));
   return JibListForJson{idmg, jjList};
+}
+
+bool JibList::FileJson() {
+  const std::string text = MakeDocument(GroundTextureNumber()).ToJson();
+  DB& db = DB::instance();
+  db.dbJib.JsonParkMy = text;
+  return kt::WriteFileAtomically(db.GetParkJsonPath(), text);
 }
 
 void JibList::stackAction(const Jib& frm, const Jib& to) {

@@ -7,6 +7,7 @@
 
 #include "park/Jib.h"
 #include "park/ParkDocument.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -17,6 +18,8 @@
 // stands at height -100 (x and z of its last place), deactivated.
 class JibList : public kt::Behaviour<JibList> {
  public:
+  // The material catalogue, indexed by material id; set by the scene.
+  std::vector<std::shared_ptr<kt::Material>> JibMats;
   // Templates of placeable jibs, set by the scene: single pieces by type id, sections by type id - 500.
   std::vector<std::shared_ptr<kt::GameObject>> JibObjectModels;
   std::vector<std::shared_ptr<kt::GameObject>> JibSectionModels;
@@ -34,9 +37,16 @@ class JibList : public kt::Behaviour<JibList> {
 
   // The template of a type id, or null when the scene has none for it.
   kt::GameObject* GetModel(int32_t id) const;
-  // Material ids of the object's renderer slots (bank, edge, rail, container). Jib materials carry no id
-  // the game can read back, so every slot is -1: recorded ids stay as they were.
+
+  // Material `id` of the catalogue with its texture loaded on first use; null for -1 or an unknown id.
+  std::shared_ptr<kt::Material> GetMaterial(int32_t id) const;
+  // Drops every loaded jib texture, so that each is loaded again on its next use.
+  void ClearAllMatTex();
+  // Material ids of the object's renderer slots (bank, edge, rail, container), -1 where none is known.
   std::array<int32_t, 4> GetMatIdsByTra(const kt::GameObject& tra) const;
+  // A renderer's material carries no id the game can read back: always -1, so recorded ids stay as they
+  // were and ids read from a document leave the scene's materials alone.
+  static int32_t GetMatId(const kt::Material& mat) { return -1; }
 
   // Placed jibs (records above the store height).
   int32_t GetJibsCount() const;
@@ -48,6 +58,10 @@ class JibList : public kt::Behaviour<JibList> {
   void ReserveAllJib(int32_t uid);
   // The park document of `Jibs` with ground texture `idmg`; `jjList` becomes its entries.
   JibListForJson MakeDocument(int32_t idmg);
+  // Writes the park document of `Jibs` to the player's park file (through a temporary file, so a crash
+  // never leaves half a park) and mirrors it in the profile's jib store. False when the file could not be
+  // written; the old file then stays as it was.
+  bool FileJson();
 
   void stackAction(const Jib& frm, const Jib& to);
   // Clears the history; nothing is left to undo or redo.
@@ -66,5 +80,7 @@ class JibList : public kt::Behaviour<JibList> {
   Jib RecordOf(const kt::GameObject& jib, int32_t idModel, int32_t idDeploy) const;
   void GatherMatIds(const kt::GameObject& jib, Jib& record) const;
   Jib* FindRecord(int32_t idDeploy);
+  // The number of the ground texture ("floor_NN") on the scene's "ground" object; 0 without one.
+  int32_t GroundTextureNumber() const;
   void RaiseIfStored(int32_t idDeploy);
 };

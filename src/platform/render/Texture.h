@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kt {
@@ -9,6 +10,7 @@ struct GpuTexture;
 
 // An RGBA8 image used by materials and the UI. Pixels are rows from the top.
 struct Texture {
+  std::string name;  // loaded by path: the path's last part ("floor_03")
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;  // width * height * 4

@@ -50,7 +50,14 @@ class Resources {
 
   template <class T>
   static ErasedGenerator Erase(Generator<T> generator) {
-    return [g = std::move(generator)](const std::string& path) -> std::shared_ptr<void> { return g(path); };
+    return [g = std::move(generator)](const std::string& path) -> std::shared_ptr<void> {
+      std::shared_ptr<T> asset = g(path);
+      // An asset with a name field that its generator left empty is named after its path's last part
+      // ("Texture/jib/floor_03" gives "floor_03"), as the game reads ground numbers from texture names.
+      if constexpr (requires { asset->name = std::string(); })
+        if (asset && asset->name.empty()) asset->name = path.substr(path.rfind('/') + 1);
+      return asset;
+    };
   }
   static std::map<Key, ErasedGenerator>& Registry();
   static const ErasedGenerator* FindGenerator(std::type_index type, const std::string& path);
