@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+class Skater;
+
+// The wall guard on "penetrateGuard": keeps a rider from passing through jibs by setting it back whenever
+// its torso is inside one.
+class PenetrateGuard : public kt::Behaviour<PenetrateGuard> {
+ public:
+  Skater* skater = nullptr;
+
+  void OnTriggerEnter(kt::Collider& other) override;
+  void OnTriggerStay(kt::Collider& other) override;
+  void RemapReferences(const kt::CloneMap& map) override;
+
+ private:
+  void touchJib(const kt::Collider& other);
+};

@@ -1,0 +1,183 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/Component.h"
+#include "skater/SkaterLinks.h"
+
+namespace kt {
+class Rigidbody;
+class Transform;
+}  // namespace kt
+
+class EventReceiver;
+class SkaterGrind;
+class SkaterRun;
+class SkaterScore;
+class SkaterState;
+struct TrickInfo;
+
+// A 3D label over a rider (rank number, name); shown for bots in battles.
+struct SkaterLabel {
+  std::string text;
+  bool visible = false;
+};
+
+// One rider on a skateboard, the player's or a bot's. The rider is a rigid body under gravity whose
+// velocity this controller shapes once per physics step: pushing, steering by heading, braking, sideways
+// grip, a bump back from walls, keeping the board aligned with the ground, and handing over to the air,
+// grind and on-foot steps. Riding (Skater.cpp), jumping and landing (SkaterAir.cpp), set-up, roles and
+// menu poses (SkaterSetUp.cpp).
+//
+// A rider made from the template is inert (IsOtherPeer) until SetMySkater (the player) or StartSkater (a
+// bot in DB.Skaters) makes it live.
+class Skater : public kt::Behaviour<Skater> {
+ public:
+  enum class SpinType : int32_t {
+    NONE = 0, RIGHT = 1, LEFT = 2, FRONT = 3, BACK = 4, FRONTRIGHT = 5, FRONTLEFT = 6, BACKRIGHT = 7, BACKLEFT = 8
+  };
+  // What a trace of the ride wants to hear about (OnRideEvent).
+  enum class RideEvent { TrickSet, ScorePut, Landing, Fall };
+
+  Skater();
+  Skater(const Skater& other);
+
+  // --- Collaborators (null until the scene provides them; calls are skipped while null) -----------------
+  SkaterCamera* cameraController = nullptr;
+  SkaterScreens* uiController = nullptr;
+  float spin_force = 340.0f;  // base spin rate, degrees per second
+  SkaterBattle* battleManager = nullptr;
+  kt::Transform* Tra = nullptr;
+  kt::Rigidbody* Rigi = nullptr;
+  SkaterState* skst = nullptr;
+  SkaterGrind* grind = nullptr;
+  SkaterRun* skrun = nullptr;
+  SkaterAppearance* skedi = nullptr;
+  SkaterHud* skeui = nullptr;
+  SkaterDriver* skai = nullptr;
+  SkaterSound* sound = nullptr;
+  SkaterScore* score = nullptr;
+  EventReceiver* eventReceiver = nullptr;
+  kt::Transform* CenterOfBalance = nullptr;
+  kt::Transform* UnderOfBalance = nullptr;
+  SkaterLabel txmRank, txmName;
+
+  // --- Identity -----------------------------------------------------------------------------------------
+  std::string UserName, UserClass, UserWear;
+
+  // --- Riding state -------------------------------------------------------------------------------------
+  SpinType spinType = SpinType::NONE;
+  std::function<void()> ActRanding;  // called at every landing (the bot driver's)
+  float yy = 0.0f;                   // target heading, degrees; every orientation the rider sets uses it
+  float DisHigh = 0.0f;              // height of the board above the surface below, 0 on the ground
+  glm::vec3 axisAirUp{0.0f, 1.0f, 0.0f}, axisAirRight{1.0f, 0.0f, 0.0f};  // taken at take-off
+  float spinForceSide = 0.0f, spinForceFlip = 0.0f;                        // degrees per second
+  glm::vec2 VecOllie{0.0f};  // ollie stick, x right, y up
+  glm::vec2 VecPush{0.0f};   // push stick, x right, y up
+  glm::vec3 PreVel{0.0f};    // velocity at the end of the previous riding step
+  float TimeOllieBtn = 0.0f;  // ollie charge: 0.6 when pressed, rising to 1
+  float timeBufPush = 0.0f;   // push-kick lock-out, seconds
+  float TimeBufWarp = 0.0f;   // warp lock-out, seconds
+  bool IsNollie = false;
+  bool IsAi = false;
+  bool IsOtherPeer = true;
+  // A bot's air tricks: its own list, or in the player's park the player's own air queue.
+  const std::vector<const TrickInfo*>* queueBotAir = nullptr;
+  int32_t cntQueueBot = 0;
+  float angleStickPush = 0.0f, angleStickOllie = 0.0f;  // atan2(x, y) of the sticks, degrees
+  float transformInclinationX = 0.0f, transformInclinationZ = 0.0f;  // pitch and roll in (-180, 180]
+  float spinPower = 0.0f;  // ollie-stick strength, 0 … 1
+  glm::quat q{1.0f, 0.0f, 0.0f, 0.0f};  // last ground-aligned orientation
+  kt::RaycastHit hit;    // main ground probe
+  kt::RaycastHit hitFO;  // ground probe while fallen
+
+  // Heard at the moments a trace of the ride marks: a trick set at take-off, a score put, a landing, a
+  // fall. The trick is given for TrickSet, otherwise null.
+  std::function<void(RideEvent, const TrickInfo*)> OnRideEvent;
+
+  // --- Riding (Skater.cpp) ---------------------------------------------------------------------------------
+  void FixedUpdate() override;
+  void SwitchStance();
+  void Coffin(bool isStart);
+  void Warp(const glm::vec3& topos);
+  void SeekAndWarp(const glm::vec3& fromPos);
+  glm::vec3 GetHorizVelocity() const;
+  glm::vec3 GetCenterOfBodyPosition() const;
+  // The animation event "PushKick" of the push clip.
+  void PushKick();
+  // Effects go to the game sound for the player only; bots are silent.
+  void SoundPut(std::string_view clip, float v);
+  float Speed() const;
+
+  // --- Jumping, air and landing (SkaterAir.cpp) ------------------------------------------------------------------
+  void OllieBtnDown(const TrickInfo* trickInfo);
+  void OllieBtnUp();
+  void Ollie(const TrickInfo& trickInfo);
+  void SpinRight();
+  void SpinBack();
+  void SpinBackRight();
+  void onAirRotation(float dis);
+  void TouchBalance();
+  void Randing();
+  void ShowTrick(const std::string& name, bool isn);
+  void ShowTrickGrind(const std::string& name);
+  // The landing chain: end of the trick 0.03 s after touch-down, the score 0.03 s after that.
+  void scoreEndTrick();
+  void putScore();
+  void receiveScore(float sc);
+
+  // --- Set-up, roles and menus (SkaterSetUp.cpp) ----------------------------------------------------------------
+  void StartSkater();
+  void SetMySkater();
+  void ReStartAsBot();
+  void SetOtherPeer();
+  void SetData(SkaterCamera* cc, SkaterScreens* uic, SkaterHud* uis);
+  void SetUic(SkaterScreens* uic);
+  void SetTxmRank(int num);
+  void MenuToSkate();
+  void ToMenu();
+  void ToEntry();
+  void IdleOnMenu();
+  void PoseOnMenu(bool returnRot);
+  void ChangePark();
+  void prepareBattle();
+  void startBattle();
+  // Gathers the sibling components and child points and wires the animation events.
+  void Init();
+
+  // The rider's state machine state, DEFAULT while it has none.
+  int32_t StateValue() const;
+
+ private:
+  // The orientation with heading yy whose up is the surface normal of `surface`; stored in q.
+  const glm::quat& groundAligned(const kt::RaycastHit& surface);
+  // Blends the orientation towards `target` by `t` (normalised interpolation).
+  void blendRotation(const glm::quat& target, float t);
+  bool isCameraMode(SkaterCamera::ModeCamera mode) const;
+  bool isGroundSurface(const kt::RaycastHit& h) const;  // "Ground", "Jib" or "JibChild"
+  bool rideStepStart();                                  // steps 1 to 8; false ends the step
+  void pushStick(float speed);
+  void slopeSteering(float speed);
+  void stanceSwitchTest();
+  void rollingSound(float speed);
+  void rotateSpin(float sideStep, float flipStep);
+  void stopSparks();
+  void setupEventCallbacks();
+  void enableBody(bool live);
+  void notify(RideEvent event, const TrickInfo* trick = nullptr);
+
+  // Probe of the air step (kept so the step does not allocate).
+  kt::RaycastHit airHit_;
+  // Storage of a bot's own air-trick list (queueBotAir points here unless it shares the player's queue).
+  std::vector<const TrickInfo*> botAirTricks_;
+  // Stands for the appearance marker while the appearance component does not exist: the rider has run
+  // StartSkater once.
+  bool started_ = false;
+};

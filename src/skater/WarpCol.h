@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace kt {
+class GameObject;
+}
+class Skater;
+
+// The sensor of a warp gate. A rider entering it is moved to the gate named by ToWarp (the gate's twin),
+// or, without one, to the paired gate of the park's warp list.
+class WarpCol : public kt::Behaviour<WarpCol> {
+ public:
+  kt::GameObject* ToWarp = nullptr;           // the twin gate; none until the park editor links a pair
+  kt::GameObject* currentSkaterGo = nullptr;  // the rider object last seen
+  Skater* currentSkater = nullptr;            // and its rider
+
+  // Links inside a copied tree follow the copy; links to gates outside it stay.
+  void RemapReferences(const kt::CloneMap& map) override;
+};
