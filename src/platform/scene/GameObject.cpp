@@ -95,6 +95,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   } else {
     scene_->roots_.push_back(std::move(self));
   }
+  transform_.Changed();
   if (worldPositionStays) {
     transform_.SetPosition(position);
     transform_.SetRotation(rotation);

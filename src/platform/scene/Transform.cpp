@@ -54,6 +54,7 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::SetPosition(const glm::vec3& world) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  Changed();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -61,10 +62,11 @@ void Transform::SetRotation(const glm::quat& world) {
   const glm::quat q = glm::normalize(world);
   if (!p) {
     localRotation_ = q;
-    return;
+  } else {
+    const glm::quat pr = p->rotation();
+    localRotation_ = pr == kIdentity ? q : glm::normalize(glm::inverse(pr) * q);
   }
-  const glm::quat pr = p->rotation();
-  localRotation_ = pr == kIdentity ? q : glm::normalize(glm::inverse(pr) * q);
+  Changed();
 }
 
 void Transform::SetForward(const glm::vec3& direction) { SetRotation(LookRotation(direction)); }
@@ -100,6 +102,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
   const glm::quat r = FromEuler(eulerDegrees);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * r);
+    Changed();
   } else {
     SetRotation(r * rotation());
   }
@@ -109,6 +112,7 @@ void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
   const glm::quat r = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * r);
+    Changed();
   } else {
     SetRotation(r * rotation());
   }

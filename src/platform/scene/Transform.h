@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,11 +24,23 @@ class Transform {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Changed();
+  }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    Changed();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Changed();
+  }
   glm::vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-  void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromEuler(degrees); }
+  void SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = FromEuler(degrees);
+    Changed();
+  }
 
   glm::vec3 position() const;
   glm::quat rotation() const;
@@ -72,7 +85,19 @@ class Transform {
   // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
   static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
+  // Mirrors of world poses (the physics world's static colliders) watch the transforms they follow: any
+  // change of a watched transform advances watchedRevision(), so a mirror can skip its pose checks for as
+  // long as the revision stands still. Watching cannot be undone; a stale watch only costs a check.
+  void Watch() { watched_ = true; }
+  static std::uint64_t watchedRevision() { return watchedRevision_; }
+
  private:
+  friend class GameObject;  // a new parent moves the world pose
+  void Changed() {
+    if (watched_) ++watchedRevision_;
+  }
+  static inline std::uint64_t watchedRevision_ = 0;
+  bool watched_ = false;
   GameObject& owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -1,0 +1,126 @@
+#pragma once
+// The Bullet side of a PhysicsWorld. Only the physics layer includes this.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TriggerReports.h"
+
+namespace kt::physics {
+
+struct BodyEntry;
+
+// What a Bullet collision object stands for (its user index; the user pointer is the entry).
+enum class ObjectKind : int { Collider = 1, Body = 2 };
+
+// How an enabled collider is represented.
+enum class Role {
+  None,      // no volume (an empty mesh): nothing in the simulation
+  Static,    // its own fixed collision object; moved only when its object moves
+  Follower,  // its own collision object carried along by a body (triggers and meshes under a body)
+  Part,      // one shape of its body's collision shape
+};
+
+struct ColliderEntry {
+  Collider* collider = nullptr;
+  Role role = Role::None;
+  BodyEntry* body = nullptr;  // the body it belongs to (Follower, Part)
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;  // Static, Follower
+  glm::vec3 scale{1.0f};                      // the object scale the shape was built for
+  glm::vec3 position{0.0f};                   // Static: world pose mirrored in Bullet
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  btTransform partPose = btTransform::getIdentity();  // Part: pose in the body object's frame
+  bool trigger = false;                               // as the collider was when it was built
+  bool pending = false;                               // waiting in Simulation::pendingColliders to be (re)built
+};
+
+struct BodyEntry {
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;  // with more than one part
+  std::vector<ColliderEntry*> parts;
+  std::vector<ColliderEntry*> followers;
+  bool childParts = false;                          // some part sits on a descendant object
+  btTransform offset = btTransform::getIdentity();  // body frame in the object's frame
+  glm::vec3 position{0.0f};                         // object pose the body was last synced with
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  bool kinematic = false;  // as the body was when it was built
+  bool dirty = false;      // waiting in Simulation::dirtyBodies to be rebuilt
+  bool inWorld = false;
+
+  bool dynamic() const { return !kinematic; }
+  bool solid() const { return !parts.empty(); }
+};
+
+// Lets only pairs through that can touch or report: not two parts of one body, not two things without
+// a body, and among solids only pairs with a dynamic body.
+class PairFilter : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+class Simulation {
+ public:
+  explicit Simulation(const glm::vec3& gravity);
+  ~Simulation();
+
+  // Builds what was enabled or changed since, and follows static colliders whose objects moved.
+  void Flush();
+  // One fixed step of `dt` seconds, trigger reports included.
+  void Step(float dt);
+  void SetGravity(const glm::vec3& g);
+
+  ColliderEntry& Add(Collider& collider);
+  void Remove(ColliderEntry& entry);
+  void Queue(ColliderEntry& entry);
+  void Queue(BodyEntry& body);
+  BodyEntry& Add(Rigidbody& rigidbody);
+  void Remove(BodyEntry& body);
+  // Colliders in the body object's subtree are re-attached to the right body.
+  void RequeueSubtree(const Rigidbody& rigidbody);
+
+  // The collider that a hit or contact on `object` (with Bullet's child or triangle index) belongs to.
+  Collider* ColliderAt(const btCollisionObject& object, int index) const;
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  PairFilter pairFilter;
+  btSphereShape placeholder{0.05f};  // the shape of a body without colliders; it never touches anything
+  glm::vec3 gravity;
+
+  std::vector<std::unique_ptr<ColliderEntry>> colliders;
+  std::vector<std::unique_ptr<BodyEntry>> bodies;
+  std::vector<ColliderEntry*> statics;
+  std::vector<ColliderEntry*> pendingColliders;
+  std::vector<BodyEntry*> dirtyBodies;
+  std::vector<Collider*> scratch;
+  std::uint64_t seenRevision = 0;
+  std::uint64_t nextSerial = 1;
+  float stepLength = 0.02f;  // of the last step; drag is converted with it
+  TriggerReports triggers;
+  // Declared last so that it goes first: it still talks to the objects and the parts above on the way out.
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+ private:
+  void Detach(ColliderEntry& entry);
+  void Attach(ColliderEntry& entry);
+  void Rebuild(BodyEntry& body);
+  void ApplySettings(BodyEntry& body);
+  void TakeOut(BodyEntry& body);
+  bool PartsMoved(const BodyEntry& body, const glm::vec3& position, const glm::quat& rotation) const;
+  void SyncStatics();
+  // Start of a step: bodies, their parts and followers take over their objects' poses.
+  void SyncBodies();
+  // End of a step: dynamic bodies move their objects.
+  void WriteBack();
+  void CollectTriggers();
+  void AddObject(ColliderEntry& entry, int flags, const glm::vec3& position, const glm::quat& rotation);
+};
+
+}  // namespace kt::physics
