@@ -16,6 +16,9 @@
 #include "tricks/DBTrick.h"
 
 class Skater;
+namespace kt {
+class GameObject;
+}
 
 // The player's profile and the shared state of the park scene. One object for the whole run of the game:
 // created on first use, it outlives scene reloads. Every profile change is written to the preference store
@@ -130,6 +133,14 @@ class DB {
   std::shared_ptr<BotInfo> GetBot(const std::string& uname,
                                   const std::function<bool(const BotInfo&)>& isInUse) const;
   std::string GetStrBotStock() const;
+
+  // --- Riders in the park (DBSkaters.cpp) ---------------------------------------------------------------------------
+  // The rider of `Skaters` whose scene object is `object`, or null.
+  Skater* GetSkater(const kt::GameObject* object) const;
+  // Takes every computer-driven rider out of `Skaters` and destroys its scene object; the player's stays.
+  void RemoveBots();
+  // GetBot with the computer-driven riders of `Skaters` as the users of the stock's profiles.
+  std::shared_ptr<BotInfo> GetBot(const std::string& uname) const;
   void SetBotStockByStr(const std::string& text);
 
   // --- Identity, park file and small settings (DB.cpp) -----------------------------------------------------------------

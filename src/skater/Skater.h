@@ -46,9 +46,6 @@ class Skater : public kt::Behaviour<Skater> {
   // What a trace of the ride wants to hear about (OnRideEvent).
   enum class RideEvent { TrickSet, ScorePut, Landing, Fall };
 
-  Skater();
-  Skater(const Skater& other);
-
   // --- Collaborators (null until the scene provides them; calls are skipped while null) -----------------
   SkaterCamera* cameraController = nullptr;
   SkaterScreens* uiController = nullptr;
@@ -114,6 +111,8 @@ class Skater : public kt::Behaviour<Skater> {
   void PushKick();
   // Effects go to the game sound for the player only; bots are silent.
   void SoundPut(std::string_view clip, float v);
+  // Stops the effect and rolling sounds (player only).
+  void SoundStop();
   float Speed() const;
 
   // --- Jumping, air and landing (SkaterAir.cpp) ------------------------------------------------------------------
@@ -152,8 +151,9 @@ class Skater : public kt::Behaviour<Skater> {
   // Gathers the sibling components and child points and wires the animation events.
   void Init();
 
-  // The rider's state machine state, DEFAULT while it has none.
+  // The rider's state machine state as its number, 0 (DEFAULT) while it has none.
   int32_t StateValue() const;
+  void Awake() override;
 
  private:
   // The orientation with heading yy whose up is the surface normal of `surface`; stored in q.
@@ -161,23 +161,30 @@ class Skater : public kt::Behaviour<Skater> {
   // Blends the orientation towards `target` by `t` (normalised interpolation).
   void blendRotation(const glm::quat& target, float t);
   bool isCameraMode(SkaterCamera::ModeCamera mode) const;
-  bool isGroundSurface(const kt::RaycastHit& h) const;  // "Ground", "Jib" or "JibChild"
-  bool rideStepStart();                                  // steps 1 to 8; false ends the step
+  bool isGroundSurface(const kt::RaycastHit& h) const;  // the floor or a jib
+  bool onFoot() const;
+  bool rideStepStart();  // the steps before riding proper; false ends the step
+  void rollingSound(float speed);
   void pushStick(float speed);
   void slopeSteering(float speed);
   void stanceSwitchTest();
-  void rollingSound(float speed);
-  void rotateSpin(float sideStep, float flipStep);
+  // The next air trick (a bot's list or the player's queue), moving the queue on with `advance`; null
+  // when there is none.
+  const TrickInfo* nextAirTrick(bool advance);
+  void turnAboutForNollie();
+  void spinJump(SpinType type, float side, float flip);
+  void rotateSide(float dt);
+  void rotateFlip(float dt);
   void stopSparks();
+  void turnToOrigin();
+  void bindModel();  // the state machine of the current person model
   void setupEventCallbacks();
   void enableBody(bool live);
   void notify(RideEvent event, const TrickInfo* trick = nullptr);
 
-  // Probe of the air step (kept so the step does not allocate).
-  kt::RaycastHit airHit_;
-  // Storage of a bot's own air-trick list (queueBotAir points here unless it shares the player's queue).
+  kt::RaycastHit airHit_;  // probes of the air step and the balance test
+  // A bot's own air-trick list; queueBotAir points here unless it shares the player's queue.
   std::vector<const TrickInfo*> botAirTricks_;
-  // Stands for the appearance marker while the appearance component does not exist: the rider has run
-  // StartSkater once.
+  // The rider has run StartSkater; stands for the appearance marker while no appearance component exists.
   bool started_ = false;
 };

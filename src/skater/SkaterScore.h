@@ -48,6 +48,7 @@ class SkaterScore : public kt::Behaviour<SkaterScore> {
 
  private:
   bool scoringApplies() const;
+  glm::vec3 velocity() const;
   float trickValue(const TrickInfo& trickInfo) const;
   // The velocity direction points downward by more than 0.15 (landing into a slope).
   bool movingDown() const;

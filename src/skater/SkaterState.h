@@ -42,7 +42,7 @@ class SkaterState : public kt::Behaviour<SkaterState> {
   void ToState(State s, bool isForced);
   // Returns pushing, turning, braking and similar states to IDLE (the push stick is idle).
   void ToDefault();
-  void toCrossFade(std::string_view name, float t);
+  void toCrossFade(const std::string& name, float t);
   // Normalised time of the clip last started, 0 when none was.
   float GetClipTime() const;
   void StopForCapture(bool isStop);
@@ -55,7 +55,7 @@ class SkaterState : public kt::Behaviour<SkaterState> {
   float postureMeasure();
   bool boardOnSide() const;
   void playClipOf(State s, float a);
-  void toPlayImmediate(std::string_view name);
+  void toPlayImmediate(const std::string& name);
   void idleFollowsPosture();
   float speed() const;
 };
