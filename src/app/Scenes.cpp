@@ -2,4 +2,5 @@
 
 void RegisterScenes() {
   RegisterSoloPark();
+  RegisterClipGallery();
 }

@@ -10,3 +10,4 @@ inline constexpr const char* kGalleryPrefix = "gallery/";
 void RegisterScenes();
 // One per scene; RegisterScenes calls them all.
 void RegisterSoloPark();
+void RegisterClipGallery();

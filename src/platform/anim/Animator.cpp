@@ -263,6 +263,7 @@ void SkinnedPart::Bind(Animator* body) {
   if (isActiveAndEnabled() && gameObject().scene() && body_) {
     body_->parts_.push_back(this);
     registered_ = true;
+    body_->SkinParts();  // drawn in the body's pose from the first frame on
   }
 }
 

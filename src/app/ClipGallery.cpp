@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "content/RiderModel.h"
+#include "content/RiderMotions.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+// Plays one clip on the rider below it over and over; air tricks hop so they read as in the park.
+class ClipLooper : public kt::Behaviour<ClipLooper> {
+ public:
+  std::string clip;
+  kt::Animator* animator = nullptr;
+
+  void Start() override {
+    const auto asset = kt::Resources::Load<kt::AnimationClip>(kRiderClipPath + clip);
+    if (!asset || !animator) return;
+    length_ = asset->length;
+    loop_ = asset->loop;
+    hop_ = rider::IsAirTrick(clip);
+    ground_ = transform().localPosition();
+    animator->Play(clip);
+  }
+
+  void Update() override {
+    if (length_ <= 0.0f) return;
+    elapsed_ += scene().time().deltaTime;
+    if (!loop_ && elapsed_ > length_ + kPause) {
+      elapsed_ = 0.0f;
+      animator->Play(clip);
+    }
+    if (hop_) {
+      // A ballistic hop that spans the trick, as an ollie would.
+      const float u = std::clamp(elapsed_ / length_, 0.0f, 1.0f);
+      transform().SetLocalPosition(ground_ + glm::vec3(0.0f, 3.6f * kHopHeight * u * (1.0f - u) * 1.1f, 0.0f));
+    }
+  }
+
+ private:
+  static constexpr float kPause = 0.7f;
+  static constexpr float kHopHeight = 0.8f;
+  float length_ = 0.0f, elapsed_ = 0.0f;
+  bool loop_ = false, hop_ = false;
+  glm::vec3 ground_{0.0f};
+};
+
+struct Body {
+  const char* path;
+  std::vector<const char*> parts;
+};
+const Body kBodies[] = {
+    {"Prefab/chara/person_man_t1p1", {"Prefab/chara/head_m2", "Prefab/chara/tops_m1_tp0", "Prefab/chara/pants_m2"}},
+    {"Prefab/chara/person_women_t1p1", {"Prefab/chara/head_w2", "Prefab/chara/tops_w1_tp0", "Prefab/chara/pants_w2"}},
+    {"Prefab/chara/person_robot", {}},
+    {"Prefab/chara/person_skeleton", {}},
+    {"Prefab/chara/person_bear", {}},
+    {"Prefab/chara/person_man_low", {}},
+    {"Prefab/chara/person_woman_low", {}},
+};
+
+void AddRider(kt::Scene& scene, const Body& body, const std::string& clip, const glm::vec3& position) {
+  const auto model = kt::Resources::Load<kt::GameObject>(body.path);
+  if (!model) return;
+  kt::GameObject& rider = scene.CreateObject(std::string("rider ").append(clip));
+  rider.transform().SetPosition(position);
+  kt::GameObject& person = scene.Instantiate(*model, &rider);
+  auto* animator = person.GetComponent<kt::Animator>();
+  for (const char* path : body.parts)
+    if (const auto part = kt::Resources::Load<kt::GameObject>(path)) BindRiderPart(scene.Instantiate(*part, &rider), *animator);
+  auto& looper = rider.AddComponent<ClipLooper>();
+  looper.animator = animator;
+  looper.clip = clip;
+}
+
+void AddGround(kt::Scene& scene) {
+  kt::GameObject& ground = scene.CreateObject("Ground");
+  auto mesh = std::make_shared<kt::Mesh>();
+  kt::MeshBuilder builder(*mesh);
+  builder.AddQuad({-80, 0, -80}, {-80, 0, 80}, {80, 0, 80}, {80, 0, -80});
+  builder.Finish();
+  auto material = kt::Material::Make("ground", glm::vec4(1.0f));
+  material->mainTexture = kt::Resources::Load<kt::Texture>("Texture/jib/floor_01");
+  material->textureScale = glm::vec2(1.0f / 6.0f);
+  ground.AddComponent<kt::MeshRenderer>(mesh, material).castShadows = false;
+}
+
+void AddCamera(kt::Scene& scene, const glm::vec3& position, const glm::vec3& target) {
+  kt::GameObject& camera = scene.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<kt::Camera>();
+  camera.transform().SetPosition(position);
+  camera.transform().LookAt(target);
+}
+
+// The clips the gallery shows side by side when none is named, each on another body.
+const char* const kShowcase[] = {"Push", "Ollie", "KickFlip", "Indy", "Grind", "FallOver",
+                                 "Coffin", "360Flip", "Method", "BrakeSlide", "Running", "GrindDark"};
+
+void BuildClipGallery(kt::Scene& scene) {
+  AddGround(scene);
+  const std::string& clip = CommandLine::Current().clip;
+  if (!clip.empty()) {
+    if (!kt::Resources::Load<kt::AnimationClip>(kRiderClipPath + clip)) kt::Log(std::string("gallery/clips: no clip ").append(clip));
+    AddRider(scene, kBodies[0], clip, {0, 0, 0});
+    AddCamera(scene, {2.9f, 1.7f, 2.3f}, {0.0f, 0.75f, 0.0f});
+    return;
+  }
+  // Three rows of four, facing the camera; the row behind stands higher in the picture.
+  constexpr int kColumns = 4;
+  std::string lines = "gallery/clips:";
+  for (size_t i = 0; i < std::size(kShowcase); ++i) {
+    const int row = static_cast<int>(i) / kColumns, column = static_cast<int>(i) % kColumns;
+    const glm::vec3 at(-2.6f * row, 0.0f, 2.4f * (column - 1.5f));
+    AddRider(scene, kBodies[i % std::size(kBodies)], kShowcase[i], at);
+    lines.append(" ").append(kShowcase[i]);
+  }
+  kt::Log(lines);
+  AddCamera(scene, {6.5f, 4.2f, 0.0f}, {-2.6f, 0.6f, 0.0f});
+}
+
+}  // namespace
+
+void RegisterClipGallery() { kt::Application::RegisterScene(std::string(kGalleryPrefix) + "clips", BuildClipGallery); }
