@@ -1,0 +1,50 @@
+// Design mode and the touch colliders by which the editor picks jibs.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "park/JibName.h"
+#include "park/ParkEditor.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+
+void SetColliders(const kt::GameObject& object, bool enabled) {
+  for (const auto& component : object.components())
+    if (auto* collider = dynamic_cast<kt::Collider*>(component.get())) collider->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void ParkEditor::SetTouchColliders(kt::GameObject& jib, bool enabled) {
+  for (const auto& child : jib.children())
+    if (child->name() == "touchCol") SetColliders(*child, enabled);
+  const int32_t idp = TypeIdOfJibName(jib.name());
+  if (idp >= kFirstSectionId || idp == kWarpId) SetColliders(jib, enabled);
+}
+
+void ParkEditor::SetAllTouchColliders(bool enabled) {
+  ForEachJib([&](kt::GameObject& jib) { SetTouchColliders(jib, enabled); });
+}
+
+void ParkEditor::InitDesign() {
+  SetAllTouchColliders(true);
+  OnDesign = true;
+  changeGroundTilling(kDesignTiling);
+}
+
+void ParkEditor::End() {
+  SetAllTouchColliders(false);
+  OnDesign = false;
+  changeGroundTilling(kRideTiling);
+}
+
+float ParkEditor::GetDistancePark() {
+  float distance = 0.0f;
+  ForEachJib([&](kt::GameObject& jib) {
+    const glm::vec3 p = jib.transform().position();
+    distance = std::max({distance, std::abs(p.x), std::abs(p.z)});
+    SetTouchColliders(jib, true);
+  });
+  return distance;
+}

@@ -1,0 +1,75 @@
+// The park at the start of the game: generated and saved on the very first start, read back afterwards.
+#include <gtest/gtest.h>
+
+#include "park/ParkDocument.h"
+#include "park/ParkSceneFixture.h"
+#include "platform/scene/Random.h"
+
+namespace {
+
+struct PlacedJib {
+  std::string name;
+  glm::vec3 position, euler, scale;
+};
+
+class ParkFirstStartTest : public ParkSceneTest {
+ protected:
+  std::vector<PlacedJib> Placed() const {
+    std::vector<PlacedJib> placed;
+    for (kt::GameObject* jib : Jibs())
+      placed.push_back({jib->name(), jib->transform().position(), jib->transform().eulerAngles(),
+                        jib->transform().localScale()});
+    return placed;
+  }
+};
+
+TEST_F(ParkFirstStartTest, TheFirstStartGeneratesAParkAndSavesItTheNextStartDeploysIt) {
+  kt::Random::Instance().Seed(7);
+  const std::filesystem::path file = dir_ / ("pj_" + db().UserID + ".json");
+  ASSERT_FALSE(db().UserID.empty());
+  ASSERT_FALSE(std::filesystem::exists(file));
+
+  editor->Init();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const std::string firstText = ParkFileText();
+  EXPECT_EQ(db().dbJib.JsonParkMy, firstText);
+  EXPECT_EQ(list->GetActionCount(), 0);
+  EXPECT_EQ(GroundMaterial("ground")->textureScale, glm::vec2(ParkEditor::kRideTiling));
+  const ParkDocumentReading first = ReadParkDocument(firstText);
+  ASSERT_TRUE(first.ok());
+  EXPECT_EQ(first.document.parkInfo.size(), Jibs().size());
+  EXPECT_GT(first.document.parkInfo.size(), 20u);
+  const std::vector<PlacedJib> firstPark = Placed();
+
+  // Quit and start again on the same data folder.
+  RestartGame();
+  BuildScene();
+  editor->Init();
+  const std::vector<PlacedJib> secondPark = Placed();
+  const size_t kept = std::min<size_t>(firstPark.size(), 150);
+  ASSERT_EQ(secondPark.size(), kept);
+  for (size_t i = 0; i < kept; ++i) {
+    EXPECT_EQ(secondPark[i].name, firstPark[i].name);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(secondPark[i].position[axis], firstPark[i].position[axis], 1e-4) << secondPark[i].name;
+      EXPECT_NEAR(secondPark[i].scale[axis], firstPark[i].scale[axis], 1e-4) << secondPark[i].name;
+      // Angles near 360 may come back near 0.
+      const float turn = std::fmod(secondPark[i].euler[axis] - firstPark[i].euler[axis] + 540.0f, 360.0f) - 180.0f;
+      EXPECT_NEAR(turn, 0, 1e-2) << secondPark[i].name;
+    }
+  }
+  if (firstPark.size() <= 150) {
+    EXPECT_EQ(ParkFileText(), firstText);
+  }
+  EXPECT_EQ(db().dbJib.JsonParkMy, ParkFileText());
+  EXPECT_EQ(list->GetActionCount(), 0);
+}
+
+TEST_F(ParkFirstStartTest, AFirstParkStartsInRidingModeWithTouchCollidersOff) {
+  editor->Init();
+  for (kt::GameObject* jib : Jibs())
+    EXPECT_FALSE(jib->FindChild("touchCol")->GetComponent<kt::BoxCollider>()->enabled()) << jib->name();
+  EXPECT_FALSE(editor->OnDesign);
+}
+
+}  // namespace
