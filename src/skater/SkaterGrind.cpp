@@ -1,5 +1,6 @@
 #include "skater/SkaterGrind.h"
 
+#include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 
 void SkaterGrind::Init() {

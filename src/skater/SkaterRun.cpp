@@ -1,5 +1,6 @@
 #include "skater/SkaterRun.h"
 
+#include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 
 void SkaterRun::Init() {

@@ -8,6 +8,7 @@
 #include "core/DB.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterState.h"

@@ -73,6 +73,7 @@ kt::GameObject& BuildSkaterTemplate(kt::Scene& scene, const std::string& modelPa
   sphere.SetRadius(kBodyRadius);
   sphere.SetCenter(kBodyCenter);
   sphere.SetFriction(kBodyFriction);
+  sphere.SetFrictionCombine(kt::Collider::FrictionCombine::Minimum);
   sphere.SetEnabled(false);
 
   auto& skater = peer.AddComponent<Skater>();

@@ -24,8 +24,9 @@ inline constexpr float kDrag = 0.1f;
 inline constexpr bool kFreezeRotation = true;
 
 // The rider's own collider: a sphere resting on its lowest point at the origin. Small enough to roll onto
-// ramp lips and rails, large enough not to drop between close jibs. It carries no friction of its own:
-// a board rolls, and speed is shaped by the riding code (grip, brake) and the drag.
+// ramp lips and rails, large enough not to drop between close jibs. It carries no friction, and its
+// contacts take the smaller friction of the two sides, so it rolls on any floor: a board's speed is shaped
+// by the riding code (grip, brake) and the drag alone.
 inline constexpr float kBodyRadius = 0.35f;
 inline constexpr glm::vec3 kBodyCenter{0.0f, kBodyRadius, 0.0f};
 inline constexpr float kBodyFriction = 0.0f;

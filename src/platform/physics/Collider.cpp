@@ -8,7 +8,11 @@
 namespace kt {
 
 Collider::Collider(const Collider& other)
-    : Component(other), isTrigger_(other.isTrigger_), friction_(other.friction_), bounciness_(other.bounciness_) {}
+    : Component(other),
+      isTrigger_(other.isTrigger_),
+      friction_(other.friction_),
+      bounciness_(other.bounciness_),
+      frictionCombine_(other.frictionCombine_) {}
 
 Collider::~Collider() = default;
 

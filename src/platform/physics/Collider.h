@@ -35,11 +35,16 @@ class Collider : public Component {
 
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger);
-  // Friction and bounciness of touching colliders are averaged for their contact.
+  // Friction and bounciness of touching colliders are averaged for their contact (see FrictionCombine).
   float friction() const { return friction_; }
   void SetFriction(float friction);
   float bounciness() const { return bounciness_; }
   void SetBounciness(float bounciness);
+  // How a contact combines the two frictions: their average, or the smaller one when either collider asks
+  // for it (a wheel rolls as freely on rough concrete as on smooth).
+  enum class FrictionCombine { Average, Minimum };
+  FrictionCombine frictionCombine() const { return frictionCombine_; }
+  void SetFrictionCombine(FrictionCombine combine) { frictionCombine_ = combine; }
 
   const std::string& tag() const;
   Rigidbody* attachedRigidbody() const;
@@ -66,6 +71,7 @@ class Collider : public Component {
   bool isTrigger_ = false;
   float friction_ = 0.6f;
   float bounciness_ = 0.0f;
+  FrictionCombine frictionCombine_ = FrictionCombine::Average;
   physics::ColliderEntry* entry_ = nullptr;  // owned by the scene's PhysicsWorld while enabled
   std::uint64_t serial_ = 0;                 // order of first registration; orders trigger reports
 };

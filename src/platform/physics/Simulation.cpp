@@ -44,7 +44,7 @@ const BodyEntry* BodyOf(const btCollisionObject& object) {
              : nullptr;
 }
 
-// Contacts average the two colliders' friction and bounciness. A body's contacts come from its part
+// Contacts average the two colliders' friction (or take the smaller, see FrictionCombine) and bounciness. A body's contacts come from its part
 // shapes, a mesh's from its triangles (whose shapes carry no entry, so the object's entry answers).
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                       const btCollisionObjectWrapper* b, int, int) {
@@ -56,7 +56,10 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
   const Collider* ca = colliderOf(a);
   const Collider* cb = colliderOf(b);
   if (!ca || !cb) return false;
-  point.m_combinedFriction = (ca->friction() + cb->friction()) * 0.5f;
+  const bool minimum = ca->frictionCombine() == Collider::FrictionCombine::Minimum ||
+                       cb->frictionCombine() == Collider::FrictionCombine::Minimum;
+  point.m_combinedFriction =
+      minimum ? std::min(ca->friction(), cb->friction()) : (ca->friction() + cb->friction()) * 0.5f;
   point.m_combinedRestitution = (ca->bounciness() + cb->bounciness()) * 0.5f;
   return true;
 }

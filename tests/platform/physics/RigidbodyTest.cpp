@@ -263,3 +263,32 @@ TEST_F(RigidbodyTest, InstantiatedTemplatesBecomeIndependentBodies) {
 
 }  // namespace
 }  // namespace kt::test
+
+namespace kt::test {
+namespace {
+
+// Balls that cannot turn slide on the ground: averaged friction brakes a frictionless one, taking the
+// smaller friction lets it keep its speed.
+TEST_F(RigidbodyTest, FrictionCombineMinimumLetsAFrictionlessSliderKeepItsSpeed) {
+  Ground();
+  auto slider = [&](const char* name, float x, Collider::FrictionCombine combine) -> Rigidbody& {
+    GameObject& o = Ball(name, {x, 0.5f, -10.0f});
+    auto* sphere = o.GetComponent<SphereCollider>();
+    sphere->SetFriction(0.0f);
+    sphere->SetFrictionCombine(combine);
+    Rigidbody& body = *o.GetComponent<Rigidbody>();
+    body.SetFreezeRotation(true);
+    return body;
+  };
+  Rigidbody& averaged = slider("averaged", -5.0f, Collider::FrictionCombine::Average);
+  Rigidbody& smaller = slider("smaller", 5.0f, Collider::FrictionCombine::Minimum);
+  Step(10);
+  averaged.SetVelocity({0.0f, 0.0f, 10.0f});
+  smaller.SetVelocity({0.0f, 0.0f, 10.0f});
+  Step(50);
+  EXPECT_LT(averaged.velocity().z, 8.0f);
+  EXPECT_NEAR(smaller.velocity().z, 10.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace kt::test
