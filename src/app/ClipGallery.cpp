@@ -114,7 +114,7 @@ void BuildClipGallery(kt::Scene& scene) {
   if (!clip.empty()) {
     if (!kt::Resources::Load<kt::AnimationClip>(kRiderClipPath + clip)) kt::Log(std::string("gallery/clips: no clip ").append(clip));
     AddRider(scene, kBodies[0], clip, {0, 0, 0});
-    AddCamera(scene, {2.9f, 1.7f, 2.3f}, {0.0f, 0.75f, 0.0f});
+    AddCamera(scene, {2.5f, 1.75f, 2.0f}, {0.0f, 1.0f, 0.0f});
     return;
   }
   // Three rows of four, facing the camera; the row behind stands higher in the picture.

@@ -76,7 +76,8 @@ std::shared_ptr<GameObject> MakeBodyModel(const std::string& name, const Look& l
   AddPart(*root, "Shoes", BuildMesh(look.shoes), look.shoeMaterials, &animator);
   static const auto board = BuildMesh(rider::AddSkateboard);
   AddPart(*root, "skateboard", board,
-          {Cloth("deck", rider::colors::kDeck, 0.12f), Cloth("deck_hardware", glm::vec4(1.0f), 0.3f)}, &animator);
+          {Cloth("deck", rider::colors::kDeck, 0.12f), Cloth("deck_grip", glm::vec4(1.0f), 0.01f),
+           Cloth("deck_hardware", glm::vec4(1.0f), 0.35f)}, &animator);
   // Camera framings: the chase view from behind and above, the menu close-up in front (the rider faces
   // +x), the draw's orbit starting behind and its mirror in front.
   const glm::vec3 chest(0.0f, 1.0f, 0.0f);

@@ -120,9 +120,8 @@ void AddShirt(RiderMeshBuilder& b, Sex sex, int sides) {
 void AddPants(RiderMeshBuilder& b, Sex sex, int sides) {
   const bool woman = sex == Sex::Woman;
   b.SetBone(kHips);
-  b.Limb(J(kHips) - Up(0.13f), J(kHips) + Up(0.05f), {woman ? 0.168f : 0.17f, 0.118f}, {0.168f, 0.115f}, sides);
-  b.SetColor(0.75f, 0.75f, 0.75f);  // belt
-  b.Limb(J(kHips) + Up(0.035f), J(kHips) + Up(0.065f), {0.171f, 0.119f}, {0.171f, 0.119f}, sides);
+  // Pants stay inside the shirt's hem, so the shirt hangs over them.
+  b.Limb(J(kHips) - Up(0.13f), J(kHips) + Up(0.02f), {woman ? 0.16f : 0.163f, 0.112f}, {0.158f, 0.106f}, sides);
   b.SetColor(1, 1, 1);
   for (int side = 0; side < 2; ++side) {
     b.SetBone(kThighBone[side]);
@@ -180,13 +179,14 @@ void AddSkateboard(RiderMeshBuilder& b) {
           {2 * kDeckHalfWidth * 0.7f, 0.02f, 0.04f}, kick);
   }
   b.BeginSubmesh();
-  b.SetColor(0.12f, 0.12f, 0.13f);  // grip tape
+  b.SetColor(0.09f, 0.09f, 0.1f);  // grip tape
   b.Box({0.0f, kDeckTop - 0.002f, 0.0f}, {2 * kDeckHalfWidth - 0.006f, 0.006f, 2 * flat});
   for (float end : {-1.0f, 1.0f}) {
     const glm::quat kick = AboutX(-end * 20.0f);
     b.Box(glm::vec3(0.0f, kDeckTop - 0.002f, end * flat) + kick * glm::vec3(0.0f, 0.0f, end * 0.065f),
           {2 * kDeckHalfWidth - 0.006f, 0.006f, 0.128f}, kick);
   }
+  b.BeginSubmesh();
   for (float z : {-0.2f, 0.2f}) {
     b.SetColor(0.72f, 0.74f, 0.78f);  // trucks
     b.Box({0.0f, kDeckTop - 0.03f, z}, {0.06f, 0.014f, 0.08f});

@@ -32,7 +32,7 @@ void AddShirt(RiderMeshBuilder& b, Sex sex, int sides = 8);
 void AddPants(RiderMeshBuilder& b, Sex sex, int sides = 8);
 void AddHair(RiderMeshBuilder& b, Sex sex);
 void AddShoes(RiderMeshBuilder& b);
-// The skateboard on the board bone: deck (submesh 0) and grip, trucks and wheels (submesh 1).
+// The skateboard on the board bone: deck (submesh 0), grip tape (1), trucks and wheels (2).
 void AddSkateboard(RiderMeshBuilder& b);
 
 // Whole bodies of their own: shell (submesh 0) and face or visor (submesh 1).

@@ -41,7 +41,7 @@ struct Spaces {
 
 Frame KeyedBoard(const Pose& k, const Frame& hips) {
   const Frame base = k.boardSpace == Space::Hips ? Frame{hips.Apply(k.boardOffset), hips.q}
-                                                 : Frame{glm::vec3(0, kBoardHeight, 0) + k.boardOffset, {}};
+                                                 : Frame{glm::vec3(0, kBoardHeight, 0) + k.boardOffset, glm::quat(1, 0, 0, 0)};
   return TurnAbout(base, Euler(k.boardEuler), k.boardPivot);
 }
 
