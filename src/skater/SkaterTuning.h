@@ -48,11 +48,12 @@ inline constexpr float kCenterSensorRadius = 0.25f;
 inline constexpr glm::vec3 kUnderOfBalance{0.0f, 0.1f, 0.0f};
 inline constexpr float kUnderSensorRadius = 0.15f;
 
-// "penetrateGuard": a capsule around the rider's torso. It sits above the board so that riding onto
-// banks and ramps never touches it, while the side of a box or a wall met at speed does.
-inline constexpr glm::vec3 kGuardCenter{0.0f, 1.1f, 0.0f};
-inline constexpr float kGuardRadius = 0.25f;
-inline constexpr float kGuardHeight = 0.9f;
+// "penetrateGuard": a capsule around the rider's body from 0.45 to 1.55 above the wheels. Its radius
+// reaches further ahead than the body sphere, so the side of a jib met while rolling sets the rider back
+// before the wheels bump into it; its lower end stays clear of ramps up to 60° ridden onto from the flat.
+inline constexpr glm::vec3 kGuardCenter{0.0f, 1.0f, 0.0f};
+inline constexpr float kGuardRadius = 0.4f;
+inline constexpr float kGuardHeight = 1.1f;
 
 // "colNose" / "colTail": small spheres at the two ends of the 0.8 long deck, for telling nose and tail
 // slides from board slides on a rail.

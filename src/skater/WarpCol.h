@@ -14,6 +14,14 @@ class WarpCol : public kt::Behaviour<WarpCol> {
   kt::GameObject* currentSkaterGo = nullptr;  // the rider object last seen
   Skater* currentSkater = nullptr;            // and its rider
 
+  // A rider entering is warped, unless its warp lock-out still runs; it then stays locked for 4 s.
+  void OnTriggerEnter(kt::Collider& other) override;
+  // Leaving a gate shortens the lock-out by 2 s.
+  void OnTriggerExit(kt::Collider& other) override;
   // Links inside a copied tree follow the copy; links to gates outside it stay.
   void RemapReferences(const kt::CloneMap& map) override;
+
+ private:
+  // The rider of a collider tagged "Skater", or null.
+  Skater* riderOf(kt::Collider& other);
 };

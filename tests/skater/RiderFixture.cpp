@@ -1,0 +1,127 @@
+#include "RiderFixture.h"
+
+#include <memory>
+#include <sstream>
+
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+std::shared_ptr<kt::AnimationClip> TestClip(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  auto clip = std::make_shared<kt::AnimationClip>();
+  clip->name = name;
+  clip->length = 1.0f;
+  clip->tracks.push_back({"root", false});
+  clip->frames.resize(2);
+  auto endsWith = [&](const char* event, float length) {
+    clip->length = length;
+    clip->events.push_back({length, event});
+  };
+  if (name == "Push") {
+    clip->loop = true;
+    clip->events.push_back({0.5f, "PushKick"});
+  } else if (name == "Rand" || name == "RandShort") {
+    endsWith("RandingEnd", name == "Rand" ? 0.5f : 0.3f);
+  } else if (name == "FallOver") {
+    endsWith("FallOverEnd", 1.0f);
+  } else if (name == "CoffinReturn") {
+    endsWith("CoffinEnd", 0.5f);
+  } else if (name == "RunRand") {
+    endsWith("RunRandingEnd", 0.4f);
+  } else {
+    clip->loop = name.rfind("Idle", 0) == 0 || name == "Air" || name.rfind("Turn", 0) == 0;
+  }
+  return clip;
+}
+
+std::shared_ptr<kt::GameObject> TestModel(const std::string&) {
+  auto model = std::make_shared<kt::GameObject>("model");
+  auto skeleton = std::make_shared<kt::Skeleton>();
+  skeleton->Add("root", -1, glm::vec3(0.0f));
+  auto& anm = model->AddComponent<kt::Animator>();
+  anm.skeleton = skeleton;
+  anm.clipPath = "Test/rider/clips/";
+  return model;
+}
+}  // namespace
+
+void FakeSound::put(std::string_view clip, float volume) {
+  std::ostringstream text;
+  text << clip << ' ' << volume;
+  effects.push_back(text.str());
+}
+
+void RegisterTestRider() {
+  kt::Resources::Register<kt::GameObject>(kTestRiderModel, TestModel);
+  kt::Resources::RegisterPrefix<kt::AnimationClip>("Test/rider/clips/", TestClip);
+}
+
+void RiderTest::SetUp() {
+  kt::PreferenceStore::ClosePlayer();
+  kt::DataFolder::Set(dir_.path());
+  DB::Restart();
+  DB::instance().Skaters.clear();
+  RegisterTestRider();
+  ground = &Box("Ground", "Ground", {0.0f, -0.5f, 0.0f}, {200.0f, 1.0f, 200.0f});
+  skaterTemplate = &BuildSkaterTemplate(scene, kTestRiderModel);
+  rider = &AddRider(glm::vec3(0.0f));
+}
+
+void RiderTest::TearDown() {
+  DB::instance().Skaters.clear();
+  kt::PreferenceStore::ClosePlayer();
+}
+
+kt::GameObject& RiderTest::Box(const std::string& name, const std::string& tag, const glm::vec3& center,
+                               const glm::vec3& size) {
+  kt::GameObject& box = scene.CreateObject(name);
+  box.SetTag(tag);
+  box.transform().SetPosition(center);
+  box.AddComponent<kt::BoxCollider>().SetSize(size);
+  return box;
+}
+
+Skater& RiderTest::AddRider(const glm::vec3& at, bool isBot) {
+  Skater& s = InstantiateSkater(scene, *skaterTemplate, at);
+  DB::instance().Skaters.push_back(&s);
+  if (isBot) {
+    s.IsAi = true;
+    s.StartSkater();
+  } else {
+    s.SetMySkater();
+  }
+  // Started riders face the origin; the tests want +z.
+  s.transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  s.yy = 0.0f;
+  s.OnRideEvent = [this](Skater::RideEvent e, const TrickInfo* trick) {
+    static const char* names[] = {"trick", "score", "landing", "fall"};
+    std::string text = names[static_cast<int>(e)];
+    if (trick) text.append(" ").append(trick->MotionName);
+    events.push_back(std::move(text));
+  };
+  // The first cross-fade's time runs out before the rider is asked to ride.
+  Step(10);
+  s.MenuToSkate();
+  Step(20);
+  return s;
+}
+
+void RiderTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    scene.Tick(kt::Time::kFixedDeltaTime);
+    scene.EndFrame();
+  }
+}
+
+void RiderTest::Ollie(int holdFrames, glm::vec2 stick) {
+  rider->OllieBtnDown(nullptr);
+  for (int i = 0; i < holdFrames; ++i) {
+    // The HUD samples the ollie stick once the button is down.
+    if (rider->TimeOllieBtn > 0.0f) rider->VecOllie = stick;
+    Step();
+  }
+  rider->OllieBtnUp();
+}
