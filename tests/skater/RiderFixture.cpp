@@ -54,6 +54,20 @@ void FakeSound::put(std::string_view clip, float volume) {
   effects.push_back(text.str());
 }
 
+void FakeHud::SetTrick(const TrickInfo& t, float score) {
+  std::ostringstream text;
+  text << "SetTrick " << t.ID << ' ' << score;
+  calls.push_back(text.str());
+}
+
+void FakeHud::SetTrickNext(const TrickInfo& t) { calls.push_back("SetTrickNext " + std::to_string(t.ID)); }
+
+void FakeHud::PutScore(bool isSmooth, float bonus, float score) {
+  std::ostringstream text;
+  text << "PutScore " << isSmooth << ' ' << bonus << ' ' << score;
+  calls.push_back(text.str());
+}
+
 void RegisterTestRider() {
   kt::Resources::Register<kt::GameObject>(kTestRiderModel, TestModel);
   kt::Resources::RegisterPrefix<kt::AnimationClip>("Test/rider/clips/", TestClip);

@@ -36,6 +36,31 @@ class FakeSound : public SkaterSound {
   void stop() override { ++stops; }
 };
 
+// The screen controller, HUD and battle as the rider calls them: they count and remember the calls.
+class FakeScreens : public SkaterScreens {
+ public:
+  int menus = 0, selectors = 0;
+  void OpenMenu() override { ++menus; }
+  void SetSelector() override { ++selectors; }
+};
+class FakeHud : public SkaterHud {
+ public:
+  std::vector<std::string> calls;
+  Skater* skater = nullptr;
+  void Init(Skater& s) override { skater = &s; }
+  void SetTrick(const TrickInfo& t, float score) override;
+  void SetTrickNext(const TrickInfo& t) override;
+  void PutScore(bool isSmooth, float bonus, float score) override;
+  void RemoveScore() override { calls.push_back("RemoveScore"); }
+};
+class FakeBattle : public kt::Behaviour<FakeBattle>, public SkaterBattle {
+ public:
+  int relists = 0, prepared = 0, started = 0;
+  void ReList() override { ++relists; }
+  void PrepareBattle() override { ++prepared; }
+  void StartBattle() override { ++started; }
+};
+
 // A flat 200 × 200 floor tagged "Ground" with its top at height 0, the rider template, and one rider made
 // from it: the player's, live, in IDLE at the origin facing +z. Each Step is one frame of one physics step.
 class RiderTest : public ::testing::Test {
