@@ -13,10 +13,14 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/DataFolder.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/Window.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+// Without a window the UI is laid out for a window of the default size.
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 using Clock = std::chrono::steady_clock;
 }  // namespace
 
@@ -24,6 +28,7 @@ struct Game::Impl {
   CommandLine options;
   std::unique_ptr<kt::Window> window;
   std::unique_ptr<kt::Renderer> renderer;
+  std::unique_ptr<kt::UiRenderer> uiRenderer;
   std::unique_ptr<kt::Scene> scene;
 
   void LoadScene(const std::string& name) {
@@ -37,6 +42,7 @@ Game::Game(const CommandLine& options) : impl_(std::make_unique<Impl>()) { impl_
 
 Game::~Game() {
   impl_->scene.reset();
+  impl_->uiRenderer.reset();
   impl_->renderer.reset();
   impl_->window.reset();
 }
@@ -55,12 +61,13 @@ int Game::Run() {
     return 2;
   }
   if (!o.headless) {
-    d.window = kt::Window::Open("Kickturn", 1280, 720);
+    d.window = kt::Window::Open("Kickturn", kWindowWidth, kWindowHeight);
     if (!d.window) {
       kt::Log("Start with --headless to play without a display.");
       return 1;
     }
     d.renderer = std::make_unique<kt::Renderer>();
+    d.uiRenderer = std::make_unique<kt::UiRenderer>();
   } else if (!o.screenshot.empty()) {
     kt::Log("--screenshot needs a window; no picture is written with --headless");
   }
@@ -73,6 +80,10 @@ int Game::Run() {
     input.BeginFrame();
     if (d.window) d.window->PollEvents(input);
     if (input.quitRequested()) kt::Application::Quit();
+    kt::UiSystem& ui = d.scene->System<kt::UiSystem>();
+    ui.SetScreenSize(d.window ? glm::ivec2(d.window->width(), d.window->height())
+                              : glm::ivec2(kWindowWidth, kWindowHeight));
+    ui.ProcessInput(input);
 
     float dt = kFrame;
     if (!o.fixedFrames) {
@@ -86,6 +97,7 @@ int Game::Run() {
     if (d.window) {
       const int w = d.window->width(), h = d.window->height();
       d.renderer->Draw(*d.scene, w, h);
+      d.uiRenderer->Draw(*d.scene, w, h);
       if (lastFrame && !o.screenshot.empty()) d.renderer->Capture(w, h).SavePng(o.screenshot);
     }
     d.scene->EndFrame();

@@ -2,5 +2,6 @@
 
 void RegisterScenes() {
   RegisterSoloPark();
+  RegisterUiGallery();
   RegisterClipGallery();
 }

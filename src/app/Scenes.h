@@ -10,4 +10,5 @@ inline constexpr const char* kGalleryPrefix = "gallery/";
 void RegisterScenes();
 // One per scene; RegisterScenes calls them all.
 void RegisterSoloPark();
+void RegisterUiGallery();
 void RegisterClipGallery();

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
 #include <glm/glm.hpp>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace kt {
 
@@ -10,42 +13,151 @@ enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Left, Right, Up, Down, Space, Return, Escape, Backspace, Tab, Delete, LeftShift, RightShift, LeftCtrl,
-  RightCtrl, LeftAlt, RightAlt, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  RightCtrl, LeftAlt, RightAlt, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Home, End,
   Count
 };
 
-// Input of one frame: what is held, and what was pressed or released since the previous frame.
-// Screen positions are in window pixels with (0, 0) at the bottom left.
+// Buttons and axes of a game controller, named by their position on an Xbox-style pad.
+enum class GamepadButton {
+  A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, LeftStick, RightStick, DPadUp, DPadDown, DPadLeft,
+  DPadRight,
+  Count
+};
+// Stick axes run -1 ... 1 with +y pushed away from the player; triggers run 0 ... 1.
+enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+// The two sticks of the riding controls. The push stick supplies the axes "Horizontal" and "Vertical", the
+// ollie stick "HorizontalOllie" and "VerticalOllie".
+enum class Stick { Push, Ollie, Count };
+
+// One pointer: the mouse (id kMousePointer) or a finger. Positions are in window pixels, (0, 0) at the
+// bottom left.
+struct Pointer {
+  int id = 0;
+  bool held = false;
+  bool pressed = false;   // went down this frame
+  bool released = false;  // went up this frame
+  glm::vec2 position{0.0f};
+  glm::vec2 pressPosition{0.0f};
+  glm::vec2 delta{0.0f};  // movement this frame
+};
+
+// One pointer event of this frame, in the order the device reported it (a tap can go down and up between
+// two frames).
+struct PointerInput {
+  enum class Type { Down, Move, Up };
+  Type type = Type::Move;
+  int pointerId = 0;
+  glm::vec2 position{0.0f};
+};
+
+// Input of one frame: keys, pointers, the wheel, typed text, a gamepad and the named stick axes; what is
+// held, and what was pressed or released since the previous frame.
 class Input {
  public:
-  // The input the frame loop fills; game components read it.
+  static constexpr int kMousePointer = 0;
+  static constexpr int kMaxPointers = 11;  // the mouse and ten fingers
+  static constexpr int kMaxPointerInputs = 64;
+  // Gamepad sticks rest a little off centre; deflections inside this radius read as zero.
+  static constexpr float kGamepadDeadZone = 0.15f;
+
+  // The input the frame loop fills; game components read it. Tests may make their own.
   static Input& Instance();
+  Input();
 
-  bool GetKey(Key key) const { return held_[Index(key)]; }
-  bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
-  bool GetKeyUp(Key key) const { return released_[Index(key)]; }
+  // Keys. While a text field is being edited these report nothing, so typing does not steer the rider.
+  bool GetKey(Key key) const { return !textEntry_ && held_[Index(key)]; }
+  bool GetKeyDown(Key key) const { return !textEntry_ && pressed_[Index(key)]; }
+  bool GetKeyUp(Key key) const { return !textEntry_ && released_[Index(key)]; }
+  // Pressed or auto-repeated this frame, also while editing text: for text fields.
+  bool GetKeyTyped(Key key) const { return typed_[Index(key)]; }
+  // UTF-8 text typed this frame (after the platform's input method).
+  const std::string& typedText() const { return typedText_; }
 
-  bool pointerHeld() const { return pointerHeld_; }
-  bool pointerPressed() const { return pointerPressed_; }
-  bool pointerReleased() const { return pointerReleased_; }
-  const glm::vec2& pointerPosition() const { return pointerPosition_; }
-  // The device's back action this frame (Escape, or a phone's back button).
-  bool backPressed() const { return backPressed_; }
+  // The primary pointer: the first one to go down while none was held (the mouse on a desktop, the first
+  // finger on a phone); after its release it stays primary until another pointer goes down.
+  bool pointerHeld() const { return pointers_[primary_].held; }
+  bool pointerPressed() const { return pointers_[primary_].pressed; }
+  bool pointerReleased() const { return pointers_[primary_].released; }
+  const glm::vec2& pointerPosition() const { return pointers_[primary_].position; }
+  const Pointer& primaryPointer() const { return pointers_[primary_]; }
+  // Every pointer slot, held or not; index = pointer id.
+  std::span<const Pointer> pointers() const { return pointers_; }
+  const Pointer& pointer(int id) const { return pointers_[Slot(id)]; }
+  // Fingers on the screen now (the mouse does not count).
+  int touchCount() const;
+  std::span<const PointerInput> pointerInputs() const { return {inputs_.data(), inputCount_}; }
+  // Mouse wheel notches this frame, positive away from the player.
+  float scrollWheel() const { return scroll_; }
+
+  // Gamepad (any connected controller).
+  bool gamepadConnected() const { return gamepadConnected_; }
+  bool GetButton(GamepadButton b) const { return buttonHeld_[Index(b)]; }
+  bool GetButtonDown(GamepadButton b) const { return buttonPressed_[Index(b)]; }
+  bool GetButtonUp(GamepadButton b) const { return buttonReleased_[Index(b)]; }
+  float GetGamepadAxis(GamepadAxis a) const { return gamepadAxes_[Index(a)]; }
+
+  // A named stick axis, -1 ... 1: "Horizontal", "Vertical", "HorizontalOllie" or "VerticalOllie"; 0 for
+  // any other name. Of the sources of a stick (its on-screen stick, the keys WASD or the arrow keys, the
+  // gamepad's left or right stick) the one deflected furthest wins.
+  float GetAxis(std::string_view name) const;
+  glm::vec2 GetStick(Stick stick) const;
+
+  // The device's back action this frame (Escape, a phone's back button, a gamepad's Back button); not
+  // reported while a text field is being edited, where Escape cancels the edit instead.
+  bool backPressed() const { return backPressed_ && !textEntry_; }
   bool quitRequested() const { return quitRequested_; }
+
+  // Text entry: a UI text field asks for it while focused (the window then starts the platform's text input,
+  // which brings up the on-screen keyboard on phones). `area` is the field in window pixels (x, y, w, h).
+  void SetTextEntry(bool active, const glm::vec4& area = glm::vec4(0.0f));
+  bool textEntry() const { return textEntry_; }
+  const glm::vec4& textEntryArea() const { return textEntryArea_; }
 
   // Fed by the window layer (or by scripted play).
   void BeginFrame();
   void OnKey(Key key, bool down);
-  void OnPointer(const glm::vec2& position, bool held);
-  void OnPointerMove(const glm::vec2& position) { pointerPosition_ = position; }
+  void OnKeyRepeat(Key key) { typed_[Index(key)] = true; }
+  void OnText(std::string_view utf8) { typedText_ += utf8; }
+  void OnPointerDown(int id, const glm::vec2& position);
+  void OnPointerMove(int id, const glm::vec2& position);
+  void OnPointerUp(int id, const glm::vec2& position);
+  void OnScroll(float notches) { scroll_ += notches; }
+  void OnGamepadConnected(bool connected);
+  void OnGamepadButton(GamepadButton button, bool down);
+  void OnGamepadAxis(GamepadAxis axis, float value);
+  // The on-screen stick's deflection (already shaped by its dead zone and response curve).
+  void SetVirtualStick(Stick stick, const glm::vec2& value) { virtualSticks_[Index(stick)] = value; }
+  // One named axis of the on-screen source, as scripted play sets it; false for an unknown name.
+  bool SetAxis(std::string_view name, float value);
   void OnBack() { backPressed_ = true; }
+  // The back action of this frame was used (by a text field cancelling its edit).
+  void ConsumeBack() { backPressed_ = false; }
   void OnQuit() { quitRequested_ = true; }
 
  private:
-  static size_t Index(Key key) { return static_cast<size_t>(key); }
-  std::array<bool, static_cast<size_t>(Key::Count)> held_{}, pressed_{}, released_{};
-  bool pointerHeld_ = false, pointerPressed_ = false, pointerReleased_ = false;
-  glm::vec2 pointerPosition_{0.0f};
+  template <class E>
+  static size_t Index(E e) { return static_cast<size_t>(e); }
+  static int Slot(int id) { return id >= 0 && id < kMaxPointers ? id : kMousePointer; }
+  void Queue(PointerInput::Type type, int id, const glm::vec2& position);
+  glm::vec2 KeyboardStick(Stick stick) const;
+  glm::vec2 GamepadStick(Stick stick) const;
+
+  static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+  static constexpr size_t kButtons = static_cast<size_t>(GamepadButton::Count);
+  std::array<bool, kKeys> held_{}, pressed_{}, released_{}, typed_{};
+  std::string typedText_;
+  std::array<Pointer, kMaxPointers> pointers_{};
+  int primary_ = kMousePointer;
+  std::array<PointerInput, kMaxPointerInputs> inputs_{};
+  size_t inputCount_ = 0;
+  float scroll_ = 0.0f;
+  bool gamepadConnected_ = false;
+  std::array<bool, kButtons> buttonHeld_{}, buttonPressed_{}, buttonReleased_{};
+  std::array<float, static_cast<size_t>(GamepadAxis::Count)> gamepadAxes_{};
+  std::array<glm::vec2, static_cast<size_t>(Stick::Count)> virtualSticks_{};
+  bool textEntry_ = false;
+  glm::vec4 textEntryArea_{0.0f};
   bool backPressed_ = false;
   bool quitRequested_ = false;
 };

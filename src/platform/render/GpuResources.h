@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace kt {
 
@@ -19,5 +20,12 @@ struct GpuTexture {
 
 void SetGlContextAlive(bool alive);
 bool GlContextAlive();
+
+struct Texture;
+// Helpers shared by the 3D and the UI renderer; both need a current GL context.
+// Uploads the texture's pixels when they changed since its last upload.
+void UploadTexture(Texture& texture);
+// Compiles and links a GLSL 3.30 core program; errors go to the log.
+unsigned LinkShaderProgram(const std::string& vertex, const std::string& fragment);
 
 }  // namespace kt

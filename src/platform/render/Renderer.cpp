@@ -197,6 +197,9 @@ GpuTexture::~GpuTexture() {
 void SetGlContextAlive(bool alive) { glAlive = alive; }
 bool GlContextAlive() { return glAlive; }
 
+void UploadTexture(Texture& texture) { Upload(texture); }
+unsigned LinkShaderProgram(const std::string& vertex, const std::string& fragment) { return LinkProgram(vertex, fragment); }
+
 struct Renderer::Impl {
   Uniforms lit, shadow, sky;
   GLuint shadowFramebuffer = 0, shadowTexture = 0, emptyVao = 0;

@@ -1,7 +1,9 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <array>
 #include <epoxy/gl.h>
+#include <vector>
 
 #include "platform/input/Input.h"
 #include "platform/render/GpuResources.h"
@@ -21,6 +23,9 @@ Key MapKey(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN: return Key::Return;
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_AC_BACK: return Key::Escape;
     case SDLK_BACKSPACE: return Key::Backspace;
@@ -36,15 +41,70 @@ Key MapKey(SDL_Keycode code) {
   }
 }
 
+GamepadButton MapButton(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
+    default: return GamepadButton::Count;
+  }
+}
+
+// SDL gives stick axes with +y towards the player; the game's sticks have +y away from the player.
+bool MapAxis(Uint8 axis, GamepadAxis& out, float& sign) {
+  sign = 1.0f;
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: out = GamepadAxis::LeftX; return true;
+    case SDL_CONTROLLER_AXIS_LEFTY: out = GamepadAxis::LeftY; sign = -1.0f; return true;
+    case SDL_CONTROLLER_AXIS_RIGHTX: out = GamepadAxis::RightX; return true;
+    case SDL_CONTROLLER_AXIS_RIGHTY: out = GamepadAxis::RightY; sign = -1.0f; return true;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: out = GamepadAxis::LeftTrigger; return true;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: out = GamepadAxis::RightTrigger; return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   Uint64 start = 0;
+  // Fingers by pointer slot 1 ... 10 of Input (slot 0 is the mouse).
+  std::array<SDL_FingerID, Input::kMaxPointers> fingers{};
+  std::array<bool, Input::kMaxPointers> fingerUsed{};
+  std::vector<SDL_GameController*> controllers;
+  bool textInput = false;
+
+  int FingerSlot(SDL_FingerID finger, bool claim) {
+    for (int i = 1; i < Input::kMaxPointers; ++i)
+      if (fingerUsed[i] && fingers[i] == finger) return i;
+    if (!claim) return -1;
+    for (int i = 1; i < Input::kMaxPointers; ++i)
+      if (!fingerUsed[i]) {
+        fingerUsed[i] = true;
+        fingers[i] = finger;
+        return i;
+      }
+    return -1;  // more fingers than slots: the extra ones are ignored
+  }
 };
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+  // Touches arrive as touches only, the mouse as the mouse: no synthetic events in either direction.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     Log(std::string("Cannot start the display: ") + SDL_GetError());
     return nullptr;
@@ -79,6 +139,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   }
   SDL_GL_SetSwapInterval(1);
   glEnable(GL_MULTISAMPLE);
+  // Desktop SDL starts with text input on; it is switched on only while a text field is being edited.
+  SDL_StopTextInput();
   impl->start = SDL_GetPerformanceCounter();
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -86,6 +148,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() {
+  for (SDL_GameController* c : impl_->controllers) SDL_GameControllerClose(c);
   SetGlContextAlive(false);
   SDL_GL_DeleteContext(impl_->context);
   SDL_DestroyWindow(impl_->window);
@@ -93,6 +156,20 @@ Window::~Window() {
 }
 
 void Window::PollEvents(Input& input) {
+  Impl& d = *impl_;
+  int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+  SDL_GetWindowSize(d.window, &windowW, &windowH);
+  SDL_GL_GetDrawableSize(d.window, &pixelW, &pixelH);
+  // Mouse events come in window points; the game works in drawable pixels with y up.
+  const float sx = windowW > 0 ? static_cast<float>(pixelW) / windowW : 1.0f;
+  const float sy = windowH > 0 ? static_cast<float>(pixelH) / windowH : 1.0f;
+  const auto mouse = [&](int x, int y) {
+    return glm::vec2(static_cast<float>(x) * sx, static_cast<float>(pixelH) - static_cast<float>(y) * sy);
+  };
+  const auto finger = [&](const SDL_TouchFingerEvent& f) {
+    return glm::vec2(f.x * static_cast<float>(pixelW), (1.0f - f.y) * static_cast<float>(pixelH));
+  };
+
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -100,22 +177,87 @@ void Window::PollEvents(Input& input) {
         input.OnQuit();
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (e.key.repeat) break;
+      case SDL_KEYUP: {
+        const Key key = MapKey(e.key.keysym.sym);
+        if (e.key.repeat) {
+          input.OnKeyRepeat(key);
+          break;
+        }
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
-        input.OnKey(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+        input.OnKey(key, e.type == SDL_KEYDOWN);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        input.OnText(e.text.text);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT)
-          input.OnPointer({static_cast<float>(e.button.x), static_cast<float>(height() - e.button.y)},
-                          e.type == SDL_MOUSEBUTTONDOWN);
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          input.OnPointerDown(Input::kMousePointer, mouse(e.button.x, e.button.y));
+        else
+          input.OnPointerUp(Input::kMousePointer, mouse(e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION:
-        input.OnPointerMove({static_cast<float>(e.motion.x), static_cast<float>(height() - e.motion.y)});
+        if (e.motion.which != SDL_TOUCH_MOUSEID) input.OnPointerMove(Input::kMousePointer, mouse(e.motion.x, e.motion.y));
         break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID)
+          input.OnScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+        break;
+      case SDL_FINGERDOWN:
+        if (const int slot = d.FingerSlot(e.tfinger.fingerId, true); slot > 0) input.OnPointerDown(slot, finger(e.tfinger));
+        break;
+      case SDL_FINGERMOTION:
+        if (const int slot = d.FingerSlot(e.tfinger.fingerId, false); slot > 0) input.OnPointerMove(slot, finger(e.tfinger));
+        break;
+      case SDL_FINGERUP:
+        if (const int slot = d.FingerSlot(e.tfinger.fingerId, false); slot > 0) {
+          input.OnPointerUp(slot, finger(e.tfinger));
+          d.fingerUsed[slot] = false;
+        }
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+          d.controllers.push_back(c);
+          input.OnGamepadConnected(true);
+        }
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        std::erase_if(d.controllers, [&](SDL_GameController* c) {
+          if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != e.cdevice.which) return false;
+          SDL_GameControllerClose(c);
+          return true;
+        });
+        input.OnGamepadConnected(!d.controllers.empty());
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (const GamepadButton b = MapButton(e.cbutton.button); b != GamepadButton::Count)
+          input.OnGamepadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION: {
+        GamepadAxis axis;
+        float sign;
+        if (MapAxis(e.caxis.axis, axis, sign)) input.OnGamepadAxis(axis, sign * static_cast<float>(e.caxis.value) / 32767.0f);
+        break;
+      }
       default:
         break;
+    }
+  }
+
+  // Text input (and with it a phone's on-screen keyboard) follows the focused text field.
+  if (input.textEntry() != d.textInput) {
+    d.textInput = input.textEntry();
+    if (d.textInput) {
+      const glm::vec4 area = input.textEntryArea();
+      SDL_Rect rect{static_cast<int>(area.x / sx), static_cast<int>((pixelH - area.y - area.w) / sy),
+                    static_cast<int>(area.z / sx), static_cast<int>(area.w / sy)};
+      SDL_SetTextInputRect(&rect);
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
     }
   }
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/scene/CloneMap.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiEvent.h"
+
+namespace kt {
+
+// A button: a press and a release inside its rectangle make a click. Its graphic darkens while pressed and
+// fades while not interactable. Widgets that need more (press and release separately, the drag between
+// them) derive from it and extend the pointer hooks, calling these first.
+class Button : public Behaviour<Button, UiElement> {
+ public:
+  UiEvent<> onClick;
+  bool interactable = true;
+  // Tinted by the button's state; the graphic on the same object when left null.
+  Graphic* targetGraphic = nullptr;
+  glm::vec4 pressedTint{0.72f, 0.72f, 0.72f, 1.0f};
+  glm::vec4 disabledTint{0.65f, 0.65f, 0.65f, 0.5f};
+
+  // A tap from a script or a test: runs the click when the button is shown and interactable.
+  bool Click();
+  bool isPressed() const { return pressedBy_ >= 0; }
+
+  bool HandlesPointer() const override { return true; }
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnPointerUp(const PointerEventData& e) override;
+  void OnLayout() override;
+  void RemapReferences(const CloneMap& map) override { targetGraphic = map.Remap(targetGraphic); }
+
+ private:
+  int pressedBy_ = -1;  // the pointer holding the button down; a second finger is ignored
+};
+
+}  // namespace kt

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/CloneMap.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiEvent.h"
+
+namespace kt {
+
+class Input;
+
+// A one-line text field. A tap focuses it (and brings up the on-screen keyboard on a phone); typing edits
+// at the caret (Backspace, Delete, Left, Right, Home, End); Return, a tap elsewhere or hiding it ends the
+// edit; Escape ends it with the text it had when the edit began.
+class InputField : public Behaviour<InputField, UiElement> {
+ public:
+  GameObject* textObject = nullptr;   // a child Text that shows the text
+  GameObject* placeholder = nullptr;  // a child shown while the text is empty
+  int characterLimit = 0;             // in characters; 0 for none
+  bool interactable = true;
+  glm::vec4 caretColor{1.0f};
+  UiEvent<const std::string&> onValueChanged;  // after each edit by the player
+  UiEvent<const std::string&> onEndEdit;
+
+  const std::string& text() const { return text_; }
+  // Sets the text without notifying listeners; the caret goes to its end.
+  void SetText(std::string text);
+  bool isFocused() const;
+  size_t caret() const { return caret_; }
+  void ActivateInputField();
+  void DeactivateInputField();
+
+  // Called by the UI system.
+  void StartEdit();
+  void FinishEdit();
+  void HandleTyping(Input& input);
+
+  bool HandlesPointer() const override { return true; }
+  bool ClipsChildren() const override { return true; }
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnLayout() override;
+  void Draw(UiBatch& batch) override;
+  void RemapReferences(const CloneMap& map) override {
+    textObject = map.Remap(textObject);
+    placeholder = map.Remap(placeholder);
+  }
+
+ private:
+  bool Insert(std::string_view typed);
+  std::string text_;
+  std::string original_;
+  size_t caret_ = 0;  // byte offset, always at a character boundary
+  double editStarted_ = 0.0;
+};
+
+}  // namespace kt
