@@ -132,6 +132,16 @@ Style Flip(glm::vec3 turns, int kickFoot = kLead, glm::vec3 pivot = {}) {
   return s;
 }
 
+// A kickflip with a frontside shove-it that stands the board up between the legs on the way.
+Style HardFlip(float shoveTurns) {
+  Style s = Flip({0, -shoveTurns, -1.0f});
+  const float middle = 0.5f * (kFlipStart + kFlipEnd);
+  s.spins.push_back({kFlipStart, middle, {0.25f, 0, 0}, {}});
+  s.spins.push_back({middle, kFlipEnd, {-0.25f, 0, 0}, {}});
+  s.hover = 0.22f;
+  return s;
+}
+
 Style Grabbed(std::vector<Grab> grabs, glm::vec3 tweak = {}) {
   Style s;
   s.grabs = std::move(grabs);
@@ -163,10 +173,10 @@ void AddAirTricks(MotionTable& m) {
   add("VarialKickFlip", Flip({0, 0.5f * kBackside, kKick}));
   add("VarialHeelFlip", Flip({0, 0.5f * kFrontside, kHeel}));
   add("InwardHeelFlip", Flip({0, 0.5f * kBackside, kHeel}));
-  add("HardFlip", Flip({0.25f, 0.5f * kFrontside, kKick}));
+  add("HardFlip", HardFlip(0.5f));
   add("360Flip", Flip({0, kBackside, kKick}));
   add("360InwardHeelFlip", Flip({0, kBackside, kHeel}));
-  add("360HardFlip", Flip({0.25f, kFrontside, kKick}));
+  add("360HardFlip", HardFlip(1.0f));
   add("LaserFlip", Flip({0, kFrontside, kHeel}));
   add("360DoubleFlip", Flip({0, kBackside, 2 * kKick}));
   add("NightmareFlip", Flip({0, 0.5f * kBackside, 2 * kKick}));
@@ -279,7 +289,7 @@ void AddAirTricks(MotionTable& m) {
   // Feet off the board (hips space: −x towards the nose, +z the way the rider faces).
   add("OneFoot", [&] {
     Style s;
-    s.feetOff[kLead] = FootOff(-0.42f, -0.5f, 0.25f);
+    s.feetOff[kLead] = FootOff(-0.5f, -0.45f, 0.35f);
     return s;
   }());
   add("OneFootFS", [&] {

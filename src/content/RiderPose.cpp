@@ -131,6 +131,25 @@ std::array<kt::BonePose, kBoneCount> Solve(const Pose& a, const Pose& b, float w
                            glm::angleAxis(glm::radians(degrees.z), glm::vec3(0, 0, 1));
     s.spun = TurnAbout(s.spun, turn, spin.pivot);
   }
+  // A grab pulls the board up to the hand when the arm cannot reach down to it.
+  glm::vec3 pull(0.0f);
+  for (int side = 0; side < 2; ++side) {
+    auto grabs = [&](const Pose& k) {
+      return k.hands[side].space == Space::Board || k.hands[side].space == Space::SpunBoard ? 1.0f : 0.0f;
+    };
+    const float strength = glm::mix(grabs(a), grabs(b), w);
+    if (strength <= 0.0f) continue;
+    const Target& grab = grabs(b) > grabs(a) ? b.hands[side] : a.hands[side];
+    const glm::vec3 hand = s.Of(grab.space).Apply(grab.point);
+    const glm::vec3 shoulder = s.chest.Apply(bind(side == 0 ? kUpperArmL : kUpperArmR));
+    const float reach = (kUpperArm + kForearm) * 0.97f, distance = glm::distance(hand, shoulder);
+    if (distance > reach) {
+      const glm::vec3 needed = (shoulder - hand) * ((distance - reach) / distance) * strength;
+      if (glm::length(needed) > glm::length(pull)) pull = needed;
+    }
+  }
+  s.board.p += pull;
+  s.spun.p += pull;
   out[kBoard] = {s.spun.p, s.spun.q};
 
   const float elbowOut = glm::mix(a.elbowOut, b.elbowOut, w);

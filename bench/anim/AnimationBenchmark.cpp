@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/RiderModel.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr int kRiders = 10;
+const char* const kClips[kRiders] = {"Push",     "KickFlip", "Indy",   "Grind",  "IdleHigh",
+                                     "360Flip",  "FallOver", "Coffin", "Method", "Running"};
+
+// Ten dressed riders, each mid-way through another clip, some of them cross-fading.
+struct Park {
+  kt::Scene scene;
+  Park() {
+    RegisterContent();
+    const auto body = kt::Resources::Load<kt::GameObject>("Prefab/chara/person_man_t1p1");
+    const char* parts[] = {"Prefab/chara/head_m2", "Prefab/chara/tops_m1_tp0", "Prefab/chara/pants_m2"};
+    for (int i = 0; i < kRiders; ++i) {
+      kt::GameObject& rider = scene.CreateObject("rider");
+      rider.transform().SetPosition({3.0f * i, 0.0f, 0.0f});
+      kt::GameObject& person = scene.Instantiate(*body, &rider);
+      auto* animator = person.GetComponent<kt::Animator>();
+      for (const char* part : parts) BindRiderPart(scene.Instantiate(*kt::Resources::Load<kt::GameObject>(part), &rider), *animator);
+      animator->Play(kClips[i]);
+      animators.push_back(animator);
+    }
+    scene.Tick(0.1f);
+  }
+  std::vector<kt::Animator*> animators;
+};
+
+// Clip evaluation, cross-fades and skinning of the six parts of each of ten riders, per frame.
+void BM_TenRidersPerFrame(benchmark::State& state) {
+  Park park;
+  kt::AnimationSystem& system = park.scene.System<kt::AnimationSystem>();
+  int frame = 0;
+  for (auto _ : state) {
+    // Every half second another rider starts a cross-fade, as riders change states.
+    if (++frame % 30 == 0) {
+      kt::Animator* a = park.animators[static_cast<size_t>(frame / 30) % kRiders];
+      a->CrossFade(a->currentClip() == "Push" ? "IdleMiddle" : "Push", 0.2f);
+    }
+    system.FrameUpdate(1.0f / 60.0f);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kRiders);
+}
+BENCHMARK(BM_TenRidersPerFrame);
+
+// Clip evaluation alone, without skinning: one rider's bones per item.
+void BM_EvaluateOneRider(benchmark::State& state) {
+  RegisterContent();
+  const auto body = kt::Resources::Load<kt::GameObject>("Prefab/chara/person_man_t1p1");
+  kt::GameObject model("model");
+  auto& animator = model.AddComponent<kt::Animator>(*body->GetComponent<kt::Animator>());
+  animator.Play("360Flip");
+  for (auto _ : state) {
+    animator.Advance(1.0f / 60.0f);
+    if (!animator.IsPlaying("360Flip")) animator.Play("360Flip");
+    benchmark::DoNotOptimize(animator.boneMatrices().data());
+  }
+}
+BENCHMARK(BM_EvaluateOneRider);
+
+// Generating a clip on its first load (start-up cost of each new trick).
+void BM_BakeTrickClip(benchmark::State& state) {
+  RegisterContent();
+  for (auto _ : state) {
+    kt::Resources::Unload();
+    benchmark::DoNotOptimize(kt::Resources::Load<kt::AnimationClip>(std::string(kRiderClipPath) + "KickFlipQuad"));
+  }
+}
+BENCHMARK(BM_BakeTrickClip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
