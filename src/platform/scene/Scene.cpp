@@ -129,21 +129,21 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) c
 
 void Scene::RunStarts() {
   if (pendingStart_.empty()) return;
-  std::vector<Component*> waiting;
-  std::vector<Component*> ready;
-  ready.swap(pendingStart_);
-  for (Component* c : ready) {
+  startReady_.clear();
+  startWaiting_.clear();
+  startReady_.swap(pendingStart_);
+  for (Component* c : startReady_) {
     if (c->destroyed_) continue;
     if (!c->isActiveAndEnabled()) {
-      waiting.push_back(c);
+      startWaiting_.push_back(c);
       continue;
     }
     c->started_ = true;
     c->Start();
   }
   // Components created by a Start call joined pendingStart_ meanwhile; keep them and the waiting ones.
-  waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-  pendingStart_.swap(waiting);
+  startWaiting_.insert(startWaiting_.end(), pendingStart_.begin(), pendingStart_.end());
+  pendingStart_.swap(startWaiting_);
 }
 
 void Scene::FixedStep() {

@@ -112,6 +112,8 @@ class Scene {
   std::vector<GameObject*> objects_;    // creation order; null where destroyed, compacted at EndFrame
   std::vector<Component*> components_;  // creation order; null where destroyed, compacted at EndFrame
   std::vector<Component*> pendingStart_;
+  // Scratch lists of RunStarts, kept so that components waiting on inactive objects cost no allocation.
+  std::vector<Component*> startReady_, startWaiting_;
   std::vector<SystemEntry> systems_;
   std::vector<DelayedCall> delayed_;
   long delayedOrder_ = 0;
