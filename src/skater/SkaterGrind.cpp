@@ -3,6 +3,16 @@
 #include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 
+std::string_view SkaterGrind::TypeName(GrindType type) {
+  switch (type) {
+    case GrindType::EDGE: return "EDGE";
+    case GrindType::PIPE: return "PIPE";
+    case GrindType::RAIL: return "RAIL";
+    case GrindType::BOOST: return "BOOST";
+    default: return "NONE";
+  }
+}
+
 void SkaterGrind::Init() {
   skater = GetComponent<Skater>();
   StopSparks();

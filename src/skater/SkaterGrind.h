@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 #include "skater/GrindType.h"
@@ -12,6 +13,8 @@ class Skater;
 class SkaterGrind : public kt::Behaviour<SkaterGrind> {
  public:
   using GrindType = ::GrindType;
+  // "NONE", "EDGE", "PIPE", "RAIL" or "BOOST".
+  static std::string_view TypeName(GrindType type);
 
   Skater* skater = nullptr;
   GrindType grindType = GrindType::NONE;  // kind of the rail being ground; NONE when not grinding

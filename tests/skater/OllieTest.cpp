@@ -226,3 +226,36 @@ TEST_F(OllieTest, BotTakesItsAirTricksInTurn) {
   bot.OllieBtnUp();
   EXPECT_EQ(bot.skst->state, State::IDLE);
 }
+
+// The keyboard's one-key spins jump at once with a full-rate spin or flip.
+TEST_F(OllieTest, OneKeySpinsJumpWithTheirSpin) {
+  using Spin = Skater::SpinType;
+  struct Case {
+    void (Skater::*jump)();
+    Spin spin;
+    float side, flip;
+  };
+  for (const Case c : {Case{&Skater::SpinRight, Spin::RIGHT, 340.0f, 0.0f}, Case{&Skater::SpinBack, Spin::BACK, 0.0f, -340.0f},
+                       Case{&Skater::SpinBackRight, Spin::BACKRIGHT, 340.0f, -340.0f}}) {
+    ASSERT_TRUE(StepUntil([&] { return state() == State::IDLE; }, 300));
+    Step(20);
+    (rider->*c.jump)();
+    EXPECT_EQ(state(), State::OLLIE);
+    EXPECT_EQ(rider->spinType, c.spin);
+    EXPECT_FLOAT_EQ(rider->spinForceSide, c.side);
+    EXPECT_FLOAT_EQ(rider->spinForceFlip, c.flip);
+    (rider->*c.jump)();  // ignored in the air
+    Fly();
+  }
+}
+
+// The trick list's demonstration: crouch, and 0.3 s later (0.4 s for a nollie) the trick's clip in a hop.
+TEST_F(OllieTest, DemonstrationJumpPlaysTheTrick) {
+  rider->ShowTrick("HeelFlip", false);
+  EXPECT_EQ(state(), State::CROUCH);
+  ASSERT_TRUE(StepUntil([&] { return state() == State::OLLIE; }, 30));
+  EXPECT_EQ(rider->skst->nextCurrentClip, "HeelFlip");
+  EXPECT_FLOAT_EQ(rider->transform().localScale().x, 1.0f);
+  rider->ShowTrick("Ollie", false);  // ignored while jumping
+  EXPECT_EQ(rider->skst->TrickName, "HeelFlip");
+}
