@@ -30,8 +30,6 @@ void Skater::Awake() {
 
 float Skater::Speed() const { return Rigi ? glm::length(Rigi->velocity()) : 0.0f; }
 
-int32_t Skater::StateValue() const { return skst ? static_cast<int32_t>(skst->state) : 0; }
-
 bool Skater::isCameraMode(SkaterCamera::ModeCamera mode) const {
   // Without a camera the rider is in the riding view.
   const auto current = cameraController ? cameraController->mode : SkaterCamera::ModeCamera::SKATE;

@@ -151,8 +151,6 @@ class Skater : public kt::Behaviour<Skater> {
   // Gathers the sibling components and child points and wires the animation events.
   void Init();
 
-  // The rider's state machine state as its number, 0 (DEFAULT) while it has none.
-  int32_t StateValue() const;
   void Awake() override;
 
  private:

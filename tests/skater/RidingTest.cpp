@@ -98,12 +98,13 @@ TEST_F(RiderTest, SuddenStopBouncesBack) {
   EXPECT_NEAR(rider->Rigi->velocity().z, 4.5f / (1.0f + 0.1f * 0.02f), 0.01f);
 }
 
-// Releasing the stick while grinding does not return the rider to IDLE: the grind step owns the step.
+// Releasing the stick while grinding does not return the rider to IDLE: the grind step owns the riding
+// step it runs in.
 TEST_F(RiderTest, GrindStepOwnsTheRidingStep) {
   rider->skst->ToState(State::GRIND, true);
   rider->grind->grindType = SkaterGrind::GrindType::RAIL;
   rider->VecPush = glm::vec2(0.0f);
-  Step(5);
+  Step();
   EXPECT_EQ(state(), State::GRIND);
 }
 
