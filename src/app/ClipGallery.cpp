@@ -15,6 +15,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiFactory.h"
 
 namespace {
 
@@ -56,6 +57,22 @@ class ClipLooper : public kt::Behaviour<ClipLooper> {
   glm::vec3 ground_{0.0f};
 };
 
+// Keeps a clip's name above its rider on the screen.
+class ClipLabel : public kt::Behaviour<ClipLabel> {
+ public:
+  kt::Transform* rider = nullptr;
+  kt::RectTransform* canvas = nullptr;
+
+  void LateUpdate() override {
+    const kt::Camera* camera = kt::Camera::Main(scene());
+    if (!camera || !rider || !canvas) return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(rider->position() + glm::vec3(0.0f, 2.0f, 0.0f));
+    auto& rect = *GetComponent<kt::RectTransform>();
+    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
+    rect.anchoredPosition = glm::vec2(screen) / camera->pixelSize * canvas->rect().size();
+  }
+};
+
 struct Body {
   const char* path;
   std::vector<const char*> parts;
@@ -70,10 +87,19 @@ const Body kBodies[] = {
     {"Prefab/chara/person_woman_low", {}},
 };
 
-void AddRider(kt::Scene& scene, const Body& body, const std::string& clip, const glm::vec3& position) {
+void AddRider(kt::Scene& scene, const Body& body, const std::string& clip, const glm::vec3& position,
+              kt::GameObject* labels) {
   const auto model = kt::Resources::Load<kt::GameObject>(body.path);
   if (!model) return;
   kt::GameObject& rider = scene.CreateObject(std::string("rider ").append(clip));
+  if (labels) {
+    kt::Text& text = kt::ui::CreateText(labels->AddChild(clip), "Text", clip, 34.0f);
+    kt::GameObject& label = *text.gameObject().parent();
+    kt::ui::RectOf(label).sizeDelta = {420.0f, 50.0f};
+    auto& follow = label.AddComponent<ClipLabel>();
+    follow.rider = &rider.transform();
+    follow.canvas = labels->GetComponent<kt::RectTransform>();
+  }
   rider.transform().SetPosition(position);
   kt::GameObject& person = scene.Instantiate(*model, &rider);
   auto* animator = person.GetComponent<kt::Animator>();
@@ -113,21 +139,28 @@ void BuildClipGallery(kt::Scene& scene) {
   const std::string& clip = CommandLine::Current().clip;
   if (!clip.empty()) {
     if (!kt::Resources::Load<kt::AnimationClip>(kRiderClipPath + clip)) kt::Log(std::string("gallery/clips: no clip ").append(clip));
-    AddRider(scene, kBodies[0], clip, {0, 0, 0});
-    AddCamera(scene, {2.5f, 1.75f, 2.0f}, {0.0f, 1.0f, 0.0f});
+    // The man up close, every other body in a row behind him, across the view.
+    const glm::vec3 eye(2.5f, 1.75f, 2.0f), across = glm::normalize(glm::vec3(-eye.z, 0.0f, eye.x));
+    AddRider(scene, kBodies[0], clip, {0, 0, 0}, nullptr);
+    for (size_t i = 1; i < std::size(kBodies); ++i) {
+      const glm::vec3 behind = -glm::normalize(glm::vec3(eye.x, 0.0f, eye.z)) * 3.5f;
+      AddRider(scene, kBodies[i], clip, behind + across * (1.6f * (static_cast<float>(i) - 3.5f)), nullptr);
+    }
+    AddCamera(scene, eye, {0.0f, 1.0f, 0.0f});
     return;
   }
   // Three rows of four, facing the camera; the row behind stands higher in the picture.
   constexpr int kColumns = 4;
+  kt::GameObject& labels = kt::ui::CreateCanvas(scene, "Labels");
   std::string lines = "gallery/clips:";
   for (size_t i = 0; i < std::size(kShowcase); ++i) {
     const int row = static_cast<int>(i) / kColumns, column = static_cast<int>(i) % kColumns;
-    const glm::vec3 at(-2.6f * row, 0.0f, 2.4f * (column - 1.5f));
-    AddRider(scene, kBodies[i % std::size(kBodies)], kShowcase[i], at);
+    const glm::vec3 at(-3.0f * row, 0.0f, 2.4f * (column - 1.5f));
+    AddRider(scene, kBodies[i % std::size(kBodies)], kShowcase[i], at, &labels);
     lines.append(" ").append(kShowcase[i]);
   }
   kt::Log(lines);
-  AddCamera(scene, {6.5f, 4.2f, 0.0f}, {-2.6f, 0.6f, 0.0f});
+  AddCamera(scene, {5.0f, 4.0f, 0.0f}, {-3.0f, 0.4f, 0.0f});
 }
 
 }  // namespace

@@ -112,17 +112,13 @@ std::shared_ptr<GameObject> MakePerson(const std::string& name, rider::Sex sex, 
 std::shared_ptr<GameObject> MakeLowPerson(const std::string& name, rider::Sex sex) {
   Look look;
   look.body = [=](RiderMeshBuilder& b) {
-    b.SetColor(rider::colors::kShirt);
-    rider::AddShirt(b, sex, 5);
-    b.SetColor(rider::colors::kPants);
-    rider::AddPants(b, sex, 5);
-    b.SetColor(rider::colors::kHair);
-    rider::AddHair(b, sex);
-    b.SetColor(rider::colors::kSkin);
-    rider::AddPersonBody(b, sex, {1, 1}, 5);
+    rider::AddShirt(b, sex, 5, rider::colors::kShirt);
+    rider::AddPants(b, sex, 5, rider::colors::kPants);
+    rider::AddHair(b, sex, rider::colors::kHair);
+    rider::AddPersonBody(b, sex, {1, 1}, 5, rider::colors::kSkin);
   };
-  // Colours live in the vertices here, so the skin material is white; the face keeps the skin tone.
-  look.bodyMaterials = {Cloth(name + "_body", glm::vec4(1.0f)), Cloth(name + "_face", rider::colors::kSkin)};
+  // Colours live in the vertices here, so both materials are white.
+  look.bodyMaterials = {Cloth(name + "_body", glm::vec4(1.0f)), Cloth(name + "_face", glm::vec4(1.0f))};
   return MakeBodyModel(name, look);
 }
 

@@ -58,9 +58,9 @@ void Leg(RiderMeshBuilder& b, int side, float thigh, float shin, int sides, bool
 
 }  // namespace
 
-void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides) {
+void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides, const glm::vec4& tint) {
   const bool woman = sex == Sex::Woman;
-  b.SetColor(1, 1, 1);
+  b.SetColor(tint);
   // Head, big and round for a readable silhouette.
   b.SetBone(kHead);
   const glm::vec3 head = J(kHead) + glm::vec3(0.0f, 0.145f, 0.01f);
@@ -87,18 +87,18 @@ void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides) {
   for (float x : {-1.0f, 1.0f}) {
     b.SetColor(0.08f, 0.07f, 0.07f);
     b.Box({x * 0.045f, head.y + 0.01f, front}, {0.028f, woman ? 0.048f : 0.042f, 0.02f});
-    b.SetColor(1.0f, 1.0f, 1.0f);
-    b.Box({x * 0.04f, head.y + 0.02f, front + 0.006f}, {0.009f, 0.012f, 0.012f});  // a glint
+    b.SetColor(1.0f, 1.0f, 1.0f);  // a glint
+    b.Box({x * 0.04f, head.y + 0.02f, front + 0.006f}, {0.009f, 0.012f, 0.012f});
     b.SetColor(0.25f, 0.15f, 0.1f);
     b.Box({x * 0.047f, head.y + 0.06f, front - 0.003f}, {0.048f, 0.012f, 0.02f});
   }
   b.SetColor(0.55f, 0.2f, 0.2f);
   b.Box({0.0f, head.y - 0.065f, front - 0.012f}, {0.05f, 0.012f, 0.02f});
-  b.SetColor(1, 1, 1);
 }
 
-void AddShirt(RiderMeshBuilder& b, Sex sex, int sides) {
+void AddShirt(RiderMeshBuilder& b, Sex sex, int sides, const glm::vec4& tint) {
   const bool woman = sex == Sex::Woman;
+  b.SetColor(tint);
   b.SetBone(kChest);
   b.Limb(J(kChest) - Up(0.09f), J(kNeck) + Up(0.03f), {woman ? 0.16f : 0.178f, 0.117f},
          {woman ? 0.165f : 0.19f, 0.115f}, sides);
@@ -107,22 +107,22 @@ void AddShirt(RiderMeshBuilder& b, Sex sex, int sides) {
   b.Limb(J(kHips) - Up(0.07f), J(kChest) - Up(0.07f), {woman ? 0.158f : 0.165f, 0.11f},
          {woman ? 0.15f : 0.172f, 0.112f}, sides);
   // A darker hem keeps the shirt's outline readable against the pants.
-  b.SetColor(0.82f, 0.82f, 0.82f);
+  b.SetColor(tint * glm::vec4(0.82f, 0.82f, 0.82f, 1.0f));
   b.Limb(J(kHips) - Up(0.085f), J(kHips) - Up(0.05f), {woman ? 0.162f : 0.17f, 0.114f},
          {woman ? 0.16f : 0.168f, 0.113f}, sides);
-  b.SetColor(1, 1, 1);
+  b.SetColor(tint);
   for (int side = 0; side < 2; ++side) {
     b.SetBone(kUpperArmOf[side]);
     b.Limb(J(kUpperArmOf[side]) + Up(0.03f), J(kUpperArmOf[side]) - Up(0.15f), 0.07f, 0.063f, sides);
   }
 }
 
-void AddPants(RiderMeshBuilder& b, Sex sex, int sides) {
+void AddPants(RiderMeshBuilder& b, Sex sex, int sides, const glm::vec4& tint) {
   const bool woman = sex == Sex::Woman;
+  b.SetColor(tint);
   b.SetBone(kHips);
   // Pants stay inside the shirt's hem, so the shirt hangs over them.
   b.Limb(J(kHips) - Up(0.13f), J(kHips) + Up(0.02f), {woman ? 0.16f : 0.163f, 0.112f}, {0.158f, 0.106f}, sides);
-  b.SetColor(1, 1, 1);
   for (int side = 0; side < 2; ++side) {
     b.SetBone(kThighBone[side]);
     b.Limb(J(kThighBone[side]) + Up(0.02f), J(kShinBone[side]), woman ? 0.088f : 0.094f, 0.078f, sides);
@@ -132,7 +132,8 @@ void AddPants(RiderMeshBuilder& b, Sex sex, int sides) {
   }
 }
 
-void AddHair(RiderMeshBuilder& b, Sex sex) {
+void AddHair(RiderMeshBuilder& b, Sex sex, const glm::vec4& tint) {
+  b.SetColor(tint);
   b.SetBone(kHead);
   const glm::vec3 head = J(kHead) + glm::vec3(0.0f, 0.145f, 0.01f);
   b.Blob(head + glm::vec3(0.0f, 0.055f, -0.012f), {0.138f, 0.105f, 0.148f}, 5, 10);

@@ -26,11 +26,12 @@ inline constexpr glm::vec4 kDeck{0.93f, 0.45f, 0.14f, 1.0f};
 }  // namespace colors
 
 // A person's skin (submesh 0) and face (submesh 1: eyes, brows and mouth).
-void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides = 8);
+// Each piece's vertices take `tint` (white when the material carries the colour), its details darker shades.
+void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides = 8, const glm::vec4& tint = glm::vec4(1));
 // Clothes and hair: each is one part model (first material), or baked into a low-detail body.
-void AddShirt(RiderMeshBuilder& b, Sex sex, int sides = 8);
-void AddPants(RiderMeshBuilder& b, Sex sex, int sides = 8);
-void AddHair(RiderMeshBuilder& b, Sex sex);
+void AddShirt(RiderMeshBuilder& b, Sex sex, int sides = 8, const glm::vec4& tint = glm::vec4(1));
+void AddPants(RiderMeshBuilder& b, Sex sex, int sides = 8, const glm::vec4& tint = glm::vec4(1));
+void AddHair(RiderMeshBuilder& b, Sex sex, const glm::vec4& tint = glm::vec4(1));
 void AddShoes(RiderMeshBuilder& b);
 // The skateboard on the board bone: deck (submesh 0), grip tape (1), trucks and wheels (2).
 void AddSkateboard(RiderMeshBuilder& b);

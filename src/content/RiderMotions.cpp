@@ -217,13 +217,13 @@ ClipSpec CoffinReturn() {
 Pose OnFoot(float hipsHeight) {
   Pose p;
   p.boardSpace = Space::Hips;
-  p.boardOffset = {0.31f, -0.02f, 0.02f};
+  p.boardOffset = {0.36f, 0.02f, 0.02f};
   p.boardEuler = {0.0f, 0.0f, 90.0f};  // on its toe edge, grip towards the rider
   p.hips = {0.0f, hipsHeight, 0.0f};
   p.hipsEuler = {4.0f, 0.0f, 0.0f};
   p.spineEuler = {3.0f, 0.0f, 0.0f};
   p.headEuler = {-6.0f, 0.0f, 0.0f};
-  p.hands = {InChest(-0.24f, -0.36f, 0.03f), OnBoard(0.12f, 0.0f, 0.04f)};
+  p.hands = {InChest(-0.24f, -0.36f, 0.03f), OnBoard(0.115f, 0.0f, 0.04f)};
   p.feet = {Foot{InModel(-0.11f, 0.0f, 0.03f), 0.0f}, Foot{InModel(0.11f, 0.0f, -0.02f), 5.0f}};
   p.kneeSpread = 0.1f;
   return p;
@@ -342,7 +342,7 @@ ClipSpec PoseTired() {
 
 ClipSpec Grind(const std::string& name, const std::function<void(Pose&)>& stance) {
   const Pose p = With(Stance(0.5f), [&](Pose& q) {
-    q.hands = {InChest(-0.45f, -0.1f, 0.06f), InChest(0.45f, -0.14f, 0.02f)};
+    q.hands = {InChest(-0.62f, -0.02f, 0.08f), InChest(0.62f, -0.06f, 0.02f)};  // arms out for balance
     stance(q);
   });
   const Pose sway = With(p, [](Pose& q) {
