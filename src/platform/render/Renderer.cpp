@@ -130,6 +130,18 @@ void Upload(Mesh& mesh) {
   glBindVertexArray(0);
 }
 
+// Sharp floors at grazing angles, where the hardware filters for free; a software rasteriser (the virtual
+// displays of tests) spends most of a frame on it, so it goes without.
+bool AnisotropicFilteringPays() {
+  static const bool pays = [] {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    return !software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+  }();
+  return pays;
+}
+
 void Upload(Texture& texture) {
   if (!texture.gpu) texture.gpu = std::make_unique<GpuTexture>();
   GpuTexture& gpu = *texture.gpu;
@@ -147,8 +159,8 @@ void Upload(Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.filterNearest ? GL_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.filterNearest ? GL_NEAREST : (texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
-  static const bool anisotropic = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
-  if (texture.mipmaps && anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
+  if (texture.mipmaps && AnisotropicFilteringPays())
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8.0f);
 }
 
 glm::vec3 ToLinear(const glm::vec3& srgb) { return glm::pow(srgb, glm::vec3(2.2f)); }
