@@ -4,4 +4,5 @@ void RegisterScenes() {
   RegisterSoloPark();
   RegisterUiGallery();
   RegisterClipGallery();
+  RegisterJibGallery();
 }

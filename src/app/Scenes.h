@@ -12,3 +12,4 @@ void RegisterScenes();
 void RegisterSoloPark();
 void RegisterUiGallery();
 void RegisterClipGallery();
+void RegisterJibGallery();

@@ -5,6 +5,7 @@ void RegisterContent();
 
 // Parts of RegisterContent, one per kind of asset.
 void RegisterTextures();
+void RegisterJibs();
 // Rider bodies and part models ("Prefab/chara/…") and the rider's animation clips ("Anim/rider/…").
 void RegisterRiders();
 void RegisterClips();

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "content/Content.h"
@@ -9,40 +11,122 @@
 
 namespace {
 
-struct Tint {
-  float r, g, b;
-};
+using Pattern = std::function<glm::vec3(float u, float v)>;  // colour at texture coordinates in [0, 1)
 
-// Poured concrete slabs: soft mottling, fine grain and dark seams at the tile's edges.
-std::shared_ptr<kt::Texture> MakeConcrete(const Tint& tint, uint32_t seed, int size = 256) {
+std::shared_ptr<kt::Texture> Paint(const Pattern& pattern, int size = 256) {
   auto texture = std::make_shared<kt::Texture>(size, size);
-  for (int y = 0; y < size; ++y) {
+  for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const float u = static_cast<float>(x) / size * 4.0f, v = static_cast<float>(y) / size * 4.0f;
-      const float mottling = TilingFractal(u, v, 4, 4, seed) - 0.5f;
-      const float grain = TilingNoise(u * 32.0f, v * 32.0f, 128, seed + 7u) - 0.5f;
-      const int edge = std::min({x, y, size - 1 - x, size - 1 - y});
-      const float seam = edge < 2 ? 0.72f : (edge < 4 ? 0.9f : 1.0f);
-      const float shade = (0.92f + mottling * 0.16f + grain * 0.06f) * seam;
+      const glm::vec3 c = glm::clamp(pattern((x + 0.5f) / size, (y + 0.5f) / size), 0.0f, 1.0f) * 255.0f;
       uint8_t* p = texture->pixel(x, y);
-      p[0] = static_cast<uint8_t>(std::clamp(tint.r * shade, 0.0f, 1.0f) * 255.0f);
-      p[1] = static_cast<uint8_t>(std::clamp(tint.g * shade, 0.0f, 1.0f) * 255.0f);
-      p[2] = static_cast<uint8_t>(std::clamp(tint.b * shade, 0.0f, 1.0f) * 255.0f);
+      p[0] = static_cast<uint8_t>(c.r);
+      p[1] = static_cast<uint8_t>(c.g);
+      p[2] = static_cast<uint8_t>(c.b);
       p[3] = 255;
     }
-  }
   return texture;
+}
+
+// Soft variation in [-0.5, 0.5] that tiles over the texture, `cells` lattice cells across.
+float Mottle(float u, float v, int cells, uint32_t seed) { return TilingFractal(u * cells, v * cells, cells, 3, seed) - 0.5f; }
+float Grain(float u, float v, uint32_t seed) { return TilingNoise(u * 128.0f, v * 128.0f, 128, seed) - 0.5f; }
+// 1 inside a cell, falling to `dark` within `width` (in cell units) of a seam.
+float Seam(float f, float width, float dark) {
+  const float d = std::min(f, 1.0f - f);
+  return d < width ? dark + (1.0f - dark) * d / width : 1.0f;
+}
+float Fract(float x) { return x - std::floor(x); }
+
+// The ground textures a park can choose, one tile covering a few metres of floor.
+Pattern FloorPattern(int n) {
+  const uint32_t seed = static_cast<uint32_t>(n) * 31u + 5u;
+  // Poured slabs, `across` of them over a tile, with saw-cut joints.
+  auto slabs = [seed](glm::vec3 tint, int across, float joint) -> Pattern {
+    return [=](float u, float v) {
+      const float s = Seam(Fract(u * across), joint, 0.6f) * Seam(Fract(v * across), joint, 0.6f);
+      return tint * (0.93f + 0.16f * Mottle(u, v, 4, seed) + 0.07f * Grain(u, v, seed + 1)) * s;
+    };
+  };
+  // Bricks or pavers in running bond: `rows` courses, `perRow` units each, colours varied per unit.
+  auto pavers = [seed](glm::vec3 a, glm::vec3 b, int rows, int perRow, glm::vec3 joint) -> Pattern {
+    return [=](float u, float v) {
+      const float row = v * rows;
+      const int r = static_cast<int>(row);
+      const float col = u * perRow + (r % 2 ? 0.5f : 0.0f);
+      const int c = static_cast<int>(std::floor(col));
+      const float pick = TilingNoise(static_cast<float>(((c % perRow) + perRow) % perRow), static_cast<float>(r),
+                                     std::max(rows, perRow) + 1, seed);
+      const float inJoint = (1.0f - Seam(Fract(row), 0.08f, 0.0f)) + (1.0f - Seam(Fract(col), 0.04f, 0.0f));
+      const glm::vec3 unit = glm::mix(a, b, pick) * (0.95f + 0.1f * Grain(u, v, seed + 2));
+      return glm::mix(unit, joint, std::min(1.0f, inJoint));
+    };
+  };
+  switch (n % 12) {
+    case 0: return slabs({0.80f, 0.79f, 0.76f}, 2, 0.012f);
+    case 1: return slabs({0.72f, 0.74f, 0.77f}, 2, 0.012f);
+    case 2:  // the battle park: smooth skatepark concrete, warm, with long joints
+      return slabs({0.84f, 0.80f, 0.72f}, 1, 0.006f);
+    case 3:  // asphalt with light stones in it
+      return [seed](float u, float v) {
+        const float stones = std::max(0.0f, Grain(u * 2.0f, v * 2.0f, seed) - 0.32f) * 3.0f;
+        return glm::vec3(0.30f, 0.30f, 0.31f) * (1.0f + 0.2f * Mottle(u, v, 4, seed)) + glm::vec3(stones * 0.5f);
+      };
+    case 4: return slabs({0.87f, 0.86f, 0.84f}, 1, 0.008f);
+    case 5: return pavers({0.66f, 0.30f, 0.20f}, {0.78f, 0.42f, 0.28f}, 24, 12, {0.55f, 0.52f, 0.48f});
+    case 6: return pavers({0.60f, 0.60f, 0.60f}, {0.72f, 0.71f, 0.69f}, 8, 8, {0.42f, 0.42f, 0.42f});
+    case 7:  // a blue court with white lines
+    case 8: {  // and a green one
+      const glm::vec3 court = n % 12 == 7 ? glm::vec3(0.22f, 0.40f, 0.66f) : glm::vec3(0.28f, 0.52f, 0.32f);
+      return [seed, court](float u, float v) {
+        const bool line = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v)) < 0.012f ||
+                          std::abs(u - 0.5f) < 0.006f;
+        return line ? glm::vec3(0.93f) : court * (0.96f + 0.08f * Mottle(u, v, 8, seed));
+      };
+    }
+    case 9:  // wooden deck boards
+      return [seed](float u, float v) {
+        const float board = u * 16.0f;
+        const int b = static_cast<int>(board);
+        const float tone = TilingNoise(static_cast<float>(b), 0.0f, 17, seed);
+        const float grain = 0.08f * std::sin(v * 90.0f + tone * 20.0f + 6.0f * Mottle(u, v, 8, seed));
+        return glm::vec3(0.62f, 0.45f, 0.29f) * (0.85f + 0.25f * tone + grain) * Seam(Fract(board), 0.06f, 0.35f);
+      };
+    case 10:  // plaza checkers
+      return [seed](float u, float v) {
+        const bool dark = (static_cast<int>(u * 8.0f) + static_cast<int>(v * 8.0f)) % 2 == 1;
+        const glm::vec3 stone = dark ? glm::vec3(0.45f, 0.46f, 0.50f) : glm::vec3(0.86f, 0.84f, 0.80f);
+        return stone * (0.96f + 0.1f * Grain(u, v, seed)) * Seam(Fract(u * 8.0f), 0.02f, 0.75f) *
+               Seam(Fract(v * 8.0f), 0.02f, 0.75f);
+      };
+    default:  // cobbles
+      return pavers({0.52f, 0.50f, 0.47f}, {0.66f, 0.63f, 0.58f}, 16, 16, {0.30f, 0.29f, 0.27f});
+  }
+}
+
+// Jib surfaces: smooth trowelled concrete, and plywood sheets with their grain.
+Pattern BankConcrete() {
+  return [](float u, float v) {
+    const float s = Seam(Fract(u), 0.006f, 0.7f) * Seam(Fract(v), 0.006f, 0.7f);
+    return glm::vec3(1.0f) * (0.95f + 0.1f * Mottle(u, v, 4, 91u) + 0.04f * Grain(u, v, 92u)) * s;
+  };
+}
+Pattern Plywood() {
+  return [](float u, float v) {
+    const float grain = 0.06f * std::sin(u * 140.0f + 9.0f * Mottle(u, v, 4, 71u)) + 0.05f * Mottle(u, v, 8, 72u);
+    return glm::vec3(1.0f) * (0.94f + grain) * Seam(Fract(u * 2.0f), 0.004f, 0.55f) * Seam(Fract(v), 0.004f, 0.55f);
+  };
 }
 
 }  // namespace
 
 void RegisterTextures() {
-  // Ground textures "Texture/jib/floor_NN": concrete in a few tints, picked by number.
+  // Ground textures "Texture/jib/floor_NN": twelve of them (00-11) for the texture board; other numbers
+  // (a hand-edited park file) repeat the set instead of leaving the ground bare.
   kt::Resources::RegisterPrefix<kt::Texture>("Texture/jib/floor_", [](const std::string& path) {
-    static const Tint tints[] = {{0.80f, 0.79f, 0.76f}, {0.74f, 0.76f, 0.78f}, {0.82f, 0.76f, 0.68f},
-                                 {0.66f, 0.68f, 0.66f}, {0.84f, 0.82f, 0.80f}, {0.70f, 0.64f, 0.60f}};
     const std::string number = path.substr(std::string("Texture/jib/floor_").size());
     const int n = std::max(0, std::atoi(number.c_str()));
-    return MakeConcrete(tints[n % std::size(tints)], static_cast<uint32_t>(n) + 11u);
+    return Paint(FloorPattern(n));
   });
+  kt::Resources::Register<kt::Texture>("Texture/jib/concrete", [](const std::string&) { return Paint(BankConcrete()); });
+  kt::Resources::Register<kt::Texture>("Texture/jib/plywood", [](const std::string&) { return Paint(Plywood()); });
 }

@@ -48,7 +48,16 @@ glm::quat Transform::rotation() const {
 
 glm::vec3 Transform::lossyScale() const {
   const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+  if (!p) return localScale_;
+  const glm::vec3 parentScale = p->lossyScale();
+  if (localRotation_ == kIdentity) return parentScale * localScale_;
+  // The parent's scale as this object's own axes see it: a child turned a quarter turn under a parent
+  // scaled (2, 1, 1) is 2 long along its own z. Exact for quarter turns; other turns under an unevenly
+  // scaled parent skew the child, and this is the nearest scale along its axes.
+  const glm::mat3 axes = glm::mat3_cast(localRotation_);
+  glm::vec3 seen;
+  for (int i = 0; i < 3; ++i) seen[i] = glm::dot(axes[i] * axes[i], parentScale);
+  return seen * localScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {

@@ -1,0 +1,23 @@
+#include <cstdlib>
+#include <string>
+
+#include "content/Content.h"
+#include "content/JibCatalogueTable.h"
+#include "content/JibFamilies.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Log.h"
+
+void RegisterJibs() {
+  // "Model/jib/NNN": the model of jib type NNN, generated when it is first loaded.
+  kt::Resources::RegisterPrefix<kt::GameObject>("Model/jib/", [](const std::string& path) -> std::shared_ptr<kt::GameObject> {
+    const std::string digits = path.substr(std::string("Model/jib/").size());
+    char* end = nullptr;
+    const long id = std::strtol(digits.c_str(), &end, 10);
+    const JibTypeSpec* spec = digits.empty() || *end != '\0' ? nullptr : FindJibTypeSpec(static_cast<int>(id));
+    if (!spec) {
+      kt::Log("No jib model at \"" + path + "\"");
+      return nullptr;
+    }
+    return spec->family == JibFamily::Section ? BuildSectionModel(*spec) : BuildSinglePieceModel(*spec);
+  });
+}
