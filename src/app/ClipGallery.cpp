@@ -87,11 +87,28 @@ const Body kBodies[] = {
     {"Prefab/chara/person_woman_low", {}},
 };
 
+// A steel rail under a grinding rider; the trucks' axles sit on its top.
+constexpr float kRailTop = 0.45f, kAxleHeight = 0.035f;
+void AddRail(kt::Scene& scene, const glm::vec3& at) {
+  kt::GameObject& rail = scene.CreateObject("rail");
+  rail.transform().SetPosition(at);
+  auto mesh = std::make_shared<kt::Mesh>();
+  kt::MeshBuilder builder(*mesh);
+  builder.AddBox({0.0f, kRailTop * 0.5f - 0.025f, 0.0f}, {0.05f, kRailTop - 0.05f, 0.05f});  // post
+  builder.AddBox({0.0f, kRailTop - 0.025f, 0.0f}, {0.05f, 0.05f, 3.0f});
+  builder.Finish();
+  auto steel = kt::Material::Make("rail", {0.62f, 0.64f, 0.68f, 1.0f});
+  steel->specular = 0.6f;
+  steel->smoothness = 0.6f;
+  rail.AddComponent<kt::MeshRenderer>(mesh, steel);
+}
+
 void AddRider(kt::Scene& scene, const Body& body, const std::string& clip, const glm::vec3& position,
               kt::GameObject* labels) {
   const auto model = kt::Resources::Load<kt::GameObject>(body.path);
   if (!model) return;
   kt::GameObject& rider = scene.CreateObject(std::string("rider ").append(clip));
+  if (clip.rfind("Grind", 0) == 0) AddRail(scene, position);
   if (labels) {
     kt::Text& text = kt::ui::CreateText(labels->AddChild(clip), "Text", clip, 34.0f);
     kt::GameObject& label = *text.gameObject().parent();
@@ -100,7 +117,7 @@ void AddRider(kt::Scene& scene, const Body& body, const std::string& clip, const
     follow.rider = &rider.transform();
     follow.canvas = labels->GetComponent<kt::RectTransform>();
   }
-  rider.transform().SetPosition(position);
+  rider.transform().SetPosition(clip.rfind("Grind", 0) == 0 ? position + glm::vec3(0.0f, kRailTop - kAxleHeight, 0.0f) : position);
   kt::GameObject& person = scene.Instantiate(*model, &rider);
   auto* animator = person.GetComponent<kt::Animator>();
   for (const char* path : body.parts)
