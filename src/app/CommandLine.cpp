@@ -37,6 +37,9 @@ const char* CommandLine::Usage() {
          "  --quit-after SECONDS quit after this many seconds of game time\n"
          "  --fixed-frames       advance every frame by exactly 1/60 s (reproducible runs)\n"
          "  --screenshot PATH    write a PNG of the last frame when the game quits (windowed only)\n"
+         "  --delete-data        wipe the player's stored progress at start, then show an empty scene\n"
+         "  --script FILE        play timed inputs from FILE (\"TIME COMMAND ARGS\" per line)\n"
+         "  --trace FILE         write the player's ride to FILE, one JSON line per physics step\n"
          "  --gallery NAME       show a gallery of generated content instead of the park\n"
          "  --clip NAME          with --gallery clips: play only this clip\n"
          "  --help               show this text\n";
@@ -57,6 +60,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     std::string text;
     if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--delete-data") {
+      options.deleteData = true;
     } else if (a == "--fixed-frames") {
       options.fixedFrames = true;
     } else if (a == "--help" || a == "-h") {
@@ -65,6 +70,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(options.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(options.screenshot)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(options.script)) return std::nullopt;
+    } else if (a == "--trace") {
+      if (!value(options.trace)) return std::nullopt;
     } else if (a == "--gallery") {
       if (!value(options.gallery)) return std::nullopt;
     } else if (a == "--clip") {

@@ -12,6 +12,9 @@ struct CommandLine {
   std::optional<double> quitAfter; // quit after this many seconds of scene time
   bool fixedFrames = false;        // every frame advances exactly 1/60 s
   std::string screenshot;          // PNG of the last frame, written at quit (windowed only)
+  bool deleteData = false;         // wipe the player's stored progress at start (and set up nothing else)
+  std::string script;              // timed inputs to play (see PlayScript.h)
+  std::string trace;               // write the player's ride, one JSON line per physics step
   std::string gallery;             // show a gallery scene ("gallery/NAME") instead of the park
   std::string clip;                // the one clip the clip gallery plays
   bool help = false;

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "app/RideTrace.h"
 #include "app/Scenes.h"
+#include "app/ScriptPlayer.h"
 #include "content/Content.h"
 #include "core/GameClock.h"
 #include "platform/input/Input.h"
@@ -30,11 +32,19 @@ struct Game::Impl {
   std::unique_ptr<kt::Renderer> renderer;
   std::unique_ptr<kt::UiRenderer> uiRenderer;
   std::unique_ptr<kt::Scene> scene;
+  std::unique_ptr<ScriptPlayer> script;
+  std::FILE* trace = nullptr;
 
   void LoadScene(const std::string& name) {
     scene.reset();  // the old scene's objects go before the new one's are made
     scene = std::make_unique<kt::Scene>(name);
     kt::Application::BuildScene(name, *scene);
+    // Created after the scene's physics, so each line follows the step it describes.
+    if (trace) scene->System<RideTrace>().WriteTo(trace);
+  }
+  // Writes the frame just drawn to `path`; only a window has frames to write.
+  void Screenshot(const std::string& path, int w, int h) {
+    if (renderer) renderer->Capture(w, h).SavePng(path);
   }
 };
 
@@ -42,6 +52,7 @@ Game::Game(const CommandLine& options) : impl_(std::make_unique<Impl>()) { impl_
 
 Game::~Game() {
   impl_->scene.reset();
+  if (impl_->trace) std::fclose(impl_->trace);
   impl_->uiRenderer.reset();
   impl_->renderer.reset();
   impl_->window.reset();
@@ -58,6 +69,19 @@ int Game::Run() {
   const std::string firstScene = o.gallery.empty() ? kMainScene : kGalleryPrefix + o.gallery;
   if (!kt::Application::HasScene(firstScene)) {
     kt::Log("kickturn: there is no gallery \"" + o.gallery + "\"");
+    return 2;
+  }
+  if (!o.script.empty()) {
+    std::string error;
+    auto script = PlayScript::Load(o.script, error);
+    if (!script) {
+      kt::Log("kickturn: " + error);
+      return 2;
+    }
+    d.script = std::make_unique<ScriptPlayer>(std::move(*script));
+  }
+  if (!o.trace.empty() && !(d.trace = std::fopen(o.trace.c_str(), "w"))) {
+    kt::Log("kickturn: cannot write the ride trace " + o.trace);
     return 2;
   }
   if (!o.headless) {
@@ -80,6 +104,8 @@ int Game::Run() {
     input.BeginFrame();
     if (d.window) d.window->PollEvents(input);
     if (input.quitRequested()) kt::Application::Quit();
+    std::string scriptScreenshot;
+    if (d.script) d.script->Apply(*d.scene, input, d.scene->time().time, scriptScreenshot);
     kt::UiSystem& ui = d.scene->System<kt::UiSystem>();
     ui.SetScreenSize(d.window ? glm::ivec2(d.window->width(), d.window->height())
                               : glm::ivec2(kWindowWidth, kWindowHeight));
@@ -98,7 +124,8 @@ int Game::Run() {
       const int w = d.window->width(), h = d.window->height();
       d.renderer->Draw(*d.scene, w, h);
       d.uiRenderer->Draw(*d.scene, w, h);
-      if (lastFrame && !o.screenshot.empty()) d.renderer->Capture(w, h).SavePng(o.screenshot);
+      if (!scriptScreenshot.empty()) d.Screenshot(scriptScreenshot, w, h);
+      if (lastFrame && !o.screenshot.empty()) d.Screenshot(o.screenshot, w, h);
     }
     d.scene->EndFrame();
     if (d.window) {

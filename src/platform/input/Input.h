@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <glm/glm.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ enum class Key {
   RightCtrl, LeftAlt, RightAlt, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Home, End,
   Count
 };
+
+// The key of a name as scripts and settings write it: "A" … "Z", "0" … "9", "Left", "Space", "Escape",
+// "F1" …; nothing for an unknown name.
+std::optional<Key> KeyFromName(std::string_view name);
 
 // Buttons and axes of a game controller, named by their position on an Xbox-style pad.
 enum class GamepadButton {

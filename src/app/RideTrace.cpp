@@ -1,0 +1,57 @@
+#include "app/RideTrace.h"
+
+#include <cinttypes>
+
+#include "core/DB.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "skater/Skater.h"
+#include "skater/SkaterGrind.h"
+#include "skater/SkaterScore.h"
+#include "skater/SkaterState.h"
+#include "tricks/TrickInfo.h"
+
+RideTrace::~RideTrace() {
+  if (followed_) followed_->OnRideEvent = nullptr;
+}
+
+void RideTrace::follow(Skater& skater) {
+  if (followed_) followed_->OnRideEvent = nullptr;
+  followed_ = &skater;
+  skater.OnRideEvent = [this](Skater::RideEvent event, const TrickInfo* trick) {
+    if (!event_.empty()) event_ += "; ";
+    switch (event) {
+      case Skater::RideEvent::TrickSet:
+        event_ += "trick";
+        if (trick) event_.append(" ").append(std::to_string(trick->ID)).append(" ").append(trick->MotionName);
+        break;
+      case Skater::RideEvent::ScorePut: event_ += "score"; break;
+      case Skater::RideEvent::Landing: event_ += "landing"; break;
+      case Skater::RideEvent::Fall: event_ += "fall"; break;
+    }
+  };
+}
+
+void RideTrace::FixedStep(float) {
+  if (!file_) return;
+  const std::vector<Skater*>& riders = DB::instance().Skaters;
+  if (riders.empty() || !riders.front()) return;
+  Skater& s = *riders.front();
+  if (&s != followed_) follow(s);
+  const glm::vec3 p = s.transform().position();
+  const glm::vec3 v = s.Rigi ? s.Rigi->velocity() : glm::vec3(0.0f);
+  const std::string_view state = s.skst ? SkaterState::StateName(s.skst->state) : "DEFAULT";
+  const std::string_view grind = SkaterGrind::TypeName(s.grind ? s.grind->grindType : GrindType::NONE);
+  const float score = s.score ? s.score->CurrentScore : 0.0f;
+  const int points = s.score ? s.score->Points : 0;
+  std::fprintf(file_,
+               "{\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"z\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"vz\":%.4f,\"yy\":%.3f,"
+               "\"state\":\"%.*s\",\"DisHigh\":%.4f,\"grind\":\"%.*s\",\"score\":%.2f,\"points\":%d",
+               scene_.time().fixedTime, p.x, p.y, p.z, v.x, v.y, v.z, s.yy, static_cast<int>(state.size()),
+               state.data(), s.DisHigh, static_cast<int>(grind.size()), grind.data(), score, points);
+  if (!event_.empty()) {
+    std::fprintf(file_, ",\"event\":\"%s\"", event_.c_str());
+    event_.clear();
+  }
+  std::fputs("}\n", file_);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "platform/scene/SceneSystem.h"
+
+namespace kt {
+class Scene;
+}
+class Skater;
+struct TrickInfo;
+
+// Writes the player's ride to a file the frame loop owns (one for all scene loads), one JSON object per line per physics step: time, position, velocity, heading,
+// state, height above the surface, grind kind, current score and points, and an "event" on the steps where
+// a trick is set, a score is put, or the rider lands or falls. Runs after the physics step, so each line is
+// the state the step left.
+class RideTrace : public kt::SceneSystem {
+ public:
+  explicit RideTrace(kt::Scene& scene) : scene_(scene) {}
+  ~RideTrace() override;
+
+  void WriteTo(std::FILE* file) { file_ = file; }
+  void FixedStep(float dt) override;
+
+ private:
+  void follow(Skater& skater);
+
+  kt::Scene& scene_;
+  std::FILE* file_ = nullptr;
+  Skater* followed_ = nullptr;
+  std::string event_;  // the step's events, written with the step's line
+};

@@ -1,0 +1,48 @@
+#include "app/ScriptPlayer.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Log.h"
+#include "platform/ui/UiQuery.h"
+
+void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot) {
+  auto warn = [](const PlayScript::Command& c, const std::string& what) {
+    kt::Log("script line " + std::to_string(c.line) + ": " + what);
+  };
+  if (!tapped_.empty()) {
+    kt::ui::ReleaseAt(scene, tapped_, input);
+    tapped_.clear();
+  }
+  while (next_ < script_.commands.size() && script_.commands[next_].time <= sceneTime + 1e-9) {
+    const PlayScript::Command& c = script_.commands[next_++];
+    switch (c.kind) {
+      case PlayScript::Kind::Axis:
+        if (!input.SetAxis(c.name, c.value)) warn(c, "there is no axis \"" + c.name + "\"");
+        break;
+      case PlayScript::Kind::Key:
+        if (const auto key = kt::KeyFromName(c.name)) {
+          input.OnKey(*key, c.down);
+        } else {
+          warn(c, "there is no key \"" + c.name + "\"");
+        }
+        break;
+      case PlayScript::Kind::Press:
+      case PlayScript::Kind::Tap:
+        if (!kt::ui::PressAt(scene, c.name, input)) {
+          warn(c, "there is no button \"" + c.name + "\" on screen");
+        } else if (c.kind == PlayScript::Kind::Tap) {
+          tapped_ = c.name;
+        }
+        break;
+      case PlayScript::Kind::Release:
+        if (!kt::ui::ReleaseAt(scene, c.name, input)) warn(c, "there is no button \"" + c.name + "\" on screen");
+        break;
+      case PlayScript::Kind::Screenshot:
+        screenshot = c.name;
+        break;
+      case PlayScript::Kind::Quit:
+        kt::Application::Quit();
+        break;
+    }
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "app/PlayScript.h"
+
+namespace kt {
+class Input;
+class Scene;
+}  // namespace kt
+
+// Plays a script's commands into the game as a player would give them: at the start of each frame, every
+// command whose time has come is applied to the input and the UI before the scene runs the frame.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(PlayScript script) : script_(std::move(script)) {}
+
+  // Applies the commands due at `sceneTime`. A screenshot command leaves its path in `screenshot` (for the
+  // frame loop to write after drawing); quit asks the application to end.
+  void Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot);
+  bool finished() const { return next_ >= script_.commands.size(); }
+
+ private:
+  PlayScript script_;
+  size_t next_ = 0;
+  std::string tapped_;  // a button pressed by "tap", released on the next frame
+};

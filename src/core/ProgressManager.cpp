@@ -1,0 +1,99 @@
+#include "core/ProgressManager.h"
+
+#include "core/DB.h"
+#include "park/ParkEditor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Random.h"
+#include "platform/store/PreferenceStore.h"
+#include "skater/Skater.h"
+#include "skater/SkaterLinks.h"
+#include "skater/SkaterTemplate.h"
+
+void ProgressManager::Awake() {
+  if (DELETEDATA) {
+    kt::PreferenceStore::Player().DeleteAll();
+    kt::Log("DELETE DATE");
+    return;
+  }
+  gameAwake();
+}
+
+void ProgressManager::gameAwake() {
+  DB& db = DB::instance();
+  db.ParkID = 0;
+  if (parkEditor) parkEditor->Init();
+  db.Skaters.clear();
+  AwakeSolo();
+}
+
+void ProgressManager::AwakeSolo() {
+  DB& db = DB::instance();
+  db.initPP();
+  if (!skaterTemplate) {
+    kt::Log("ProgressManager: the scene has no rider template");
+    return;
+  }
+  skater = &InstantiateSkater(scene(), *skaterTemplate, glm::vec3(kPlayerStartX, 0.0f, 0.0f));
+  db.Skaters.push_back(skater);
+  showCanvases();
+  wirePlayer();
+  skater->SetMySkater();
+  // The screen controller's start-up ends in the riding view; without one the game goes straight to riding,
+  // once the rider's first pose has settled.
+  if (!uiController) Invoke("openSkate", kSettleSeconds, [this] { skater->MenuToSkate(); });
+}
+
+void ProgressManager::wirePlayer() {
+  SkaterHud* hud = goCanvasSkate ? goCanvasSkate->GetComponent<SkaterHud>() : nullptr;
+  skater->cameraController = cameraController;
+  skater->uiController = uiController;
+  skater->skeui = hud;
+  if (hud) hud->Init(*skater);
+}
+
+void ProgressManager::showCanvases() {
+  if (goCanvasSkate) goCanvasSkate->SetActive(true);
+  if (goCanvasJoy) goCanvasJoy->SetActive(true);
+}
+
+Skater& ProgressManager::PutBot() {
+  DB& db = DB::instance();
+  Skater& bot = InstantiateSkater(scene(), *skaterTemplate, glm::vec3(0.0f));
+  bot.uiController = uiController;
+  db.Skaters.push_back(&bot);
+  bot.IsAi = true;
+  bot.StartSkater();
+  bot.transform().SetPosition(db.GetRandomPosition());
+  return bot;
+}
+
+int ProgressManager::BotsForDraw(int draw) {
+  // Upper ends of the draws that bring 0, 1, 2 … 9 bots.
+  static constexpr int kLastDrawFor[] = {10, 19, 27, 34, 40, 45, 49, 52, 54, 55};
+  for (int bots = 0; bots < 10; ++bots)
+    if (draw <= kLastDrawFor[bots]) return bots;
+  return 9;
+}
+
+void ProgressManager::OnJoinedRoom() {
+  kt::Log("JOINROOM - PLAYER COUNT : " + std::to_string(roomPlayerCount));
+  if (roomPlayerCount == 0) {
+    const int bots = BotsForDraw(kt::Random::Instance().Range(1, 56));
+    kt::Log("numYet: " + std::to_string(bots));
+    for (int i = 0; i < bots; ++i) PutBot();
+  }
+  skater = GetComponent<Skater>();
+  if (!skater) return;
+  DB& db = DB::instance();
+  db.Skaters.push_back(skater);
+  gameObject().SetName(db.UserDisplayName);
+  showCanvases();
+  skater->SetMySkater();
+  wirePlayer();
+  skater->MenuToSkate();
+}
+
+void ProgressManager::AwakeBattle() { battleManager = GetComponent<SkaterBattle>(); }
+
+void ProgressManager::OnJoinedLobby() { kt::Log("OnJoinedLobby"); }
