@@ -21,8 +21,8 @@ constexpr float kFlipStart = 0.12f, kFlipEnd = 0.50f;
 // Where on the board a hand grabs (board space; the deck's top is at y = 0.02).
 constexpr glm::vec3 kNose{0.0f, 0.02f, 0.37f};
 constexpr glm::vec3 kTail{0.0f, 0.02f, -0.37f};
-constexpr glm::vec3 ToeEdge(float z) { return {0.125f, 0.0f, z}; }
-constexpr glm::vec3 HeelEdge(float z) { return {-0.125f, 0.0f, z}; }
+constexpr glm::vec3 ToeEdge(float z) { return {kDeckHalfWidth + 0.015f, 0.0f, z}; }
+constexpr glm::vec3 HeelEdge(float z) { return {-kDeckHalfWidth - 0.015f, 0.0f, z}; }
 
 constexpr int kLead = 0, kTrail = 1;
 

@@ -167,17 +167,17 @@ void AddShoes(RiderMeshBuilder& b) {
 
 void AddSkateboard(RiderMeshBuilder& b) {
   b.SetBone(kBoard);
-  const float y = kDeckTop - 0.012f;  // middle of the deck's ply
+  const float y = kDeckTop - 0.014f;  // middle of the deck's ply
   const float flat = 0.28f;           // half length of the flat middle
   // Deck: the flat middle and the two kicks, a thick ply so the board reads from the chase camera.
   b.SetColor(1, 1, 1);
-  b.Box({0.0f, y, 0.0f}, {2 * kDeckHalfWidth, 0.02f, 2 * flat});
+  b.Box({0.0f, y, 0.0f}, {2 * kDeckHalfWidth, 0.024f, 2 * flat});
   for (float end : {-1.0f, 1.0f}) {
     const glm::quat kick = AboutX(-end * 20.0f);
     b.Box(glm::vec3(0.0f, y, end * flat) + kick * glm::vec3(0.0f, 0.0f, end * 0.065f),
-          {2 * kDeckHalfWidth, 0.02f, 0.13f}, kick);
+          {2 * kDeckHalfWidth, 0.024f, 0.13f}, kick);
     b.Box(glm::vec3(0.0f, y, end * flat) + kick * glm::vec3(0.0f, 0.0f, end * 0.135f),
-          {2 * kDeckHalfWidth * 0.7f, 0.02f, 0.04f}, kick);
+          {2 * kDeckHalfWidth * 0.7f, 0.024f, 0.04f}, kick);
   }
   b.BeginSubmesh();
   b.SetColor(0.09f, 0.09f, 0.1f);  // grip tape
@@ -192,9 +192,9 @@ void AddSkateboard(RiderMeshBuilder& b) {
     b.SetColor(0.72f, 0.74f, 0.78f);  // trucks
     b.Box({0.0f, kDeckTop - 0.03f, z}, {0.06f, 0.014f, 0.08f});
     b.Box({0.0f, kDeckTop - 0.055f, z}, {0.045f, 0.04f, 0.04f});
-    b.Box({0.0f, 0.05f, z}, {0.17f, 0.03f, 0.035f});
+    b.Box({0.0f, 0.05f, z}, {0.19f, 0.03f, 0.035f});
     b.SetColor(0.96f, 0.92f, 0.78f);  // wheels
-    for (float x : {-1.0f, 1.0f}) b.CylinderX({x * 0.09f, 0.032f, z}, 0.032f, 0.034f, 10);
+    for (float x : {-1.0f, 1.0f}) b.CylinderX({x * 0.1f, 0.035f, z}, 0.035f, 0.036f, 10);
   }
   b.SetColor(1, 1, 1);
 }

@@ -223,7 +223,7 @@ Pose OnFoot(float hipsHeight) {
   p.hipsEuler = {4.0f, 0.0f, 0.0f};
   p.spineEuler = {3.0f, 0.0f, 0.0f};
   p.headEuler = {-6.0f, 0.0f, 0.0f};
-  p.hands = {InChest(-0.24f, -0.36f, 0.03f), OnBoard(0.115f, 0.0f, 0.04f)};
+  p.hands = {InChest(-0.24f, -0.36f, 0.03f), OnBoard(kDeckHalfWidth + 0.01f, 0.0f, 0.04f)};
   p.feet = {Foot{InModel(-0.11f, 0.0f, 0.03f), 0.0f}, Foot{InModel(0.11f, 0.0f, -0.02f), 5.0f}};
   p.kneeSpread = 0.1f;
   return p;
@@ -417,8 +417,8 @@ const MotionTable& Motions() {
     m["GrindPrimo"] = [] {
       return Grind("GrindPrimo", [](Pose& p) {
         p.boardEuler = {0.0f, 0.0f, 90.0f};  // on its heel edge
-        p.feet[0].at = OnBoard(0.105f, 0.0f, 0.16f);
-        p.feet[1].at = OnBoard(0.105f, 0.0f, -0.16f);
+        p.feet[0].at = OnBoard(kDeckHalfWidth, 0.0f, 0.16f);
+        p.feet[1].at = OnBoard(kDeckHalfWidth, 0.0f, -0.16f);
         p.hips.y += 0.06f;
       });
     };

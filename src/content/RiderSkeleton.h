@@ -39,7 +39,7 @@ inline constexpr float kUpperArm = 0.26f;
 inline constexpr float kForearm = 0.24f;
 inline constexpr float kHipsHeight = 0.95f;    // standing straight on the board
 inline constexpr float kDeckHalfLength = 0.40f;
-inline constexpr float kDeckHalfWidth = 0.105f;
+inline constexpr float kDeckHalfWidth = 0.115f;
 
 const std::shared_ptr<const kt::Skeleton>& Skeleton();
 

@@ -135,16 +135,17 @@ TEST_P(RiderGrabs, HandHoldsTheBoard) {
 }
 
 constexpr glm::vec3 kNose{0, 0.02f, 0.37f}, kTail{0, 0.02f, -0.37f};
+constexpr float kEdge = rider::kDeckHalfWidth;  // toe edge at +x, heel edge at −x
 INSTANTIATE_TEST_SUITE_P(
     Grabs, RiderGrabs,
-    ::testing::Values(GrabCase{"Indy", rider::kHandR, {0.125f, 0, -0.05f}},
-                      GrabCase{"Mute", rider::kHandL, {0.125f, 0, 0.08f}},
-                      GrabCase{"Melon", rider::kHandL, {-0.125f, 0, 0.05f}},
-                      GrabCase{"Stalefish", rider::kHandR, {-0.125f, 0, -0.12f}},
+    ::testing::Values(GrabCase{"Indy", rider::kHandR, {kEdge, 0, -0.05f}},
+                      GrabCase{"Mute", rider::kHandL, {kEdge, 0, 0.08f}},
+                      GrabCase{"Melon", rider::kHandL, {-kEdge, 0, 0.05f}},
+                      GrabCase{"Stalefish", rider::kHandR, {-kEdge, 0, -0.12f}},
                       GrabCase{"NoseGrab", rider::kHandL, kNose}, GrabCase{"TailGrab", rider::kHandR, kTail},
                       GrabCase{"Crail", rider::kHandR, kNose}, GrabCase{"Seatbelt", rider::kHandL, kTail},
-                      GrabCase{"ShiftyIndy", rider::kHandR, {0.125f, 0, -0.05f}},
-                      GrabCase{"MelonTuckKnee", rider::kHandL, {-0.125f, 0, 0.05f}},
+                      GrabCase{"ShiftyIndy", rider::kHandR, {kEdge, 0, -0.05f}},
+                      GrabCase{"MelonTuckKnee", rider::kHandL, {-kEdge, 0, 0.05f}},
                       GrabCase{"Cannonball", rider::kHandL, kNose}, GrabCase{"Cannonball", rider::kHandR, kTail},
                       GrabCase{"FingerFlip", rider::kHandL, kNose}));
 
