@@ -1,0 +1,100 @@
+#include "park/ParkGround.h"
+
+#include <memory>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+constexpr float kBackfieldHalfSize = 2500.0f;
+constexpr float kBackfieldDrop = 0.02f;  // just below the ground, so the two never fight where they meet
+constexpr float kSlabSize = 5.0f;        // one texture tile of the backfield, as the ground's while riding
+constexpr float kWallHeight = 1.2f;
+constexpr float kWallThickness = 1.0f;
+constexpr float kGroundThickness = 2.0f;
+const char* const kFirstGroundTexture = "Texture/jib/floor_01";
+
+void AddVertex(kt::Mesh& mesh, const glm::vec3& p, const glm::vec2& uv) {
+  mesh.positions.push_back(p);
+  mesh.normals.push_back({0, 1, 0});
+  mesh.uvs.push_back(uv);
+  mesh.colors.push_back(glm::vec4(1.0f));
+}
+
+void AddUpQuad(kt::Mesh& mesh, float x0, float z0, float x1, float z1, float y, float uvPerUnit, float uvOffset) {
+  const auto base = static_cast<uint32_t>(mesh.positions.size());
+  const auto uv = [&](float x, float z) { return glm::vec2(x * uvPerUnit + uvOffset, z * uvPerUnit + uvOffset); };
+  AddVertex(mesh, {x0, y, z0}, uv(x0, z0));
+  AddVertex(mesh, {x0, y, z1}, uv(x0, z1));
+  AddVertex(mesh, {x1, y, z1}, uv(x1, z1));
+  AddVertex(mesh, {x1, y, z0}, uv(x1, z0));
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
+}
+
+std::shared_ptr<kt::Material> GroundMaterial(const char* name) {
+  auto material = kt::Material::Make(name, glm::vec4(1.0f));
+  material->mainTexture = kt::Resources::Load<kt::Texture>(kFirstGroundTexture);
+  material->specular = 0.02f;
+  return material;
+}
+
+// The slab riders roll on: its texture spans it once, so the editor's tiling counts tiles per ground.
+void AddGround(kt::GameObject& root) {
+  kt::GameObject& ground = root.AddChild("ground");
+  ground.SetTag("Ground");
+  auto mesh = std::make_shared<kt::Mesh>();
+  const float h = kParkGroundHalfSize;
+  AddUpQuad(*mesh, -h, -h, h, h, 0.0f, 0.5f / h, 0.5f);
+  mesh->RecalculateBounds();
+  auto& renderer = ground.AddComponent<kt::MeshRenderer>(mesh, GroundMaterial("ground"));
+  renderer.castShadows = false;
+  auto& collider = ground.AddComponent<kt::BoxCollider>();
+  collider.SetSize({2 * h, kGroundThickness, 2 * h});
+  collider.SetCenter({0, -kGroundThickness * 0.5f, 0});
+}
+
+// Four strips round the ground out to the horizon, in slabs of the riding ground's size.
+void AddBackfield(kt::GameObject& root) {
+  kt::GameObject& backfield = root.AddChild("backfield");
+  auto mesh = std::make_shared<kt::Mesh>();
+  const float h = kParkGroundHalfSize, far = kBackfieldHalfSize, y = -kBackfieldDrop, uv = 1.0f / kSlabSize;
+  AddUpQuad(*mesh, -far, -far, far, -h, y, uv, 0);
+  AddUpQuad(*mesh, -far, h, far, far, y, uv, 0);
+  AddUpQuad(*mesh, -far, -h, -h, h, y, uv, 0);
+  AddUpQuad(*mesh, h, -h, far, h, y, uv, 0);
+  mesh->RecalculateBounds();
+  backfield.AddComponent<kt::MeshRenderer>(mesh, GroundMaterial("backfield")).castShadows = false;
+}
+
+void AddWalls(kt::GameObject& root) {
+  auto material = kt::Material::Make("wallguard", {0.78f, 0.77f, 0.74f, 1.0f});
+  const float h = kParkGroundHalfSize + kWallThickness * 0.5f;
+  const float length = 2 * kParkGroundHalfSize + 2 * kWallThickness;
+  const glm::vec3 centers[] = {{0, 0, h}, {0, 0, -h}, {h, 0, 0}, {-h, 0, 0}};
+  for (int side = 0; side < 4; ++side) {
+    kt::GameObject& wall = root.AddChild("wallguard");
+    wall.SetTag("Ground");
+    const glm::vec3 size = side < 2 ? glm::vec3(length, kWallHeight, kWallThickness)
+                                    : glm::vec3(kWallThickness, kWallHeight, length);
+    auto mesh = std::make_shared<kt::Mesh>();
+    kt::MeshBuilder builder(*mesh);
+    builder.AddBox(centers[side] + glm::vec3(0, kWallHeight * 0.5f, 0), size);
+    builder.Finish();
+    wall.AddComponent<kt::MeshRenderer>(mesh, material);
+    auto& collider = wall.AddComponent<kt::BoxCollider>();
+    collider.SetSize(size);
+    collider.SetCenter(centers[side] + glm::vec3(0, kWallHeight * 0.5f, 0));
+  }
+}
+
+}  // namespace
+
+void AddParkGround(kt::GameObject& root) {
+  AddGround(root);
+  AddBackfield(root);
+  AddWalls(root);
+}

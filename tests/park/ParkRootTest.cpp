@@ -1,0 +1,73 @@
+// The park of the scene as the start-up builds it: real jib templates over the ground.
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "core/ProfileFixture.h"
+#include "park/BattlePark.h"
+#include "park/DBJib.h"
+#include "park/JibList.h"
+#include "park/JibTemplate.h"
+#include "park/ParkEditor.h"
+#include "park/ParkGenerator.h"
+#include "park/ParkGround.h"
+#include "park/ParkRoot.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+class ParkRootTest : public ProfileTest {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    RegisterContent();
+    RegisterJibTemplates();
+    editor = &CreatePark(scene);
+  }
+  kt::Scene scene{"SoloPark"};
+  ParkEditor* editor = nullptr;
+};
+
+TEST_F(ParkRootTest, EveryJibTypeHasItsTemplate) {
+  const JibList& list = *editor->jibList;
+  for (const JibStockInfo& row : db().dbJib.defaultJibStockInfoes) {
+    const kt::GameObject* model = list.GetModel(row.IdModel);
+    ASSERT_NE(model, nullptr) << row.IdModel;
+    EXPECT_EQ(model->tag(), "Jib") << row.IdModel;
+  }
+  EXPECT_EQ(editor->generator->editor, editor);
+  EXPECT_EQ(editor->gameObject().GetComponent<JibList>(), &list);
+}
+
+TEST_F(ParkRootTest, RidersRollOnTheGroundAndTheWallKeepsThemIn) {
+  kt::PhysicsWorld& physics = scene.System<kt::PhysicsWorld>();
+  kt::RaycastHit hit;
+  for (const glm::vec3 at : {glm::vec3(0, 5, 0), glm::vec3(-200, 5, 120), glm::vec3(240, 5, -240)}) {
+    ASSERT_TRUE(physics.Raycast(at, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.gameObject()->name(), "ground");
+    EXPECT_TRUE(hit.gameObject()->CompareTag("Ground"));
+    EXPECT_NEAR(hit.point.y, 0.0f, 0.01f);
+  }
+  ASSERT_TRUE(physics.Raycast({0, 0.5f, 0}, {1, 0, 0}, hit, 400.0f));
+  EXPECT_EQ(hit.gameObject()->name(), "wallguard");
+  EXPECT_NEAR(hit.point.x, kParkGroundHalfSize, 0.01f);
+}
+
+TEST_F(ParkRootTest, TheBattleParkDeploysOntoTheGround) {
+  db().gameMode = DB::BATTLE;
+  editor->Init();
+  int jibs = 0;
+  editor->ForEachJib([&](kt::GameObject& jib) {
+    ++jibs;
+    EXPECT_TRUE(jib.GetComponentInChildren<kt::MeshRenderer>()) << jib.name();
+  });
+  EXPECT_EQ(jibs, 89);
+  const auto& ground = editor->gameObject().FindChild("ground")->GetComponent<kt::MeshRenderer>()->materials[0];
+  EXPECT_EQ(ground->mainTexture->name, "floor_02");
+  EXPECT_EQ(ground->textureScale, glm::vec2(ParkEditor::kRideTiling));
+  EXPECT_EQ(editor->gameObject().FindChild("backfield")->GetComponent<kt::MeshRenderer>()->materials[0]->mainTexture,
+            ground->mainTexture);
+}
+
+}  // namespace
