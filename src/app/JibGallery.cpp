@@ -47,17 +47,17 @@ constexpr int kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0
 
 // A plate with the type id lying on the ground, the digits' tops away from the camera (at -z).
 void AddLabel(kt::Scene& scene, int id, const glm::vec3& at) {
-  constexpr float h = 1.0f, w = 0.55f, t = 0.13f, depth = 0.06f;
+  constexpr float h = 1.5f, w = 0.8f, t = 0.2f, depth = 0.06f, space = 0.4f;
   auto mesh = std::make_shared<kt::Mesh>();
   kt::MeshBuilder b(*mesh);
   const std::string digits = std::to_string(id);
-  const float width = digits.size() * (w + 0.3f) + 0.3f;
+  const float width = static_cast<float>(digits.size()) * (w + space) + space;
   // Lying flat, the label's -z is up: the plate just above the ground, the digits on it.
-  b.AddBox({0, h * 0.5f, -0.01f}, {width, h + 0.4f, 0.02f});
+  b.AddBox({0, h * 0.5f, -0.01f}, {width, h + 2 * space, 0.02f});
   b.BeginSubmesh();
   for (size_t i = 0; i < digits.size(); ++i) {
     const int mask = kSegments[digits[i] - '0'];
-    const float x = -width * 0.5f + 0.3f + static_cast<float>(i) * (w + 0.3f);
+    const float x = -width * 0.5f + space + static_cast<float>(i) * (w + space);
     const glm::vec3 o(x, 0.0f, -0.02f - depth * 0.5f);
     const glm::vec3 across(w, t, depth), upright(t, h * 0.5f, depth);
     const glm::vec3 seg[7][2] = {{o + glm::vec3(w * 0.5f, h, 0), across},           {o + glm::vec3(w, h * 0.75f, 0), upright},
@@ -99,7 +99,7 @@ void BuildJibGallery(kt::Scene& scene) {
   // A grid in id order, read like a page: the first row at the back (the top of the picture). Pieces larger
   // than a cell are shown shrunk to fit it.
   constexpr int kColumns = 16;
-  constexpr float kCell = 7.0f, kFit = 5.6f;
+  constexpr float kCellX = 7.0f, kCellZ = 8.5f, kFit = 4.4f;
   std::vector<int> ids;
   for (const JibTypeSpec& spec : JibTypeSpecs()) ids.push_back(spec.id);
   const int rows = (static_cast<int>(ids.size()) + kColumns - 1) / kColumns;
@@ -111,19 +111,24 @@ void BuildJibGallery(kt::Scene& scene) {
     const float extent = std::max({f.max.x - f.min.x, f.max.z - f.min.z, f.max.y - f.min.y});
     const float shrink = std::min(1.0f, kFit / extent);
     const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
-    const glm::vec3 cell((column - (kColumns - 1) * 0.5f) * kCell, 0.0f, (rows - 1 - row) * kCell);
+    const glm::vec3 cell((column - (kColumns - 1) * 0.5f) * kCellX, 0.0f, (rows - 1 - row) * kCellZ);
     const glm::vec3 middle = (f.min + f.max) * 0.5f * shrink;
     kt::GameObject& jib = scene.Instantiate(*model);
+    // A quarter turn's third, so that slopes and sides both show from the camera.
+    constexpr float kTurn = -30.0f;
+    const glm::vec3 turned = glm::vec3(glm::rotate(glm::mat4(1.0f), glm::radians(kTurn), glm::vec3(0, 1, 0)) *
+                                       glm::vec4(middle, 1.0f));
     jib.transform().SetLocalScale(glm::vec3(shrink));
-    jib.transform().SetPosition(cell + glm::vec3(-middle.x, 0.0f, 0.6f - middle.z));
-    AddLabel(scene, ids[i], cell + glm::vec3(0.0f, 0.01f, -kCell * 0.5f + 0.25f));
+    jib.transform().SetEulerAngles({0.0f, kTurn, 0.0f});
+    jib.transform().SetPosition(cell + glm::vec3(-turned.x, 0.0f, 1.2f - turned.z));
+    AddLabel(scene, ids[i], cell + glm::vec3(0.0f, 0.01f, -kCellZ * 0.5f + 0.1f));
   }
 
   kt::GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
   camera.AddComponent<kt::Camera>().farClip = 900.0f;
-  const glm::vec3 centre(0.0f, 0.0f, (rows - 1) * kCell * 0.5f);
-  camera.transform().SetPosition(centre + glm::vec3(0.0f, 64.0f, -24.0f));
+  const glm::vec3 centre(0.0f, 0.0f, (rows - 1) * kCellZ * 0.5f);
+  camera.transform().SetPosition(centre + glm::vec3(0.0f, 74.0f, -17.0f));
   camera.transform().LookAt(centre + glm::vec3(0.0f, 0.0f, -1.0f));
 }
 

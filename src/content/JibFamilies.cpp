@@ -70,10 +70,10 @@ void LipCoping(JibShape& shape, float x0, float x1, float z, float height, JibGr
   AddPipeCoping(shape, {x0, height + kCopingRise, z}, {x1, height + kCopingRise, z}, kind);
 }
 
-// Steps up to a deck from its side end (+x), for riders on foot.
-void DeckSteps(JibShape& shape, float x, float height, float deckFront, float deckBack) {
-  if (height < 1.2f || deckBack - deckFront < 0.6f) return;
-  AddStepPlates(shape, {x, height, (deckFront + deckBack) * 0.5f}, {1, 0, 0}, (deckBack - deckFront) * 0.9f);
+// Steps for riders on foot up the back of a deck high enough to need them, as wide as a stairway.
+void DeckSteps(JibShape& shape, float height, float back, float away, float width) {
+  if (height < 1.2f) return;
+  AddStepPlates(shape, {0.0f, height, back}, {0.0f, 0.0f, away}, std::min(width, 1.2f));
 }
 
 void BuildKicker(JibShape& shape, const JibTypeSpec& s) { Extrude(shape, SideProfile(s), s.dims.x); }
@@ -88,7 +88,7 @@ void BuildQuarterPipe(JibShape& shape, const JibTypeSpec& s) {
   Extrude(shape, SideProfile(s), s.dims.x);
   const Ramp r = RampOf(s);
   LipCoping(shape, -s.dims.x * 0.5f, s.dims.x * 0.5f, r.lip, r.height, s.grind);
-  DeckSteps(shape, s.dims.x * 0.5f, r.height, r.lip, r.back);
+  if (s.behind > 0.0f) DeckSteps(shape, r.height, r.back, 1.0f, s.dims.x);
 }
 
 void BuildStairs(JibShape& shape, const JibTypeSpec& s) {
@@ -239,7 +239,7 @@ void BuildHalfPipe(JibShape& shape, const JibTypeSpec& s) {
   const float hw = s.dims.x * 0.5f;
   LipCoping(shape, -hw, hw, -hd + deck, h, s.grind);
   LipCoping(shape, -hw, hw, hd - deck, h, s.grind);
-  DeckSteps(shape, hw, h, -hd, -hd + deck);
+  DeckSteps(shape, h, hd, 1.0f, s.dims.x);
 }
 
 void BuildSpine(JibShape& shape, const JibTypeSpec& s) {
@@ -300,7 +300,7 @@ void BuildMegaRamp(JibShape& shape, const JibTypeSpec& s) {
   AddEdgeCoping(shape, {-hw, landingHeight, -hd + 32 * u}, {hw, landingHeight, -hd + 32 * u}, {0, 0, -1},
                 JibGrind::Edge);
   LipCoping(shape, -hw, hw, hd, pipeHeight, JibGrind::Pipe);
-  DeckSteps(shape, hw, h, -hd, -hd + 3 * u);
+  DeckSteps(shape, h, -hd, -1.0f, s.dims.x);
 }
 
 void BuildGate(JibShape& shape, const JibTypeSpec& s) {

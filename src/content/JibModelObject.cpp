@@ -65,7 +65,7 @@ void AddPlates(kt::GameObject& root, const JibShape& shape, const JibMaterials& 
     box.SetSize(plate.size);
   }
   builder.Finish();
-  flight.AddComponent<kt::MeshRenderer>(mesh, materials[static_cast<int>(JibSlot::Dark)]);
+  flight.AddComponent<kt::MeshRenderer>(mesh, materials[static_cast<int>(JibSlot::Steel)]);
 }
 
 struct Box {
