@@ -101,7 +101,7 @@ void BuildJibGallery(kt::Scene& scene) {
   constexpr int kColumns = 16;
   constexpr float kCellX = 7.0f, kCellZ = 8.5f, kFit = 4.4f;
   std::vector<int> ids;
-  for (const JibTypeSpec& spec : JibTypeSpecs()) ids.push_back(spec.id);
+  for (const JibType& type : JibTypes()) ids.push_back(type.id);
   const int rows = (static_cast<int>(ids.size()) + kColumns - 1) / kColumns;
   for (size_t i = 0; i < ids.size(); ++i) {
     const auto model = LoadJibTemplate(ids[i]);

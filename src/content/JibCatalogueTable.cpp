@@ -11,7 +11,7 @@ using L = JibLook;
 using C = JibCornerShape;
 
 // A row with the optional fields set by name.
-struct Row : JibTypeSpec {
+struct Row : JibType {
   Row(int i, F f, const char* n, float s, glm::vec3 d) {
     id = i;
     family = f;
@@ -33,7 +33,7 @@ struct Row : JibTypeSpec {
   }
 };
 
-std::vector<JibTypeSpec> MakeTable() {
+std::vector<JibType> MakeTable() {
   const float lengths[5] = {4, 8, 12, 16, 20};
   std::vector<Row> rows = {
       // Ramps. Side pieces of the park generator (5, 8, 9, 10, 17) and their corners (6, 7, 11, 12, 13, 18)
@@ -139,32 +139,32 @@ std::vector<JibTypeSpec> MakeTable() {
                                            "kicker to quarter", "stairs and rail", "street corner", "wall ride corner"};
   for (int id = 512; id <= 549; ++id) rows.push_back(Row(id, F::Section, plazaNames[(id - 512) % 8], 12, {12, 1.5f, 12}));
 
-  std::vector<JibTypeSpec> table(rows.begin(), rows.end());
-  std::sort(table.begin(), table.end(), [](const JibTypeSpec& a, const JibTypeSpec& b) { return a.id < b.id; });
+  std::vector<JibType> table(rows.begin(), rows.end());
+  std::sort(table.begin(), table.end(), [](const JibType& a, const JibType& b) { return a.id < b.id; });
   return table;
 }
 
 }  // namespace
 
-const std::vector<JibTypeSpec>& JibTypeSpecs() {
-  static const std::vector<JibTypeSpec> table = MakeTable();
+const std::vector<JibType>& JibTypes() {
+  static const std::vector<JibType> table = MakeTable();
   return table;
 }
 
-const JibTypeSpec* FindJibTypeSpec(int id) {
-  const auto& table = JibTypeSpecs();
-  auto it = std::lower_bound(table.begin(), table.end(), id, [](const JibTypeSpec& s, int v) { return s.id < v; });
+const JibType* FindJibType(int id) {
+  const auto& table = JibTypes();
+  auto it = std::lower_bound(table.begin(), table.end(), id, [](const JibType& s, int v) { return s.id < v; });
   return it != table.end() && it->id == id ? &*it : nullptr;
 }
 
-std::optional<glm::vec2> LipOf(const JibTypeSpec& spec) {
-  switch (spec.family) {
+std::optional<glm::vec2> LipOf(const JibType& type) {
+  switch (type.family) {
     case F::Kicker:
     case F::Bank:
     case F::QuarterPipe:
-      return glm::vec2(spec.dims.z * 0.5f - spec.behind, spec.dims.y);
+      return glm::vec2(type.dims.z * 0.5f - type.behind, type.dims.y);
     case F::Gap:  // the kicker takes the first three eighths
-      return glm::vec2(-spec.dims.z * 0.5f + spec.dims.z * 0.375f, spec.dims.y);
+      return glm::vec2(-type.dims.z * 0.5f + type.dims.z * 0.375f, type.dims.y);
     default:
       return std::nullopt;
   }

@@ -39,7 +39,7 @@ enum class JibCornerShape { Hip, Round };
 
 // One row of the jib catalogue's shapes. Dimensions are metres at scale 1: width across x, height, and
 // depth (ramps) or length (rails, boxes) along z. Ramps rise towards +z.
-struct JibTypeSpec {
+struct JibType {
   int id = 0;
   JibFamily family = JibFamily::Platform;
   const char* name = "";
@@ -57,11 +57,11 @@ struct JibTypeSpec {
 };
 
 // Every jib type, ordered by id: the single pieces 0-44, 56, 57, 59-99 and the sections 500-549.
-const std::vector<JibTypeSpec>& JibTypeSpecs();
-const JibTypeSpec* FindJibTypeSpec(int id);
+const std::vector<JibType>& JibTypes();
+const JibType* FindJibType(int id);
 
 // Where a ramp's lip is, as (z, height) in its own frame: the take-off point riders (and bots) aim at.
-std::optional<glm::vec2> LipOf(const JibTypeSpec& spec);
+std::optional<glm::vec2> LipOf(const JibType& type);
 
 // The pieces of a section: each a jib type placed in the section's frame.
 struct JibSectionPart {

@@ -24,12 +24,12 @@ const glm::mat3 kMirrorX(glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0
 struct Ramp {
   float front, lip, back, height;  // z of the front foot, the lip and the back; the lip's height
 };
-Ramp RampOf(const JibTypeSpec& s) {
+Ramp RampOf(const JibType& s) {
   return {-s.dims.z * 0.5f, s.dims.z * 0.5f - s.behind, s.dims.z * 0.5f, s.dims.y};
 }
 
 // The cross-section of a side piece (kicker, bank, quarter pipe, stairs), its run-up along +z.
-JibProfile SideProfile(const JibTypeSpec& s) {
+JibProfile SideProfile(const JibType& s) {
   const Ramp r = RampOf(s);
   JibProfile p;
   p.MoveTo(r.front, 0.0f);
@@ -51,7 +51,7 @@ JibProfile SideProfile(const JibTypeSpec& s) {
 }
 
 // What wheels feel on a flight of steps: a slope over the step noses, the first riser a curb.
-JibProfile StairSlope(const JibTypeSpec& s) {
+JibProfile StairSlope(const JibType& s) {
   const Ramp r = RampOf(s);
   const float tread = (r.lip - r.front) / s.count, rise = r.height / s.count;
   JibProfile p;
@@ -76,22 +76,22 @@ void DeckSteps(JibShape& shape, float height, float back, float away, float widt
   AddStepPlates(shape, {0.0f, height, back}, {0.0f, 0.0f, away}, std::min(width, 1.2f));
 }
 
-void BuildKicker(JibShape& shape, const JibTypeSpec& s) { Extrude(shape, SideProfile(s), s.dims.x); }
+void BuildKicker(JibShape& shape, const JibType& s) { Extrude(shape, SideProfile(s), s.dims.x); }
 
-void BuildBank(JibShape& shape, const JibTypeSpec& s) {
+void BuildBank(JibShape& shape, const JibType& s) {
   Extrude(shape, SideProfile(s), s.dims.x);
   const Ramp r = RampOf(s);
   if (s.grind != JibGrind::None) LipCoping(shape, -s.dims.x * 0.5f, s.dims.x * 0.5f, r.lip, r.height, s.grind);
 }
 
-void BuildQuarterPipe(JibShape& shape, const JibTypeSpec& s) {
+void BuildQuarterPipe(JibShape& shape, const JibType& s) {
   Extrude(shape, SideProfile(s), s.dims.x);
   const Ramp r = RampOf(s);
   LipCoping(shape, -s.dims.x * 0.5f, s.dims.x * 0.5f, r.lip, r.height, s.grind);
   if (s.behind > 0.0f) DeckSteps(shape, r.height, r.back, 1.0f, s.dims.x);
 }
 
-void BuildStairs(JibShape& shape, const JibTypeSpec& s) {
+void BuildStairs(JibShape& shape, const JibType& s) {
   JibExtrudeOptions drawn;
   drawn.solid = false;
   drawn.smoothDegrees = 1.0f;
@@ -110,8 +110,8 @@ void BuildStairs(JibShape& shape, const JibTypeSpec& s) {
 // Corners: two halves of the side profile meeting on the diagonal (a hip), or the profile turned about
 // the base block's corner (round). Canonically the base corner is at (+x, +z); mirrored corners meet the
 // base on their -x side.
-void BuildCorner(JibShape& shape, const JibTypeSpec& s) {
-  JibTypeSpec side = s;
+void BuildCorner(JibShape& shape, const JibType& s) {
+  JibType side = s;
   side.family = s.of;
   const Ramp r = RampOf(side);
   const float half = s.dims.z * 0.5f;
@@ -164,7 +164,7 @@ void BuildCorner(JibShape& shape, const JibTypeSpec& s) {
   shape.ResetPose();
 }
 
-void BuildPlatform(JibShape& shape, const JibTypeSpec& s) {
+void BuildPlatform(JibShape& shape, const JibType& s) {
   const float hw = s.dims.x * 0.5f, hd = s.dims.z * 0.5f, h = s.dims.y;
   const float low = s.low > 0.0f ? s.low : h;  // a hubba's top slopes up from `low` at the front
   JibProfile p;
@@ -179,7 +179,7 @@ void BuildPlatform(JibShape& shape, const JibTypeSpec& s) {
   }
 }
 
-void BuildRail(JibShape& shape, const JibTypeSpec& s) {
+void BuildRail(JibShape& shape, const JibType& s) {
   const float hd = s.dims.z * 0.5f, h = s.dims.y;
   const float radius = s.dims.x * 0.5f;
   const JibSlot bar = s.grind == JibGrind::Boost ? JibSlot::Coping : JibSlot::Steel;
@@ -191,12 +191,12 @@ void BuildRail(JibShape& shape, const JibTypeSpec& s) {
   }
 }
 
-void BuildFlatBar(JibShape& shape, const JibTypeSpec& s) {
+void BuildFlatBar(JibShape& shape, const JibType& s) {
   const float hd = s.dims.z * 0.5f;
   AddFlatBar(shape, {0, s.dims.y, -hd}, {0, s.dims.y, hd}, s.dims.x, s.grind);
 }
 
-void BuildPyramid(JibShape& shape, const JibTypeSpec& s) {
+void BuildPyramid(JibShape& shape, const JibType& s) {
   const float h = s.dims.y, half = s.dims.z * 0.5f, top = s.behind * 0.5f;
   if (s.count == 2) {  // an A-frame: two banks back to back round a narrow top
     JibProfile p;
@@ -229,7 +229,7 @@ void BuildPyramid(JibShape& shape, const JibTypeSpec& s) {
   }
 }
 
-void BuildHalfPipe(JibShape& shape, const JibTypeSpec& s) {
+void BuildHalfPipe(JibShape& shape, const JibType& s) {
   const float hd = s.dims.z * 0.5f, h = s.dims.y, deck = s.behind;
   const float run = (s.dims.z - 2.0f * deck - s.flat) * 0.5f;
   JibProfile p;
@@ -242,7 +242,7 @@ void BuildHalfPipe(JibShape& shape, const JibTypeSpec& s) {
   DeckSteps(shape, h, hd, 1.0f, s.dims.x);
 }
 
-void BuildSpine(JibShape& shape, const JibTypeSpec& s) {
+void BuildSpine(JibShape& shape, const JibType& s) {
   const float hd = s.dims.z * 0.5f, h = s.dims.y;
   constexpr float ridge = 0.08f;
   JibProfile p;
@@ -251,7 +251,7 @@ void BuildSpine(JibShape& shape, const JibTypeSpec& s) {
   LipCoping(shape, -s.dims.x * 0.5f, s.dims.x * 0.5f, 0.0f, h, s.grind);
 }
 
-void BuildWall(JibShape& shape, const JibTypeSpec& s) {
+void BuildWall(JibShape& shape, const JibType& s) {
   const float hd = s.dims.z * 0.5f, h = s.dims.y;
   constexpr float thickness = 0.5f;
   const float kick = s.dims.z - thickness;
@@ -262,7 +262,7 @@ void BuildWall(JibShape& shape, const JibTypeSpec& s) {
   AddEdgeCoping(shape, {-hw, h, hd - thickness}, {hw, h, hd - thickness}, {0, 0, -1}, JibGrind::Edge);
 }
 
-void BuildHump(JibShape& shape, const JibTypeSpec& s) {
+void BuildHump(JibShape& shape, const JibType& s) {
   const int bumps = std::max(1, s.count);
   JibProfile p;
   p.MoveTo(-s.dims.z * 0.5f, 0);
@@ -270,7 +270,7 @@ void BuildHump(JibShape& shape, const JibTypeSpec& s) {
   Extrude(shape, p, s.dims.x);
 }
 
-void BuildGap(JibShape& shape, const JibTypeSpec& s) {
+void BuildGap(JibShape& shape, const JibType& s) {
   const float hd = s.dims.z * 0.5f, h = s.dims.y;
   const float kick = s.dims.z * 0.375f, gap = s.dims.z * 0.1875f, deck = 0.5f;
   JibProfile kicker;
@@ -285,7 +285,7 @@ void BuildGap(JibShape& shape, const JibTypeSpec& s) {
 }
 
 // Roll-in tower, kicker, gap, landing and a quarter pipe to turn round in, along +z.
-void BuildMegaRamp(JibShape& shape, const JibTypeSpec& s) {
+void BuildMegaRamp(JibShape& shape, const JibType& s) {
   const float u = s.dims.z / 48.0f, hd = s.dims.z * 0.5f, h = s.dims.y, hw = s.dims.x * 0.5f;
   const float kickerHeight = 2.5f * u, landingHeight = 3.0f * u, pipeHeight = 3.0f * u;
   JibProfile launch;
@@ -303,7 +303,7 @@ void BuildMegaRamp(JibShape& shape, const JibTypeSpec& s) {
   DeckSteps(shape, h, -hd, -1.0f, s.dims.x);
 }
 
-void BuildGate(JibShape& shape, const JibTypeSpec& s) {
+void BuildGate(JibShape& shape, const JibType& s) {
   shape.SetGroundShading(false);  // it glows all the way down
   const float radius = s.dims.x * 0.5f, h = s.dims.y;
   JibExtrudeOptions drawn;
@@ -345,7 +345,7 @@ void AddBand(JibShape& shape, JibSlot slot, const std::vector<glm::vec3>& a, con
 }
 
 // A tube along z, its floor open in a narrow strip where it meets the ground.
-void BuildFullPipe(JibShape& shape, const JibTypeSpec& s) {
+void BuildFullPipe(JibShape& shape, const JibType& s) {
   const float r = s.dims.y * 0.5f - 0.2f, outer = r + 0.2f, hd = s.dims.z * 0.5f;
   const float gap = glm::radians(6.0f);
   constexpr int n = 72;
@@ -368,7 +368,7 @@ void BuildFullPipe(JibShape& shape, const JibTypeSpec& s) {
 }
 
 // A loop of track: in at x < 0 along +z, round, out at x > 0; a steel frame holds its top.
-void BuildLoop(JibShape& shape, const JibTypeSpec& s) {
+void BuildLoop(JibShape& shape, const JibType& s) {
   const float r = (s.dims.y - 0.2f) * 0.5f, halfTrack = 1.5f, thickness = 0.15f, shift = 2.0f;
   constexpr int n = 120;
   std::vector<glm::vec3> topL, topR, underL, underR, normals, outward, left, right;
@@ -399,7 +399,7 @@ void BuildLoop(JibShape& shape, const JibTypeSpec& s) {
 }
 
 // A round bowl with a gap to roll in through (towards +z), coping all round its lip.
-void BuildBowl(JibShape& shape, const JibTypeSpec& s) {
+void BuildBowl(JibShape& shape, const JibType& s) {
   const float outer = s.dims.x * 0.5f, h = s.dims.y, lip = outer - s.behind;
   JibProfile p;
   p.MoveTo(s.flat, 0).TransitionUp(lip - s.flat, h).LineTo(outer, h).LineTo(outer, 0);
@@ -418,7 +418,7 @@ void BuildBowl(JibShape& shape, const JibTypeSpec& s) {
   AddStepPlates(shape, {0, h, -outer}, {0, 0, -1}, 1.0f);
 }
 
-void BuildBus(JibShape& shape, const JibTypeSpec& s) {
+void BuildBus(JibShape& shape, const JibType& s) {
   const float hw = s.dims.x * 0.5f, hd = s.dims.z * 0.5f, h = s.dims.y, floor = 0.45f;
   AddBlock(shape, {0, (floor + h) * 0.5f, 0}, {s.dims.x, h - floor, s.dims.z}, JibSlot::Body);
   AddBlock(shape, {0, 1.3f, 0}, {s.dims.x + 0.02f, 0.12f, s.dims.z + 0.02f}, JibSlot::Accent, false);
@@ -433,7 +433,7 @@ void BuildBus(JibShape& shape, const JibTypeSpec& s) {
   AddEdgeCoping(shape, {-hw, h, -hd}, {-hw, h, hd}, {-1, 0, 0}, s.grind);
 }
 
-void BuildContainer(JibShape& shape, const JibTypeSpec& s) {
+void BuildContainer(JibShape& shape, const JibType& s) {
   const float hw = s.dims.x * 0.5f, hd = s.dims.z * 0.5f, h = s.dims.y;
   AddBlock(shape, {0, h * 0.5f, 0}, s.dims, JibSlot::Body);
   for (float z = -hd + 0.5f; z < hd - 0.3f; z += 0.45f)
@@ -446,7 +446,7 @@ void BuildContainer(JibShape& shape, const JibTypeSpec& s) {
 }
 
 // Wooden tops on concrete feet; their long edges grind.
-void BuildBench(JibShape& shape, const JibTypeSpec& s) {
+void BuildBench(JibShape& shape, const JibType& s) {
   const float hw = s.dims.x * 0.5f, hd = s.dims.z * 0.5f, h = s.dims.y;
   constexpr float top = 0.06f;
   for (float z : {-hd + 0.5f, hd - 0.5f}) AddBlock(shape, {0, (h - top) * 0.5f, z}, {s.dims.x * 0.8f, h - top, 0.4f}, JibSlot::Body);
@@ -454,7 +454,7 @@ void BuildBench(JibShape& shape, const JibTypeSpec& s) {
   for (float x : {-hw, hw}) shape.AddGrind({{x, h, -hd}, {x, h, hd}, s.grind, {0.06f, top}});
 }
 
-void BuildTable(JibShape& shape, const JibTypeSpec& s) {
+void BuildTable(JibShape& shape, const JibType& s) {
   const float hd = s.dims.z * 0.5f, h = s.dims.y, seat = 0.45f;
   constexpr float board = 0.06f, tableHalf = 0.5f;
   AddBlock(shape, {0, h - board * 0.5f, 0}, {2 * tableHalf, board, s.dims.z}, JibSlot::Accent);
@@ -468,7 +468,7 @@ void BuildTable(JibShape& shape, const JibTypeSpec& s) {
 }
 
 // A concrete road barrier, long along z, grinding along its narrow top.
-void BuildBarrier(JibShape& shape, const JibTypeSpec& s) {
+void BuildBarrier(JibShape& shape, const JibType& s) {
   const float hx = s.dims.x * 0.5f, h = s.dims.y, hd = s.dims.z * 0.5f;
   JibProfile p;  // the cross-section across the barrier, extruded along z (the pose turns x into z)
   p.MoveTo(-hx, 0).LineTo(-hx, 0.08f).LineTo(-hx * 0.35f, 0.3f).LineTo(-0.075f, h).LineTo(0.075f, h);
@@ -479,7 +479,7 @@ void BuildBarrier(JibShape& shape, const JibTypeSpec& s) {
   shape.AddGrind({{0, h, -hd}, {0, h, hd}, s.grind, {0.15f, 0.1f}});
 }
 
-JibTouch TouchOf(const JibTypeSpec& s) {
+JibTouch TouchOf(const JibType& s) {
   switch (s.family) {
     case F::Rail:
     case F::FlatBar:
@@ -496,7 +496,7 @@ JibTouch TouchOf(const JibTypeSpec& s) {
   }
 }
 
-void BuildShape(JibShape& shape, const JibTypeSpec& s) {
+void BuildShape(JibShape& shape, const JibType& s) {
   switch (s.family) {
     case F::Kicker: return BuildKicker(shape, s);
     case F::Bank: return BuildBank(shape, s);
@@ -540,17 +540,17 @@ std::string JibModelPath(int id) {
   return path;
 }
 
-std::shared_ptr<kt::GameObject> BuildSinglePieceModel(const JibTypeSpec& spec) {
+std::shared_ptr<kt::GameObject> BuildSinglePieceModel(const JibType& type) {
   JibShape shape;
-  BuildShape(shape, spec);
-  auto model = MakeJibModel(JibModelName(spec.id), shape, spec.look, TouchOf(spec));
-  if (spec.family == F::Gate) {
+  BuildShape(shape, type);
+  auto model = MakeJibModel(JibModelName(type.id), shape, type.look, TouchOf(type));
+  if (type.family == F::Gate) {
     // The warp sensor: a rider inside the column of light is sent to the twin gate.
     kt::GameObject& sensor = model->AddChild("warp");
     auto& box = sensor.AddComponent<kt::BoxCollider>();
     box.SetTrigger(true);
-    box.SetSize({spec.dims.x * 0.8f, spec.dims.y - 0.2f, spec.dims.z * 0.8f});
-    box.SetCenter({0.0f, spec.dims.y * 0.5f, 0.0f});
+    box.SetSize({type.dims.x * 0.8f, type.dims.y - 0.2f, type.dims.z * 0.8f});
+    box.SetCenter({0.0f, type.dims.y * 0.5f, 0.0f});
   }
   return model;
 }

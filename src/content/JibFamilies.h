@@ -5,9 +5,9 @@
 #include "platform/scene/GameObject.h"
 
 // The model of one single-piece jib type (below 500), generated from its row of the catalogue.
-std::shared_ptr<kt::GameObject> BuildSinglePieceModel(const JibTypeSpec& spec);
+std::shared_ptr<kt::GameObject> BuildSinglePieceModel(const JibType& type);
 // The model of a section (500 and above): copies of its pieces' models under one root.
-std::shared_ptr<kt::GameObject> BuildSectionModel(const JibTypeSpec& spec);
+std::shared_ptr<kt::GameObject> BuildSectionModel(const JibType& type);
 
 // The name a jib model's root carries: "jib_" and the three-digit type id, so that characters 4-6 hold the
 // type id like the names of placed jibs and section pieces do.

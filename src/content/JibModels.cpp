@@ -13,11 +13,11 @@ void RegisterJibs() {
     const std::string digits = path.substr(std::string("Model/jib/").size());
     char* end = nullptr;
     const long id = std::strtol(digits.c_str(), &end, 10);
-    const JibTypeSpec* spec = digits.empty() || *end != '\0' ? nullptr : FindJibTypeSpec(static_cast<int>(id));
-    if (!spec) {
+    const JibType* type = digits.empty() || *end != '\0' ? nullptr : FindJibType(static_cast<int>(id));
+    if (!type) {
       kt::Log("No jib model at \"" + path + "\"");
       return nullptr;
     }
-    return spec->family == JibFamily::Section ? BuildSectionModel(*spec) : BuildSinglePieceModel(*spec);
+    return type->family == JibFamily::Section ? BuildSectionModel(*type) : BuildSinglePieceModel(*type);
   });
 }

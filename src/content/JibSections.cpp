@@ -175,10 +175,10 @@ std::vector<JibSectionPart> JibSectionLayout(int id) {
   }
 }
 
-std::shared_ptr<kt::GameObject> BuildSectionModel(const JibTypeSpec& spec) {
-  auto root = std::make_shared<kt::GameObject>(JibModelName(spec.id));
+std::shared_ptr<kt::GameObject> BuildSectionModel(const JibType& type) {
+  auto root = std::make_shared<kt::GameObject>(JibModelName(type.id));
   root->SetTag("Jib");
-  const std::vector<JibSectionPart> parts = JibSectionLayout(spec.id);
+  const std::vector<JibSectionPart> parts = JibSectionLayout(type.id);
   for (size_t k = 0; k < parts.size(); ++k) {
     const JibSectionPart& part = parts[k];
     const auto model = kt::Resources::Load<kt::GameObject>(JibModelPath(part.id));

@@ -43,7 +43,7 @@ TEST_P(EveryJibShape, SolidCollidersCoverWhatIsDrawn) {
 
 std::vector<int> AllIds() {
   std::vector<int> ids;
-  for (const JibTypeSpec& s : JibTypeSpecs()) ids.push_back(s.id);
+  for (const JibType& s : JibTypes()) ids.push_back(s.id);
   return ids;
 }
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryJibShape, ::testing::ValuesIn(AllIds()));
@@ -85,27 +85,27 @@ TEST(JibColliders, BotRampsHaveTheirLipsWhereBotsTakeOff) {
 
 // Every ramp rises without steps or kinks from its foot to its lip, and any deck behind the lip is flat.
 TEST(JibColliders, RampsRiseSmoothlyToFlatDecks) {
-  for (const JibTypeSpec& spec : JibTypeSpecs()) {
-    if (spec.family != JibFamily::Kicker && spec.family != JibFamily::Bank && spec.family != JibFamily::QuarterPipe)
+  for (const JibType& type : JibTypes()) {
+    if (type.family != JibFamily::Kicker && type.family != JibFamily::Bank && type.family != JibFamily::QuarterPipe)
       continue;
-    const glm::vec2 lip = *LipOf(spec);
-    PlacedJib placed(spec.id);
-    const float front = -spec.dims.z * 0.5f, step = 0.02f;
+    const glm::vec2 lip = *LipOf(type);
+    PlacedJib placed(type.id);
+    const float front = -type.dims.z * 0.5f, step = 0.02f;
     float previousHeight = 0.0f, previousSlope = 0.0f;
     for (float z = front + step; z < lip.x - 0.1f; z += step) {
       const float h = SurfaceAt(*placed.scene, 0.2f, z);
-      ASSERT_FALSE(std::isnan(h)) << "type " << spec.id << " at z " << z;
+      ASSERT_FALSE(std::isnan(h)) << "type " << type.id << " at z " << z;
       const float slope = glm::degrees(std::atan2(h - previousHeight, step));
-      EXPECT_GE(h, previousHeight - 1e-3f) << "type " << spec.id << " at z " << z;
+      EXPECT_GE(h, previousHeight - 1e-3f) << "type " << type.id << " at z " << z;
       if (z > front + 2 * step) {
-        EXPECT_LT(std::abs(slope - previousSlope), 4.0f) << "type " << spec.id << " at z " << z;
+        EXPECT_LT(std::abs(slope - previousSlope), 4.0f) << "type " << type.id << " at z " << z;
       }
       previousHeight = h;
       previousSlope = slope;
     }
-    if (spec.family == JibFamily::Kicker) continue;  // behind a kicker's lip is a gap
-    for (float z = lip.x + 0.15f; z < spec.dims.z * 0.5f - 0.05f; z += 0.1f)
-      EXPECT_NEAR(SurfaceAt(*placed.scene, 0.2f, z), spec.dims.y, 1e-3f) << "deck of type " << spec.id;
+    if (type.family == JibFamily::Kicker) continue;  // behind a kicker's lip is a gap
+    for (float z = lip.x + 0.15f; z < type.dims.z * 0.5f - 0.05f; z += 0.1f)
+      EXPECT_NEAR(SurfaceAt(*placed.scene, 0.2f, z), type.dims.y, 1e-3f) << "deck of type " << type.id;
   }
 }
 

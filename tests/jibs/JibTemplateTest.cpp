@@ -37,20 +37,20 @@ class EveryJibType : public ::testing::TestWithParam<int> {
 
 std::vector<int> AllIds() {
   std::vector<int> ids;
-  for (const JibTypeSpec& s : JibTypeSpecs()) ids.push_back(s.id);
+  for (const JibType& s : JibTypes()) ids.push_back(s.id);
   return ids;
 }
 
 TEST(JibCatalogue, OneShapeRowPerCatalogueRowWithTheSameSize) {
   const DBJib store;
-  ASSERT_EQ(JibTypeSpecs().size(), store.defaultJibStockInfoes.size());
+  ASSERT_EQ(JibTypes().size(), store.defaultJibStockInfoes.size());
   for (const JibStockInfo& row : store.defaultJibStockInfoes) {
-    const JibTypeSpec* spec = FindJibTypeSpec(row.IdModel);
-    ASSERT_NE(spec, nullptr) << "type " << row.IdModel;
-    EXPECT_FLOAT_EQ(spec->size, row.Size) << "type " << row.IdModel;
+    const JibType* type = FindJibType(row.IdModel);
+    ASSERT_NE(type, nullptr) << "type " << row.IdModel;
+    EXPECT_FLOAT_EQ(type->size, row.Size) << "type " << row.IdModel;
   }
-  EXPECT_EQ(FindJibTypeSpec(45), nullptr);
-  EXPECT_EQ(FindJibTypeSpec(58), nullptr);
+  EXPECT_EQ(FindJibType(45), nullptr);
+  EXPECT_EQ(FindJibType(58), nullptr);
   EXPECT_EQ(LoadJibTemplate(45), nullptr);
   EXPECT_EQ(LoadJibTemplate(-1), nullptr);
 }
