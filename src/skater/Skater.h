@@ -153,11 +153,13 @@ class Skater : public kt::Behaviour<Skater> {
 
   void Awake() override;
 
- private:
-  // The orientation with heading yy whose up is the surface normal of `surface`; stored in q.
+  // The orientation with heading yy whose up is the surface normal of `surface`; stored in q. The grind
+  // and on-foot steps align the rider with it too.
   const glm::quat& groundAligned(const kt::RaycastHit& surface);
   // Blends the orientation towards `target` by `t` (normalised interpolation).
   void blendRotation(const glm::quat& target, float t);
+
+ private:
   bool isCameraMode(SkaterCamera::ModeCamera mode) const;
   bool isGroundSurface(const kt::RaycastHit& h) const;  // the floor or a jib
   bool onFoot() const;

@@ -21,6 +21,7 @@
 #include "skater/SkaterState.h"
 #include "skater/SkaterTags.h"
 #include "skater/SkaterTuning.h"
+#include "skater/Sparks.h"
 #include "skater/UnderCol.h"
 
 namespace {
@@ -106,6 +107,7 @@ kt::GameObject& BuildSkaterTemplate(kt::Scene& scene, const std::string& modelPa
     SphereTrigger(end, kNoseTailRadius);
     end.AddComponent<NoseTailCol>();
   }
+  AddGrindSparks(peer);
 
   struct Foot {
     const char* name;
