@@ -75,6 +75,11 @@ void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides, con
          {woman ? 0.15f : 0.165f, 0.095f}, sides);
   b.SetBone(kSpine);
   b.Limb(J(kHips) - Up(0.03f), J(kChest) - Up(0.06f), {0.145f, 0.09f}, {woman ? 0.135f : 0.15f, 0.09f}, sides);
+  // Underwear, so a body without its clothes parts is still decent.
+  b.SetColor(tint * glm::vec4(0.32f, 0.34f, 0.42f, 1.0f));
+  b.SetBone(kHips);
+  b.Limb(J(kHips) - Up(0.1f), J(kHips) + Up(0.02f), {0.152f, 0.1f}, {0.148f, 0.096f}, sides);
+  b.SetColor(tint);
   const bool bareArms = shown.top == 0, forearms = shown.top <= 1;
   for (int side = 0; side < 2; ++side) {
     Arm(b, side, woman ? 0.044f : 0.05f, woman ? 0.038f : 0.043f, 0.042f, sides, bareArms || forearms, forearms);
