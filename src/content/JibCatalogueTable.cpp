@@ -116,19 +116,19 @@ std::vector<JibType> MakeTable() {
       Row(97, F::Hump, "double bump", 4, {3, 0.35f, 4}).Count(2),
       Row(98, F::Stairs, "five stair", 4, {4, 1, 4}).Count(5).Behind(1),
       Row(99, F::Bank, "bank with coping", 4, {4, 1.2f, 4}).Behind(0.6f).Grind(G::Pipe),
-      // Sections: composites of the pieces above (layouts in JibSectionLayout).
-      Row(500, F::Section, "funbox", 16, {14, 1.5f, 14}),
-      Row(501, F::Section, "ledge plaza", 12, {10, 1, 10}),
-      Row(502, F::Section, "bank corner", 20, {18, 2, 18}),
-      Row(503, F::Section, "street course", 32, {26, 3.3f, 26}),
-      Row(504, F::Section, "mini ramp park", 32, {26, 2, 16}),
-      Row(505, F::Section, "pyramid plaza", 22, {18, 1.1f, 18}),
-      Row(506, F::Section, "quarter pipe line", 22, {20, 1.5f, 15}),
-      Row(507, F::Section, "stair plaza", 18, {12, 3.3f, 16}),
-      Row(508, F::Section, "jam box", 28, {24, 2, 24}),
-      Row(509, F::Section, "spine box", 26, {12, 1.5f, 26}),
-      Row(510, F::Section, "launch line", 34, {12, 2, 34}),
-      Row(511, F::Section, "skate plaza", 56, {56, 3.3f, 56}),
+      // Sections: composites of the pieces above (layouts in JibSectionLayout), as large as their pieces.
+      Row(500, F::Section, "funbox", 16, glm::vec3(0.0f)),
+      Row(501, F::Section, "ledge plaza", 12, glm::vec3(0.0f)),
+      Row(502, F::Section, "bank corner", 20, glm::vec3(0.0f)),
+      Row(503, F::Section, "street course", 32, glm::vec3(0.0f)),
+      Row(504, F::Section, "mini ramp park", 32, glm::vec3(0.0f)),
+      Row(505, F::Section, "pyramid plaza", 22, glm::vec3(0.0f)),
+      Row(506, F::Section, "quarter pipe line", 22, glm::vec3(0.0f)),
+      Row(507, F::Section, "stair plaza", 18, glm::vec3(0.0f)),
+      Row(508, F::Section, "jam box", 28, glm::vec3(0.0f)),
+      Row(509, F::Section, "spine box", 26, glm::vec3(0.0f)),
+      Row(510, F::Section, "launch line", 34, glm::vec3(0.0f)),
+      Row(511, F::Section, "skate plaza", 56, glm::vec3(0.0f)),
   };
   for (int i = 0; i < 5; ++i) {
     rows.push_back(Row(20 + i, F::Platform, "grind box", lengths[i], {1.2f, 0.8f, lengths[i]}).Count(2).Grind(G::Edge));
@@ -137,7 +137,7 @@ std::vector<JibType> MakeTable() {
   }
   static const char* const plazaNames[] = {"rail garden",  "bank to bank",     "manual pads", "pyramid bumps",
                                            "kicker to quarter", "stairs and rail", "street corner", "wall ride corner"};
-  for (int id = 512; id <= 549; ++id) rows.push_back(Row(id, F::Section, plazaNames[(id - 512) % 8], 12, {12, 1.5f, 12}));
+  for (int id = 512; id <= 549; ++id) rows.push_back(Row(id, F::Section, plazaNames[(id - 512) % 8], 12, glm::vec3(0.0f)));
 
   std::vector<JibType> table(rows.begin(), rows.end());
   std::sort(table.begin(), table.end(), [](const JibType& a, const JibType& b) { return a.id < b.id; });

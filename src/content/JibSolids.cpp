@@ -123,17 +123,6 @@ JibProfile& JibProfile::Bump(float run, float height) {
   return *this;
 }
 
-float JibProfile::HeightAt(float z) const {
-  float best = 0.0f;
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const glm::vec2 a = points[i], b = points[i + 1];
-    if (z < a.x || z > b.x) continue;
-    const float y = b.x - a.x > 1e-6f ? glm::mix(a.y, b.y, (z - a.x) / (b.x - a.x)) : std::max(a.y, b.y);
-    best = std::max(best, y);
-  }
-  return best;
-}
-
 void AddExtrusion(JibShape& shape, const JibProfile& profile, JibSpan low, JibSpan high,
                   const JibExtrudeOptions& o) {
   const auto& pts = profile.points;

@@ -21,8 +21,6 @@ struct JibProfile {
   // A smooth bump (half a cosine wave) of `height` over `run`.
   JibProfile& Bump(float run, float height);
   const glm::vec2& last() const { return points.back(); }
-  // Height of the profile at z (the highest where a vertical face repeats z); 0 outside.
-  float HeightAt(float z) const;
 };
 
 // Where an extruded strip starts and ends across the profile: x = base + perZ * z, so that a strip may be
