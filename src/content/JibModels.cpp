@@ -5,7 +5,6 @@
 #include "content/JibCatalogueTable.h"
 #include "content/JibFamilies.h"
 #include "platform/resources/Resources.h"
-#include "platform/scene/Log.h"
 
 void RegisterJibs() {
   // "Model/jib/NNN": the model of jib type NNN, generated when it is first loaded.
@@ -14,10 +13,7 @@ void RegisterJibs() {
     char* end = nullptr;
     const long id = std::strtol(digits.c_str(), &end, 10);
     const JibType* type = digits.empty() || *end != '\0' ? nullptr : FindJibType(static_cast<int>(id));
-    if (!type) {
-      kt::Log("No jib model at \"" + path + "\"");
-      return nullptr;
-    }
+    if (!type) return nullptr;  // not a jib type of the catalogue
     return type->family == JibFamily::Section ? BuildSectionModel(*type) : BuildSinglePieceModel(*type);
   });
 }

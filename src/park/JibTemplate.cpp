@@ -52,6 +52,8 @@ std::string JibTemplatePath(int id) {
 }
 
 std::shared_ptr<kt::GameObject> LoadJibTemplate(int id) {
+  static const bool registered = (RegisterJibTemplates(), true);
+  (void)registered;
   if (id < 0 || id > 999) return nullptr;
   return kt::Resources::Load<kt::GameObject>(JibTemplatePath(id));
 }

@@ -13,5 +13,6 @@
 void RegisterJibTemplates();
 
 std::string JibTemplatePath(int id);
-// The template of a jib type, or null for an id outside the catalogue.
+// The template of a jib type, or null for an id outside the catalogue. Registers the templates on first
+// use; the models come from the content registered with RegisterContent().
 std::shared_ptr<kt::GameObject> LoadJibTemplate(int id);
