@@ -51,9 +51,20 @@ void AddModel(kt::Scene& scene, kt::GameObject& peer, const std::string& modelPa
     model = &peer.AddChild("model");
   }
   model->SetName("model");
-  if (!model->GetComponent<kt::Animator>()) model->AddComponent<kt::Animator>();
+  kt::Animator* animator = model->GetComponent<kt::Animator>();
+  if (!animator) animator = &model->AddComponent<kt::Animator>();
   model->AddComponent<SkaterState>();
   model->AddComponent<EventReceiver>();
+  // The default look: the body's own shoes and board, with the default head, top and pants bound to it
+  // (they are made for the default body only).
+  if (modelPath != kDefaultRiderModel) return;
+  for (const char* partPath : kDefaultRiderParts) {
+    auto part = kt::Resources::Load<kt::GameObject>(partPath);
+    if (!part) continue;
+    std::vector<kt::SkinnedPart*> pieces;
+    scene.Instantiate(*part, model).GetComponentsInChildren(pieces);
+    for (kt::SkinnedPart* piece : pieces) piece->Bind(animator);
+  }
 }
 }  // namespace
 

@@ -9,8 +9,10 @@ class Scene;
 }  // namespace kt
 class Skater;
 
-// The person model a rider wears until its appearance is chosen.
-inline constexpr const char* kDefaultRiderModel = "Prefab/chara/person_man_t0p0";
+// The person model a rider wears until its appearance is chosen, and the parts of its default look.
+inline constexpr const char* kDefaultRiderModel = "Prefab/chara/person_man_t1p1";
+inline constexpr const char* kDefaultRiderParts[] = {"Prefab/chara/head_m2", "Prefab/chara/tops_m1_tp0",
+                                                     "Prefab/chara/pants_m2"};
 
 // Builds the rider template "SkaterPeer" in `scene`: an inactive object (not updated, not found, its
 // colliders off) with the rigid body, the rider's sphere collider, Skater, SkaterGrind, SkaterScore,

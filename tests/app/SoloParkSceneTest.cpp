@@ -1,0 +1,76 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "app/Scenes.h"
+#include "content/Content.h"
+#include "core/DB.h"
+#include "park/ParkEditor.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/PreferenceStore.h"
+#include "skater/Skater.h"
+#include "skater/SkaterState.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// The game's own scene on a fresh data folder, as a first start builds it.
+class SoloParkSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kt::PreferenceStore::ClosePlayer();
+    kt::DataFolder::Set(dir.path());
+    DB::Restart();
+    RegisterContent();
+    RegisterScenes();
+  }
+  void TearDown() override {
+    DB::instance().Skaters.clear();
+    kt::PreferenceStore::ClosePlayer();
+  }
+  std::unique_ptr<kt::Scene> Start() {
+    auto scene = std::make_unique<kt::Scene>(kMainScene);
+    kt::Application::BuildScene(kMainScene, *scene);
+    return scene;
+  }
+  int JibCount(const kt::Scene& scene) {
+    int count = 0;
+    scene.Find("Park")->GetComponent<ParkEditor>()->ForEachJib([&](kt::GameObject&) { ++count; });
+    return count;
+  }
+
+  kt::test::TempDir dir;
+  kt::test::LogCapture quiet;
+};
+
+TEST_F(SoloParkSceneTest, FirstStartMakesThePlayersRiderAndAParkAndKeepsThePark) {
+  auto scene = Start();
+  const DB& db = DB::instance();
+  ASSERT_EQ(db.Skaters.size(), 1u);
+  Skater& player = *db.Skaters[0];
+  EXPECT_FALSE(player.IsAi);
+  EXPECT_FALSE(player.IsOtherPeer);
+  EXPECT_EQ(player.transform().position(), glm::vec3(-100.0f, 0.0f, 0.0f));
+  const int jibs = JibCount(*scene);
+  EXPECT_GT(jibs, 20);
+  const auto parkFile = dir.path() / ("pj_" + db.UserID + ".json");
+  ASSERT_TRUE(std::filesystem::exists(parkFile));
+
+  // The game opens straight into riding.
+  for (int i = 0; i < 30; ++i) {
+    scene->Tick(1.0f / 60.0f);
+    scene->EndFrame();
+  }
+  EXPECT_EQ(player.skst->state, SkaterState::State::IDLE);
+
+  // A second start deploys the same park from the file.
+  scene.reset();
+  DB::instance().Skaters.clear();
+  kt::PreferenceStore::ClosePlayer();
+  DB::Restart();
+  auto again = Start();
+  EXPECT_EQ(JibCount(*again), jibs);
+}
+
+}  // namespace
