@@ -5,4 +5,5 @@ void RegisterScenes() {
   RegisterUiGallery();
   RegisterClipGallery();
   RegisterJibGallery();
+  RegisterGrindGallery();
 }

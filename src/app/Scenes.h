@@ -13,3 +13,4 @@ void RegisterSoloPark();
 void RegisterUiGallery();
 void RegisterClipGallery();
 void RegisterJibGallery();
+void RegisterGrindGallery();

@@ -31,9 +31,9 @@ class Sparks : public kt::Behaviour<Sparks> {
     float streak;    // seconds of flight a streak's length shows
   };
   // The three showers of a grind, by the rider's speed.
-  static constexpr Style kSmall{30.0f, 0.25f, 2.0f, 0.018f, 0.035f};
-  static constexpr Style kMedium{80.0f, 0.35f, 3.5f, 0.022f, 0.04f};
-  static constexpr Style kLarge{170.0f, 0.45f, 5.0f, 0.028f, 0.045f};
+  static constexpr Style kSmall{30.0f, 0.25f, 2.0f, 0.025f, 0.035f};
+  static constexpr Style kMedium{80.0f, 0.35f, 3.5f, 0.032f, 0.04f};
+  static constexpr Style kLarge{170.0f, 0.45f, 5.0f, 0.04f, 0.045f};
 
   Style style = kSmall;
 

@@ -82,8 +82,11 @@ TEST_F(GrindRideTest, EachRailKindChangesTheSpeedItsWay) {
     Place(c.at, c.heading, c.velocity);
     ASSERT_TRUE(StepUntilContact());
     const Contact& contact = contacts.back();
-    if (c.factor > 0.0f) EXPECT_NEAR(contact.speedAfter / contact.speedBefore, c.factor, 1e-3f);
-    else EXPECT_NEAR(contact.speedAfter, 15.0f, 1e-3f);
+    if (c.factor > 0.0f) {
+      EXPECT_NEAR(contact.speedAfter / contact.speedBefore, c.factor, 1e-3f);
+    } else {
+      EXPECT_NEAR(contact.speedAfter, 15.0f, 1e-3f);
+    }
     Settle();
   }
 }

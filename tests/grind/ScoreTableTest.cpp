@@ -105,7 +105,9 @@ TEST_F(ScoreTableTest, LandedRuns) {
     EXPECT_NEAR(landed, c.landed * value, 1e-2f);
     EXPECT_EQ(sc.Points - points, c.points);
     EXPECT_FLOAT_EQ(sc.CurrentScore, 0.0f);  // the run is over either way
-    if (!std::isnan(c.bonus)) EXPECT_NEAR(sc.CurrentBonus, c.bonus, 1e-4f);
+    if (!std::isnan(c.bonus)) {
+      EXPECT_NEAR(sc.CurrentBonus, c.bonus, 1e-4f);
+    }
     // A battle counts what was landed and re-ranks for each landing.
     EXPECT_FLOAT_EQ(sc.TotalScoreBattle, c.battle ? landed : 0.0f);
     EXPECT_EQ(battle->relists - relists, c.battle && c.points > 0 ? 1 : 0);
@@ -113,7 +115,9 @@ TEST_F(ScoreTableTest, LandedRuns) {
       // The player's HUD: the landed score (nothing after a fall, which takes the popup away), and the
       // next trick only when there was a score to show.
       EXPECT_EQ(hud.scores.size() - shown, c.falls ? 0u : 1u);
-      if (!c.falls) EXPECT_NEAR(hud.scores.back().score, landed, 1e-3f);
+      if (!c.falls) {
+        EXPECT_NEAR(hud.scores.back().score, landed, 1e-3f);
+      }
       EXPECT_EQ(hud.removed - removed, c.falls ? 1 : 0);
       EXPECT_EQ(hud.nextTricks.size() - next, c.trick != 0 && !c.falls ? 1u : 0u);
     }
