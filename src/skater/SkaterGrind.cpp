@@ -73,6 +73,7 @@ void SkaterGrind::Init() {
     kt::GameObject* effect = gameObject().FindChild(kSparkEffectNames[i]);
     sparks[i] = effect ? effect->GetComponent<Sparks>() : nullptr;
   }
+  contactWaiting_ = false;
   StopSparks();
 }
 
@@ -137,7 +138,7 @@ const TrickInfo* SkaterGrind::chooseTrick(const glm::vec3& point) const {
 
 void SkaterGrind::SetRailContactPoint(const glm::vec3& point, GrindType newtype) {
   if (!skater || !skater->skst || !skater->Rigi) return;
-  if (grindType != GrindType::NONE || onFoot() || railSlowTime > 0.0f || timeNoGrind > 0.0f) return;
+  if (grindType != GrindType::NONE || contactWaiting_ || onFoot() || railSlowTime > 0.0f || timeNoGrind > 0.0f) return;
   const State s = skater->skst->state;
   if (timeBufRailExit > 0.0f && (s == State::IDLE || s == State::AIR)) return;
   // A fresh contact chooses its trick; one made during a run-out keeps the rail's before.
@@ -145,6 +146,7 @@ void SkaterGrind::SetRailContactPoint(const glm::vec3& point, GrindType newtype)
   if (!currentTrick) return;
 
   skater->transform().SetPosition(point);
+  contactWaiting_ = true;
   if (newtype == GrindType::PIPE) turnSideOn();
   if (timeBufAccelRail <= 0.0f) {
     changeSpeed(newtype);
@@ -187,6 +189,7 @@ void SkaterGrind::OnRail(GrindType type) {
   }
   if (onFoot() || timeNoGrind > 0.0f) return;
   grindType = type;
+  contactWaiting_ = false;
   sparksBySpeed(glm::length(skater->Rigi->velocity()));
   skater->skst->ToState(State::GRIND, false);
 }
@@ -283,6 +286,7 @@ void SkaterGrind::pipeSteering() {
 }
 
 void SkaterGrind::ExitRail(GrindType type) {
+  contactWaiting_ = false;
   if (timeNoGrind > 0.0f) return;
   StopSparks();
   if (!skater || !skater->skst) return;

@@ -44,7 +44,8 @@ class SkaterGrind : public kt::Behaviour<SkaterGrind> {
   float timeBufAccelRail = 0.0f;        // the rail's speed change waits while positive, seconds
   std::array<Sparks*, 3> sparks{};      // small, medium and large
 
-  // Finds the rider, the nose and tail sensors and the spark effects; stops the sparks.
+  // Finds the rider, the nose and tail sensors and the spark effects; stops the sparks. The rider is on
+  // no rail afterwards.
   void Init();
   // Whether the rider may grind a rail whose across-direction has heading `rail_rot` (degrees).
   bool IsGrind(float rail_rot, GrindType newtype);
@@ -72,4 +73,7 @@ class SkaterGrind : public kt::Behaviour<SkaterGrind> {
   void pipeSteering();
 
   kt::RaycastHit probe_;
+  // Put onto a rail whose grind has not begun yet (a jump waiting for its trick, or the step before the
+  // rail's first report): another rail the board overlaps meanwhile does not take it over.
+  bool contactWaiting_ = false;
 };

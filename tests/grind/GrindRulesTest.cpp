@@ -10,6 +10,7 @@ class GrindRulesTest : public GrindTest {
   void Airborne(const glm::vec3& at, float heading, const glm::vec3& velocity) {
     rider->skst->ToState(State::AIR, true);
     Place(at, heading, velocity);
+    grind().Init();
     grind().grindType = GrindType::NONE;
     grind().timeBufRailExit = grind().timeBufAccelRail = grind().timeNoGrind = grind().railSlowTime = 0.0f;
   }
