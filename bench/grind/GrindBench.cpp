@@ -1,0 +1,145 @@
+// Cost of ten riders grinding long rails with their sparks: the time of one frame (one physics step with
+// every rider's grind step, the rail triggers' reports, the spark showers and clip playback). Heap
+// allocations are counted while they grind; the steady state must not allocate.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "content/Content.h"
+#include "core/DB.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/DataFolder.h"
+#include "skater/GrindCol.h"
+#include "skater/Skater.h"
+#include "skater/SkaterGrind.h"
+#include "skater/SkaterState.h"
+#include "skater/SkaterTemplate.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions (kept out of line, so the compiler pairs them).
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kRiders = 10;
+constexpr float kStep = kt::Time::kFixedDeltaTime;
+constexpr float kRailHeight = 0.5f, kRailStart = 0.0f, kRailEnd = 150.0f;
+
+// Ten parallel rails, a rider on each, the first the player's, the others bots.
+class GrindPark {
+ public:
+  GrindPark() {
+    kt::SetLogSink([](const std::string&) {});
+    kt::DataFolder::Set(std::filesystem::temp_directory_path() / "kickturn-bench-grind");
+    RegisterContent();
+    DB& db = DB::instance();
+    db.Skaters.clear();
+    kt::GameObject& ground = scene_.CreateObject("Ground");
+    ground.SetTag("Ground");
+    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<kt::BoxCollider>().SetSize({400.0f, 1.0f, 400.0f});
+    const kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene_);
+    for (int i = 0; i < kRiders; ++i) {
+      const float x = -45.0f + 10.0f * static_cast<float>(i);
+      AddRail(x);
+      Skater& s = InstantiateSkater(scene_, skaterTemplate, {x, 0.0f, -5.0f});
+      db.Skaters.push_back(&s);
+      if (i == 0) {
+        s.SetMySkater();
+      } else {
+        s.IsAi = true;
+        s.StartSkater();
+      }
+      riders_.push_back(&s);
+    }
+    Frames(10);
+    for (Skater* s : riders_) s->MenuToSkate();
+    Frames(20);
+  }
+  ~GrindPark() {
+    DB::instance().Skaters.clear();
+    kt::SetLogSink({});
+  }
+
+  // One frame; a rider at the end of its rail (or off it) is put back at the start, above the rail and
+  // moving along it at a speed that varies with the rider, so all three spark showers fly.
+  void Frame() {
+    for (size_t i = 0; i < riders_.size(); ++i) {
+      Skater& s = *riders_[i];
+      if (s.transform().position().z > kRailEnd - 5.0f || s.transform().position().y < kRailHeight - 0.2f) Restart(s, i);
+    }
+    scene_.Tick(kStep);
+    scene_.EndFrame();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  int grinding() const {
+    int n = 0;
+    for (const Skater* s : riders_) n += s->grind->grindType != SkaterGrind::GrindType::NONE ? 1 : 0;
+    return n;
+  }
+
+ private:
+  void AddRail(float x) {
+    kt::GameObject& line = scene_.CreateObject("col");
+    line.SetTag("GrindCollider");
+    line.transform().SetPosition({x, kRailHeight, (kRailStart + kRailEnd) * 0.5f});
+    line.transform().SetLocalScale({1.0f, 1.0f, kRailEnd - kRailStart});
+    auto& bar = line.AddComponent<kt::BoxCollider>();
+    bar.SetSize({0.1f, kRailHeight, 1.0f});
+    bar.SetCenter({0.0f, -kRailHeight * 0.5f, 0.0f});
+    kt::GameObject& trigger = scene_.CreateObject("grindRail", &line);
+    trigger.SetTag("GrindCollider");
+    auto& box = trigger.AddComponent<kt::BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({0.9f, 0.8f, 1.0f});
+    box.SetCenter({0.0f, 0.15f, 0.0f});
+    trigger.AddComponent<GrindCol>().type = GrindType::RAIL;
+  }
+  void Restart(Skater& s, size_t i) {
+    s.skst->ToState(SkaterState::State::AIR, true);
+    s.transform().SetPosition({-45.0f + 10.0f * static_cast<float>(i), kRailHeight + 0.1f, kRailStart + 1.0f});
+    s.yy = 0.0f;
+    s.Rigi->SetVelocity({0.0f, 0.0f, 4.0f + 1.5f * static_cast<float>(i)});
+  }
+
+  kt::Scene scene_{"SoloPark"};
+  std::vector<Skater*> riders_;
+};
+
+void BM_TenRidersGrinding(benchmark::State& state) {
+  GrindPark park;
+  park.Frames(1500);  // half a minute: every rider has ground, left and met its rail again
+  const long before = gAllocations.load();
+  long steps = 0, grinding = 0;
+  for (auto _ : state) {
+    park.Frame();
+    ++steps;
+    grinding += park.grinding();
+  }
+  const long allocations = gAllocations.load() - before;
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+  // Proof of grinding: how many of the ten riders grind in an average step.
+  state.counters["grinding_riders"] = static_cast<double>(grinding) / static_cast<double>(steps);
+  if (allocations > 0) state.SkipWithError("the grinding riders' steady state allocates");
+}
+BENCHMARK(BM_TenRidersGrinding)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
