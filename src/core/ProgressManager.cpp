@@ -1,5 +1,6 @@
 #include "core/ProgressManager.h"
 
+#include "camera/CameraController.h"
 #include "core/DB.h"
 #include "park/ParkEditor.h"
 #include "platform/scene/GameObject.h"
@@ -39,6 +40,7 @@ void ProgressManager::AwakeSolo() {
   showCanvases();
   wirePlayer();
   skater->SetMySkater();
+  if (cameraController) cameraController->Init(*skater);
   // The screen controller's start-up ends in the riding view; without one the game goes straight to riding,
   // once the rider's first pose has settled.
   if (!uiController) Invoke("openSkate", kSettleSeconds, [this] { skater->MenuToSkate(); });
@@ -82,6 +84,8 @@ void ProgressManager::OnJoinedRoom() {
     const int bots = BotsForDraw(kt::Random::Instance().Range(1, 56));
     kt::Log("numYet: " + std::to_string(bots));
     for (int i = 0; i < bots; ++i) PutBot();
+    // The chase camera holds still while the new riders settle.
+    if (bots > 0 && cameraController) cameraController->WaitSkateUpdate = 1.0f;
   }
   skater = GetComponent<Skater>();
   if (!skater) return;
@@ -92,6 +96,7 @@ void ProgressManager::OnJoinedRoom() {
   skater->SetMySkater();
   wirePlayer();
   skater->MenuToSkate();
+  if (cameraController) cameraController->Init(*skater);
 }
 
 void ProgressManager::AwakeBattle() { battleManager = GetComponent<SkaterBattle>(); }

@@ -6,10 +6,10 @@
 namespace kt {
 class GameObject;
 }
+class CameraController;
 class ParkEditor;
 class Skater;
 class SkaterBattle;
-class SkaterCamera;
 class SkaterScreens;
 
 // Starts the park scene: loads the profile, lets the park editor build the park, creates the player's rider
@@ -24,7 +24,7 @@ class ProgressManager : public kt::Behaviour<ProgressManager> {
   const kt::GameObject* skaterTemplate = nullptr;  // "SkaterPeer"
   SkaterScreens* uiController = nullptr;
   ParkEditor* parkEditor = nullptr;
-  SkaterCamera* cameraController = nullptr;
+  CameraController* cameraController = nullptr;
   kt::GameObject* goCanvasSkate = nullptr;  // the skate HUD's canvas (carries the HUD)
   kt::GameObject* goCanvasJoy = nullptr;    // the canvas of the two virtual sticks
   SkaterBattle* battleManager = nullptr;

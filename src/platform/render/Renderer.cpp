@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "platform/render/Camera.h"
+#include "platform/render/GlowEffect.h"
+#include "platform/render/GlowPass.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
@@ -224,6 +226,25 @@ struct Renderer::Impl {
     bool mirrored;
   };
   std::vector<Item> opaque, transparent, casters;
+  std::unique_ptr<GlowPass> glow;  // made the first time something glows
+  std::vector<GlowPass::Item> glowItems;
+
+  // The visible items for the glow pass; false when none of them glows.
+  bool CollectGlow(unsigned glowLayers) {
+    glowItems.clear();
+    bool any = false;
+    for (const Item& item : opaque) {
+      const bool glows = glowLayers & LayerBit(item.renderer->gameObject().layer());
+      glowItems.push_back({item.renderer, &item.model, glows});
+      any = any || glows;
+    }
+    for (const Item& item : transparent)
+      if (glowLayers & LayerBit(item.renderer->gameObject().layer())) {
+        glowItems.push_back({item.renderer, &item.model, true});
+        any = true;
+      }
+    return any;
+  }
 
   void SetBones(const Uniforms& u, const MeshRenderer& r, const glm::mat4& model) {
     const bool skinned = r.mesh->skinned() && !r.boneMatrices.empty();
@@ -420,6 +441,12 @@ void Renderer::Draw(Scene& scene, int width, int height) {
   glDisable(GL_BLEND);
   glFrontFace(GL_CW);
   glBindVertexArray(0);
+
+  const GlowEffect* glow = camera->GetComponent<GlowEffect>();
+  if (glow && glow->isActiveAndEnabled() && d.CollectGlow(glow->layerMask)) {
+    if (!d.glow) d.glow = std::make_unique<GlowPass>();
+    d.glow->Draw(d.glowItems, viewProjection, eye, light, *glow, width, height);
+  }
 }
 
 Image Renderer::Capture(int width, int height) const {

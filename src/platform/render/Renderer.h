@@ -9,7 +9,8 @@ class Scene;
 class Camera;
 
 // Draws a scene with OpenGL 3.3: a shadow map from the sun, the sky, lit and fogged meshes, then
-// transparent ones. Needs a current GL context for its whole life.
+// transparent ones, then the bloom of a GlowEffect on the camera when something visible glows. Needs a
+// current GL context for its whole life.
 class Renderer {
  public:
   Renderer();

@@ -1,0 +1,237 @@
+#include "skater/UISkate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DB.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/shell/LanguageManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "skater/ButtonUD.h"
+#include "skater/Skater.h"
+#include "skater/SkaterGrind.h"
+#include "skater/SkaterRun.h"
+#include "skater/SkaterState.h"
+#include "tricks/TrickInfo.h"
+
+namespace {
+using State = SkaterState::State;
+
+const glm::vec4 kScoreRunning{1.0f, 1.0f, 1.0f, 1.0f};  // white while the run goes on
+const glm::vec4 kScoreLanded{0.25f, 0.92f, 1.0f, 1.0f};  // cyan once it is landed
+
+void Show(kt::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+// Fits a label's background to its text, keeping its height.
+void FitWidth(kt::RectTransform* rect, kt::Text* text, float padding) {
+  if (rect && text) rect->SetWidth(text->preferredWidth() + padding);
+}
+
+std::string Rounded(float score) { return std::to_string(std::lround(score)); }
+}  // namespace
+
+std::string UISkate::MultiplierText(float bonus) {
+  // The default rounding mode sends exact halves to the even neighbour: 2.125 -> 2.12, 2.375 -> 2.38.
+  // Multipliers are never negative.
+  const long long hundredths = std::llrint(std::max(static_cast<double>(bonus), 0.0) * 100.0);
+  const long long fraction = hundredths % 100;
+  std::string text = " x " + std::to_string(hundredths / 100);
+  if (fraction != 0) {
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  }
+  return text + " ";
+}
+
+void UISkate::Init(Skater& sk) {
+  skater = &sk;
+  // The handlers reach the rider through `skater`, so a second start-up only changes the rider.
+  if (wired_) return;
+  wired_ = true;
+  if (btnOllie) {
+    btnOllie->ActBtnDown = [this] { skater->OllieBtnDown(nullptr); };
+    btnOllie->ActBtnUp = [this] { skater->OllieBtnUp(); };
+  }
+  if (btnReturn) btnReturn->onClick.AddListener([this] { skater->ToEntry(); });
+  if (btnRun) btnRun->onClick.AddListener([this] { toRun(); });
+  if (btnCoffin) btnCoffin->onClick.AddListener([this] { toCoffin(); });
+  if (btnSkateBack) btnSkateBack->onClick.AddListener([this] { toSkateBack(); });
+  if (goScore) rectScore = goScore->GetComponent<kt::RectTransform>();
+  if (goBgTrickName) rectTrickName = goBgTrickName->GetComponent<kt::RectTransform>();
+  if (goBgTrickNameNext) rectTrickNameNext = goBgTrickNameNext->GetComponent<kt::RectTransform>();
+  setBtns(true);
+}
+
+void UISkate::setBtns(bool onBoard) {
+  if (btnRun) btnRun->gameObject().SetActive(onBoard);
+  if (btnCoffin) btnCoffin->gameObject().SetActive(onBoard);
+  if (btnSkateBack) btnSkateBack->gameObject().SetActive(!onBoard);
+}
+
+void UISkate::toRun() {
+  if (skater->skrun) skater->skrun->RunStart();
+  setBtns(false);
+}
+
+void UISkate::toCoffin() {
+  skater->Coffin(true);
+  setBtns(false);
+}
+
+void UISkate::toSkateBack() {
+  const State s = skater->skst ? skater->skst->state : State::DEFAULT;
+  if (s == State::COFFIN || s == State::COFFINJUMP) {
+    skater->Coffin(false);
+  } else if (skater->skrun && skater->skrun->OnRun) {
+    skater->skrun->RunEnd();
+  }
+  setBtns(true);
+}
+
+kt::Input& UISkate::input() const { return scene().System<kt::UiSystem>().input(); }
+
+void UISkate::Start() { moveForWideScreen(); }
+
+void UISkate::moveForWideScreen() {
+  const DB& db = DB::instance();
+  if (!db.IsWide) return;
+  auto shift = [](kt::GameObject* o, float dx) {
+    if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
+  };
+  // The buttons on the right come in by half the margin; the labels on the left move out of the rounded
+  // corner by the whole margin and a little more.
+  for (kt::Button* b : {btnReturn, btnRun, btnCoffin, btnSkateBack})
+    if (b) shift(&b->gameObject(), -db.WideMargin / 2.0f);
+  for (kt::GameObject* o : {goScore, goEx, goBgTrickName, goBgTrickNameNext, goSmooth})
+    shift(o, db.WideMargin + 20.0f);
+}
+
+void UISkate::FixedUpdate() {
+  if (!skater) return;
+  const kt::Input& in = input();
+  skater->VecPush = {in.GetAxis("Horizontal"), in.GetAxis("Vertical")};
+  // The ollie stick steers the trick only once the ollie button has been pressed.
+  if (skater->TimeOllieBtn > 0.0f) skater->VecOllie = {in.GetAxis("HorizontalOllie"), in.GetAxis("VerticalOllie")};
+}
+
+void UISkate::Update() {
+  if (skater) keyboardShortcuts(input());
+  if (popLeft_ > 0.0f && txScore) {
+    popLeft_ = std::max(popLeft_ - scene().time().deltaTime, 0.0f);
+    // Eases out: fast at first, settling gently at the resting size.
+    const float t = popLeft_ / kPopSeconds;
+    txScore->fontSize = scoreFontSize_ * (1.0f + (kPopScale - 1.0f) * t * t);
+  }
+}
+
+void UISkate::keyboardShortcuts(const kt::Input& in) {
+  using kt::Key;
+  // F (or Space, or the pad's A) is the ollie button; G, C and V jump straight into a spin on release.
+  if (in.GetKeyDown(Key::F) || in.GetKeyDown(Key::G) || in.GetKeyDown(Key::C) || in.GetKeyDown(Key::V) ||
+      in.GetKeyDown(Key::Space) || in.GetButtonDown(kt::GamepadButton::A))
+    skater->OllieBtnDown(nullptr);
+  if (in.GetKeyUp(Key::F) || in.GetKeyUp(Key::Space) || in.GetButtonUp(kt::GamepadButton::A)) skater->OllieBtnUp();
+  if (in.GetKeyUp(Key::G)) skater->SpinRight();
+  if (in.GetKeyUp(Key::C)) skater->SpinBack();
+  if (in.GetKeyUp(Key::V)) skater->SpinBackRight();
+  if (in.GetKeyDown(Key::Z)) skater->Coffin(true);
+  if (in.GetKeyUp(Key::Z)) skater->Coffin(false);
+}
+
+void UISkate::showScoreLabels() {
+  Show(txTrick ? &txTrick->gameObject() : nullptr, true);
+  Show(goBgTrickName, true);
+  Show(goScore, true);
+  CancelInvoke("RemoveScore");
+  Invoke("RemoveScore", kScoreSeconds, [this] { RemoveScore(); });
+}
+
+void UISkate::popScore() {
+  if (!txScore) return;
+  if (scoreFontSize_ <= 0.0f) scoreFontSize_ = txScore->fontSize;
+  txScore->fontSize = scoreFontSize_;  // the panel is sized for the resting text
+  popLeft_ = kPopSeconds;
+}
+
+void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
+  if (goBgTrickNameNext && goBgTrickNameNext->activeSelf()) goBgTrickNameNext->SetActive(false);
+  if (txTrick) txTrick->text = " + " + std::to_string(trickInfo.Score);
+  FitWidth(rectTrickName, txTrick, kTrickPadding);
+  if (txScore) {
+    txScore->color = kScoreRunning;
+    txScore->text = Rounded(score);
+    if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_;
+    popLeft_ = 0.0f;
+  }
+  FitWidth(rectScore, txScore, kScorePadding);
+  showScoreLabels();
+}
+
+void UISkate::SetTrickNext(const TrickInfo& trickInfo) {
+  if (txTrickNext) {
+    const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
+    txTrickNext->text = trickInfo.Type == TrickInfo::TrickType::NOLLIE ? ">>  N " : ">>  ";
+    txTrickNext->text += trickInfo.DisplayName(chinese);
+  }
+  FitWidth(rectTrickNameNext, txTrickNext, kTrickPadding);
+  Show(txTrickNext ? &txTrickNext->gameObject() : nullptr, true);
+  Show(goBgTrickNameNext, true);
+}
+
+void UISkate::PutScore(bool isSmoots, float bonus, float score) {
+  if (score == 0.0f || !skater) return;
+  if (skater->grind && skater->grind->grindType != GrindType::NONE) return;
+  if (skater->skst && skater->skst->state == State::FALLOVER) {
+    RemoveScore();
+    return;
+  }
+  Show(goSmooth, isSmoots);
+  if (txTrick) txTrick->text = MultiplierText(bonus);
+  if (txScore) {
+    txScore->color = kScoreLanded;
+    txScore->text = Rounded(score);
+  }
+  popScore();
+  FitWidth(rectScore, txScore, kScorePadding);
+  FitWidth(rectTrickName, txTrick, kTrickPadding);
+  showScoreLabels();
+}
+
+void UISkate::RemoveScore() {
+  Show(goScore, false);
+  Show(txTrick ? &txTrick->gameObject() : nullptr, false);
+  Show(goBgTrickName, false);
+  Show(txTrickNext ? &txTrickNext->gameObject() : nullptr, false);
+  Show(goBgTrickNameNext, false);
+  Show(goSmooth, false);
+}
+
+void UISkate::PutAddEx(int num, int p, int s) {
+  if (txEx) txEx->text = "EX + " + std::to_string(num);
+  if (txExDetail) txExDetail->text = "POINT " + std::to_string(p) + "  SCORE " + std::to_string(s);
+  Show(goEx, true);
+  CancelInvoke("RemoveEx");
+  Invoke("RemoveEx", kExSeconds, [this] { RemoveEx(); });
+}
+
+void UISkate::RemoveEx() {
+  if (txEx) txEx->text = "EX + 0";
+  Show(goEx, false);
+}
+
+void UISkate::RemapReferences(const kt::CloneMap& map) {
+  skater = map.Remap(skater);
+  for (kt::Button** b : {&btnMenu, &btnReturn, &btnRun, &btnCoffin, &btnSkateBack}) *b = map.Remap(*b);
+  btnOllie = map.Remap(btnOllie);
+  for (kt::GameObject** o : {&goScore, &goBgTrickName, &goBgTrickNameNext, &goSmooth, &goEx}) *o = map.Remap(*o);
+  for (kt::Text** t : {&txScore, &txTrick, &txTrickNext, &txEx, &txExDetail}) *t = map.Remap(*t);
+  for (kt::RectTransform** r : {&rectScore, &rectTrickName, &rectTrickNameNext}) *r = map.Remap(*r);
+}

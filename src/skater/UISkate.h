@@ -1,0 +1,89 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Component.h"
+#include "skater/SkaterLinks.h"
+
+namespace kt {
+class Button;
+class GameObject;
+class Input;
+class RectTransform;
+class Text;
+}  // namespace kt
+class ButtonUD;
+class Skater;
+struct TrickInfo;
+
+// The riding screen's layer for the player's own rider: the two sticks and the ollie button become the
+// rider's inputs, the riding buttons get off the board, lie down on it and get back on, and the labels
+// show the trick being done, the score of a landed run with its multiplier, the next trick of the queue
+// and an EX popup. Lives on the HUD canvas; the scene builds its widgets (UISkateCanvas.h).
+class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
+ public:
+  // Score and trick labels go 2 s after their last change, the EX popup after 5 s.
+  static constexpr float kScoreSeconds = 2.0f;
+  static constexpr float kExSeconds = 5.0f;
+  // Extra width of the labels around their texts, canvas units.
+  static constexpr float kTrickPadding = 50.0f;
+  static constexpr float kScorePadding = 80.0f;
+  // A new score pops out at this size and settles back over kPopSeconds.
+  static constexpr float kPopScale = 1.45f;
+  static constexpr float kPopSeconds = 0.3f;
+
+  Skater* skater = nullptr;
+  kt::Button* btnMenu = nullptr;  // the screen controller wires its own menu button
+  kt::Button* btnReturn = nullptr;
+  kt::Button* btnRun = nullptr;
+  kt::Button* btnCoffin = nullptr;
+  kt::Button* btnSkateBack = nullptr;
+  ButtonUD* btnOllie = nullptr;
+  kt::GameObject* goScore = nullptr;
+  kt::GameObject* goBgTrickName = nullptr;
+  kt::GameObject* goBgTrickNameNext = nullptr;
+  kt::GameObject* goSmooth = nullptr;
+  kt::GameObject* goEx = nullptr;
+  kt::Text* txScore = nullptr;
+  kt::Text* txTrick = nullptr;
+  kt::Text* txTrickNext = nullptr;
+  kt::Text* txEx = nullptr;
+  kt::Text* txExDetail = nullptr;
+  kt::RectTransform* rectScore = nullptr;
+  kt::RectTransform* rectTrickName = nullptr;
+  kt::RectTransform* rectTrickNameNext = nullptr;
+
+  // SkaterHud.
+  void Init(Skater& sk) override;
+  void SetTrick(const TrickInfo& trickInfo, float score) override;
+  void SetTrickNext(const TrickInfo& trickInfo) override;
+  void PutScore(bool isSmoots, float bonus, float score) override;
+  void RemoveScore() override;
+
+  void PutAddEx(int num, int p, int s);
+  void RemoveEx();
+
+  // " x 2.12 ": the bonus to the nearest hundredth (exact halves to the even neighbour), shortest form.
+  static std::string MultiplierText(float bonus);
+
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void RemapReferences(const kt::CloneMap& map) override;
+
+ private:
+  // The on-board set shows getting off and lying down; the off-board set shows getting back on.
+  void setBtns(bool onBoard);
+  void toRun();
+  void toCoffin();
+  void toSkateBack();
+  void keyboardShortcuts(const kt::Input& input);
+  void moveForWideScreen();
+  void showScoreLabels();
+  void popScore();
+  kt::Input& input() const;
+
+  bool wired_ = false;
+  float scoreFontSize_ = 0.0f;  // the score's resting size, taken on the first pop
+  float popLeft_ = 0.0f;        // seconds of the pop still to play
+};

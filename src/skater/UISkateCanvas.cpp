@@ -1,0 +1,128 @@
+#include "skater/UISkateCanvas.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiFactory.h"
+#include "skater/ButtonUD.h"
+#include "skater/UISkate.h"
+
+namespace {
+
+// Canvas units. The clusters keep clear of the screen's edges; the sticks stay in the lower 55 %.
+constexpr float kEdge = 60.0f;
+constexpr float kStickAreaWidth = 960.0f;
+constexpr float kStickAreaHeight = 0.55f;  // share of the screen's height
+const glm::vec2 kStickRest{330.0f, 300.0f};  // from the outer lower corner of each stick area
+constexpr float kOllieSize = 250.0f;
+const glm::vec2 kRideButtonSize{300.0f, 120.0f};
+
+const glm::vec4 kTrickColor{1.0f, 0.55f, 0.10f, 0.96f};
+const glm::vec4 kSmoothColor{0.10f, 0.70f, 0.92f, 0.96f};
+const glm::vec4 kExColor{1.0f, 0.80f, 0.25f, 1.0f};
+
+// Pins `rect` to the canvas's top left or top right corner, `y` units down from the top.
+void TopCorner(kt::RectTransform& rect, bool left, float y, const glm::vec2& size) {
+  const glm::vec2 corner(left ? 0.0f : 1.0f, 1.0f);
+  rect.Anchor(corner, {left ? kEdge : -kEdge, -y}, size);
+}
+
+// A rounded label at the top left with a text filling it; returns the background.
+kt::Image& Label(kt::GameObject& canvas, const char* name, const char* textName, float y, float height,
+                 const glm::vec4& color, float fontSize, kt::Text*& text) {
+  kt::Image& bg = kt::ui::CreateImage(canvas, name, color, {height * 2.0f, height});
+  bg.cornerRadius = height * 0.5f;
+  bg.raycastTarget = false;  // labels never stand in the way of a drag
+  TopCorner(bg.rectTransform(), true, y, {height * 2.0f, height});
+  text = &kt::ui::CreateText(bg.gameObject(), textName, "", fontSize);
+  return bg;
+}
+
+kt::Button& RideButton(kt::GameObject& canvas, const char* name, const char* label, float y) {
+  kt::Button& b = kt::ui::CreateButton(canvas, name, label, kRideButtonSize);
+  TopCorner(b.rectTransform(), false, y, kRideButtonSize);
+  return b;
+}
+
+void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
+  kt::Image& score = kt::ui::CreatePanel(canvas, "goScore", {240.0f, 150.0f});
+  score.raycastTarget = false;
+  TopCorner(score.rectTransform(), true, 50.0f, {240.0f, 150.0f});
+  hud.goScore = &score.gameObject();
+  hud.txScore = &kt::ui::CreateText(score.gameObject(), "txScore", "0", 112.0f);
+  hud.txScore->outlineWidth = 4.0f;
+
+  hud.goBgTrickName = &Label(canvas, "goBgTrickName", "txTrick", 214.0f, 96.0f, kTrickColor, 64.0f, hud.txTrick).gameObject();
+  hud.txTrick->outlineWidth = 3.0f;
+  kt::Text* smooth = nullptr;
+  hud.goSmooth = &Label(canvas, "goSmooth", "txSmooth", 326.0f, 76.0f, kSmoothColor, 46.0f, smooth).gameObject();
+  smooth->text = "SMOOTH!";
+  hud.rectTrickName = hud.goBgTrickName->GetComponent<kt::RectTransform>();
+  kt::ui::RectOf(*hud.goSmooth).SetWidth(300.0f);
+  hud.goBgTrickNameNext =
+      &Label(canvas, "goBgTrickNameNext", "txTrickNext", 418.0f, 76.0f, kt::theme::kPanel, 44.0f, hud.txTrickNext)
+           .gameObject();
+  hud.txTrickNext->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.9f);
+
+  kt::Image& ex = kt::ui::CreatePanel(canvas, "goEx", {560.0f, 170.0f});
+  ex.raycastTarget = false;
+  TopCorner(ex.rectTransform(), true, 520.0f, {560.0f, 170.0f});
+  hud.goEx = &ex.gameObject();
+  hud.txEx = &kt::ui::CreateText(ex.gameObject(), "txEx", "EX + 0", 80.0f);
+  hud.txEx->color = kExColor;
+  hud.txEx->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -12.0f}, {540.0f, 96.0f});
+  hud.txExDetail = &kt::ui::CreateText(ex.gameObject(), "txExDetail", "", 38.0f);
+  hud.txExDetail->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 14.0f}, {540.0f, 50.0f});
+
+  for (kt::GameObject* o : {hud.goScore, hud.goBgTrickName, hud.goSmooth, hud.goBgTrickNameNext, hud.goEx})
+    o->SetActive(false);
+}
+
+void AddButtons(kt::GameObject& canvas, UISkate& hud) {
+  hud.btnReturn = &RideButton(canvas, "btnReturn", "RETURN", 50.0f);
+  hud.btnRun = &RideButton(canvas, "btnRun", "WALK", 190.0f);
+  hud.btnCoffin = &RideButton(canvas, "btnCoffin", "LIE DOWN", 330.0f);
+  hud.btnSkateBack = &RideButton(canvas, "btnSkateBack", "SKATE", 190.0f);
+  hud.btnSkateBack->gameObject().SetActive(false);
+
+  // Round, in the accent colour, over the ollie stick's resting place: the press starts the charge and
+  // the same finger then steers the trick with the stick.
+  kt::Image& face = kt::ui::CreateImage(canvas, "btnOllie", kt::theme::kAccent, {kOllieSize, kOllieSize});
+  face.cornerRadius = kOllieSize * 0.5f;
+  kt::RectTransform& r = face.rectTransform();
+  r.anchorMin = r.anchorMax = {1.0f, 0.0f};
+  r.pivot = {0.5f, 0.5f};
+  r.anchoredPosition = {-kStickRest.x, kStickRest.y};
+  ButtonUD& ollie = face.gameObject().AddComponent<ButtonUD>();
+  ollie.targetGraphic = &face;
+  ollie.passThrough = true;
+  kt::ui::CreateText(face.gameObject(), "Text", "OLLIE", 54.0f).outlineWidth = 3.0f;
+  hud.btnOllie = &ollie;
+}
+
+}  // namespace
+
+kt::GameObject& BuildCanvasSkate(kt::Scene& scene) {
+  kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "goCanvasSkate", 1);
+  UISkate& hud = canvas.AddComponent<UISkate>();
+  AddScoreCluster(canvas, hud);
+  AddButtons(canvas, hud);
+  canvas.SetActive(false);
+  return canvas;
+}
+
+kt::GameObject& BuildCanvasJoy(kt::Scene& scene) {
+  kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "goCanvasJoy", 0);
+  for (bool left : {true, false}) {
+    kt::VirtualStick& stick =
+        kt::ui::CreateVirtualStick(canvas, left ? "stickPush" : "stickOllie", left ? kt::Stick::Push : kt::Stick::Ollie,
+                                   {0.0f, 0.0f}, {0.0f, 0.0f}, kStickRest);
+    // A fixed width from the screen's side, so the ollie stick rests under the ollie button on any screen.
+    kt::RectTransform& r = stick.rectTransform();
+    r.anchorMin = {left ? 0.0f : 1.0f, 0.0f};
+    r.anchorMax = {left ? 0.0f : 1.0f, kStickAreaHeight};
+    r.pivot = {left ? 0.0f : 1.0f, 0.0f};
+    r.sizeDelta = {kStickAreaWidth, 0.0f};
+    if (!left) stick.restPosition.x = kStickAreaWidth - kStickRest.x;
+  }
+  canvas.SetActive(false);
+  return canvas;
+}
