@@ -1,6 +1,5 @@
 #include "park/ParkGenerator.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "park/ParkEditor.h"
@@ -38,9 +37,6 @@ bool IsRightAngle(float degrees) { return degrees == 0 || degrees == 90 || degre
 
 }  // namespace
 
-ParkGenerator::ParkGenerator()
-    : shuffleRandom_(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count())) {}
 
 void ParkGenerator::Awake() {
   if (!editor) editor = GetComponent<ParkEditor>();
@@ -73,6 +69,9 @@ void ParkGenerator::Generate(bool) {
     kt::Log("ParkGenerator: this park has been generated already");
     return;
   }
+  // The shuffle has a sequence of its own, seeded from the game's generator so that a seeded game (whose
+  // generator is otherwise seeded from the clock) builds the same park.
+  shuffleRandom_.seed(static_cast<std::mt19937::result_type>(kt::Random::Instance().Range(0, 0x7fffffff)));
   scaYselection = Shuffle(scaYselection);
   for (; indSec < kSections; ++indSec) generateSection();
   generateNnJibs();

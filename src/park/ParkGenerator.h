@@ -51,7 +51,6 @@ class ParkGenerator : public kt::Behaviour<ParkGenerator> {
   glm::vec3 centerOfSection{0.0f};
   int32_t indSec = 0;
 
-  ParkGenerator();
   void Awake() override;
 
   // Builds the whole park; `isMatRandom` is not used (jib materials cannot be changed).
@@ -59,7 +58,7 @@ class ParkGenerator : public kt::Behaviour<ParkGenerator> {
 
   // The corner slot between the last slot `jn` of one side and the first slot `je` of the next.
   static int32_t getKadoJibId(int32_t jn, int32_t je);
-  // A shuffled copy (Fisher-Yates) drawn from the generator's own clock-seeded sequence.
+  // A shuffled copy (Fisher-Yates) drawn from the generator's own sequence.
   template <size_t N>
   std::array<float, N> Shuffle(std::array<float, N> arr) {
     for (size_t i = N - 1; i >= 1; --i) {
