@@ -5,5 +5,6 @@ void RegisterScenes() {
   RegisterUiGallery();
   RegisterClipGallery();
   RegisterJibGallery();
+  RegisterParkGallery();
   RegisterGrindGallery();
 }

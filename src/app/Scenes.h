@@ -13,4 +13,5 @@ void RegisterSoloPark();
 void RegisterUiGallery();
 void RegisterClipGallery();
 void RegisterJibGallery();
+void RegisterParkGallery();
 void RegisterGrindGallery();

@@ -16,6 +16,7 @@ constexpr int kSectionTypes = 50;  // sections 500-549
 }  // namespace
 
 ParkEditor& CreatePark(kt::Scene& scene) {
+  RegisterJibTemplates();  // the templates are served from the jib models of the content
   kt::GameObject& root = scene.CreateObject("Park");
   AddParkGround(root);
 
