@@ -1,9 +1,19 @@
 // The park at the start of the game: generated and saved on the very first start, read back afterwards.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "content/Content.h"
+#include "core/ProfileFixture.h"
+#include "park/JibList.h"
 #include "park/ParkDocument.h"
-#include "park/ParkSceneFixture.h"
+#include "park/ParkEditor.h"
+#include "park/ParkRoot.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -12,8 +22,26 @@ struct PlacedJib {
   glm::vec3 position, euler, scale;
 };
 
-class ParkFirstStartTest : public ParkSceneTest {
+// The game's park scene on a fresh data folder, started as the scene start-up does.
+class ParkFirstStartTest : public ProfileTest {
  protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    RegisterContent();
+    StartScene();
+  }
+  // A new scene with the park, as every start of the game (and every reload) makes it.
+  void StartScene() {
+    scene = std::make_unique<kt::Scene>("SoloPark");
+    editor = &CreatePark(*scene);
+    list = editor->jibList;
+  }
+
+  std::vector<kt::GameObject*> Jibs() const {
+    std::vector<kt::GameObject*> jibs;
+    editor->ForEachJib([&](kt::GameObject& jib) { jibs.push_back(&jib); });
+    return jibs;
+  }
   std::vector<PlacedJib> Placed() const {
     std::vector<PlacedJib> placed;
     for (kt::GameObject* jib : Jibs())
@@ -21,6 +49,19 @@ class ParkFirstStartTest : public ParkSceneTest {
                         jib->transform().localScale()});
     return placed;
   }
+  std::string ParkFileText() {
+    std::ifstream in(db().GetParkJsonPath(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  const kt::Material& Ground() const {
+    return *editor->gameObject().FindChild("ground")->GetComponent<kt::MeshRenderer>()->materials[0];
+  }
+
+  std::unique_ptr<kt::Scene> scene;
+  ParkEditor* editor = nullptr;
+  JibList* list = nullptr;
 };
 
 TEST_F(ParkFirstStartTest, TheFirstStartGeneratesAParkAndSavesItTheNextStartDeploysIt) {
@@ -34,7 +75,7 @@ TEST_F(ParkFirstStartTest, TheFirstStartGeneratesAParkAndSavesItTheNextStartDepl
   const std::string firstText = ParkFileText();
   EXPECT_EQ(db().dbJib.JsonParkMy, firstText);
   EXPECT_EQ(list->GetActionCount(), 0);
-  EXPECT_EQ(GroundMaterial("ground")->textureScale, glm::vec2(ParkEditor::kRideTiling));
+  EXPECT_EQ(Ground().textureScale, glm::vec2(ParkEditor::kRideTiling));
   const ParkDocumentReading first = ReadParkDocument(firstText);
   ASSERT_TRUE(first.ok());
   EXPECT_EQ(first.document.parkInfo.size(), Jibs().size());
@@ -43,7 +84,7 @@ TEST_F(ParkFirstStartTest, TheFirstStartGeneratesAParkAndSavesItTheNextStartDepl
 
   // Quit and start again on the same data folder.
   RestartGame();
-  BuildScene();
+  StartScene();
   editor->Init();
   const std::vector<PlacedJib> secondPark = Placed();
   const size_t kept = std::min<size_t>(firstPark.size(), 150);
@@ -67,9 +108,15 @@ TEST_F(ParkFirstStartTest, TheFirstStartGeneratesAParkAndSavesItTheNextStartDepl
 
 TEST_F(ParkFirstStartTest, AFirstParkStartsInRidingModeWithTouchCollidersOff) {
   editor->Init();
-  for (kt::GameObject* jib : Jibs())
-    EXPECT_FALSE(jib->FindChild("touchCol")->GetComponent<kt::BoxCollider>()->enabled()) << jib->name();
   EXPECT_FALSE(editor->OnDesign);
+  for (kt::GameObject* jib : Jibs()) {
+    if (const kt::GameObject* touch = jib->FindChild("touchCol")) {
+      EXPECT_FALSE(touch->GetComponent<kt::Collider>()->enabled()) << jib->name();
+    }
+    if (jib->name().substr(4) == "511") {
+      EXPECT_FALSE(jib->GetComponent<kt::Collider>()->enabled());
+    }
+  }
 }
 
 }  // namespace
