@@ -43,7 +43,7 @@ void ProgressManager::AwakeSolo() {
   if (cameraController) cameraController->Init(*skater);
   // The screen controller's start-up ends in the riding view; without one the game goes straight to riding,
   // once the rider's first pose has settled.
-  if (!uiController) Invoke("openSkate", kSettleSeconds, [this] { skater->MenuToSkate(); });
+  if (!uiController) Invoke("openSkate", kSettleSeconds, [this] { openSkate(); });
 }
 
 void ProgressManager::wirePlayer() {
@@ -52,6 +52,12 @@ void ProgressManager::wirePlayer() {
   skater->uiController = uiController;
   skater->skeui = hud;
   if (hud) hud->Init(*skater);
+}
+
+void ProgressManager::openSkate() {
+  // Riding starts: the warps of the park the rider is in pair up for it.
+  if (parkEditor) DB::instance().SetWarps(parkEditor->GetAllWarps());
+  skater->MenuToSkate();
 }
 
 void ProgressManager::showCanvases() {

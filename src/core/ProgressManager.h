@@ -51,6 +51,8 @@ class ProgressManager : public kt::Behaviour<ProgressManager> {
   void gameAwake();
   void AwakeSolo();
   void showCanvases();
+  // Puts the player's rider into riding, as the riding view does when it opens.
+  void openSkate();
   // Gives the player's rider the camera, the screens and the HUD, and starts the HUD on it.
   void wirePlayer();
 };

@@ -1,0 +1,79 @@
+// Rides played through the real game binary from a script, read back from its trace, as a player's inputs
+// would drive them.
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Step {
+  double t, y, speed, dis;
+  std::string state, event;
+};
+
+std::vector<Step> Ride(const std::string& script, const kt::test::TempDir& dir) {
+  const std::string trace = (dir / "ride.jsonl").string();
+  const std::string command = std::string(KICKTURN_BINARY) + " --headless --fixed-frames --seed 1 --data-dir " +
+                              dir.path().string() + " --script " + KICKTURN_RIDES + script + " --trace " + trace +
+                              " 2>/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::vector<Step> steps;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    const auto j = nlohmann::json::parse(line);
+    const double vx = j["vx"], vy = j["vy"], vz = j["vz"];
+    steps.push_back({j["t"], j["y"], std::sqrt(vx * vx + vy * vy + vz * vz), j["DisHigh"], j["state"],
+                     j.value("event", "")});
+  }
+  return steps;
+}
+
+TEST(ScriptedRide, OllieFromRestThenPushAndBrake) {
+  kt::test::TempDir dir;
+  const std::vector<Step> steps = Ride("push_and_ollie.txt", dir);
+  ASSERT_GT(steps.size(), 250u);
+  auto at = [&](double t) -> const Step& {
+    for (const Step& s : steps)
+      if (s.t >= t - 1e-6) return s;
+    return steps.back();
+  };
+  auto seen = [&](double from, double to, const std::string& state) {
+    for (const Step& s : steps)
+      if (s.t >= from && s.t <= to && s.state == state) return true;
+    return false;
+  };
+  auto eventIn = [&](double from, double to, const std::string& what) {
+    for (const Step& s : steps)
+      if (s.t >= from && s.t <= to && s.event.find(what) != std::string::npos) return true;
+    return false;
+  };
+  // A full-charge ollie from rest on flat ground clears 1.6 to 2 m, with the first trick of the starting
+  // queue (the kickflip), and lands back into riding with a score.
+  double highest = 0;
+  for (const Step& s : steps)
+    if (s.t < 2.5) highest = std::max(highest, s.y);
+  EXPECT_GE(highest, 1.6);
+  EXPECT_LE(highest, 2.0);
+  EXPECT_TRUE(eventIn(0.7, 0.8, "trick 110 KickFlip"));
+  EXPECT_TRUE(seen(0.7, 2.0, "OLLIE"));
+  EXPECT_TRUE(seen(0.7, 2.5, "RANDING"));
+  EXPECT_TRUE(eventIn(0.7, 2.5, "landing"));
+  EXPECT_TRUE(eventIn(0.7, 2.5, "score"));
+  EXPECT_EQ(at(2.4).state, "IDLE");
+  // Pushing: the first kick gives 6, the next 10, and flat ground never gives more.
+  EXPECT_TRUE(seen(2.5, 4.3, "PUSH"));
+  double topSpeed = 0;
+  for (const Step& s : steps)
+    if (s.t < 4.3) topSpeed = std::max(topSpeed, s.speed);
+  EXPECT_NEAR(topSpeed, 10.0, 0.3);
+  // Braking: the stick pulled back slows the rider down hard.
+  EXPECT_TRUE(seen(4.3, 5.5, "BRAKE"));
+  EXPECT_LT(at(5.0).speed, at(4.3).speed * 0.2);
+}
+
+}  // namespace
