@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/shell/LanguageManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -24,6 +25,7 @@ using State = SkaterState::State;
 
 const glm::vec4 kScoreRunning{1.0f, 1.0f, 1.0f, 1.0f};  // white while the run goes on
 const glm::vec4 kScoreLanded{0.25f, 0.92f, 1.0f, 1.0f};  // cyan once it is landed
+const glm::vec4 kScoreFlash{0.20f, 0.75f, 1.0f, 0.95f};   // the panel's colour as a landed score pops
 
 void Show(kt::GameObject* o, bool shown) {
   if (o) o->SetActive(shown);
@@ -67,6 +69,10 @@ void UISkate::Init(Skater& sk) {
   if (goScore) rectScore = goScore->GetComponent<kt::RectTransform>();
   if (goBgTrickName) rectTrickName = goBgTrickName->GetComponent<kt::RectTransform>();
   if (goBgTrickNameNext) rectTrickNameNext = goBgTrickNameNext->GetComponent<kt::RectTransform>();
+  if (rectTrickNameNext) nextTrickY_ = rectTrickNameNext->anchoredPosition.y;
+  if (auto* r = goSmooth ? goSmooth->GetComponent<kt::RectTransform>() : nullptr) smoothY_ = r->anchoredPosition.y;
+  if (goScore && (scorePanel_ = goScore->GetComponent<kt::Image>())) scorePanelColor_ = scorePanel_->color;
+  if (txScore) scoreFontSize_ = txScore->fontSize;
   setBtns(true);
 }
 
@@ -124,12 +130,15 @@ void UISkate::FixedUpdate() {
 
 void UISkate::Update() {
   if (skater) keyboardShortcuts(input());
-  if (popLeft_ > 0.0f && txScore) {
-    popLeft_ = std::max(popLeft_ - scene().time().deltaTime, 0.0f);
-    // Eases out: fast at first, settling gently at the resting size.
-    const float t = popLeft_ / kPopSeconds;
-    txScore->fontSize = scoreFontSize_ * (1.0f + (kPopScale - 1.0f) * t * t);
-  }
+  if (popLeft_ > 0.0f) playPop(scene().time().deltaTime);
+}
+
+void UISkate::playPop(float dt) {
+  popLeft_ = std::max(popLeft_ - dt, 0.0f);
+  // Eases out: fast at first, settling gently at the resting look.
+  const float t = popLeft_ / kPopSeconds;
+  if (txScore && scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_ * (1.0f + (kPopScale - 1.0f) * t * t);
+  if (scorePanel_) scorePanel_->color = glm::mix(scorePanelColor_, kScoreFlash, t * t);
 }
 
 void UISkate::keyboardShortcuts(const kt::Input& in) {
@@ -155,10 +164,12 @@ void UISkate::showScoreLabels() {
 }
 
 void UISkate::popScore() {
-  if (!txScore) return;
-  if (scoreFontSize_ <= 0.0f) scoreFontSize_ = txScore->fontSize;
-  txScore->fontSize = scoreFontSize_;  // the panel is sized for the resting text
   popLeft_ = kPopSeconds;
+  playPop(0.0f);
+}
+
+void UISkate::placeNextTrick() {
+  if (rectTrickNameNext) rectTrickNameNext->anchoredPosition.y = goSmooth && goSmooth->activeSelf() ? nextTrickY_ : smoothY_;
 }
 
 void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
@@ -168,9 +179,9 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
   if (txScore) {
     txScore->color = kScoreRunning;
     txScore->text = Rounded(score);
-    if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_;
-    popLeft_ = 0.0f;
   }
+  popLeft_ = 0.0f;
+  playPop(0.0f);  // a pop still playing ends at once
   FitWidth(rectScore, txScore, kScorePadding);
   showScoreLabels();
 }
@@ -182,6 +193,7 @@ void UISkate::SetTrickNext(const TrickInfo& trickInfo) {
     txTrickNext->text += trickInfo.DisplayName(chinese);
   }
   FitWidth(rectTrickNameNext, txTrickNext, kTrickPadding);
+  placeNextTrick();
   Show(txTrickNext ? &txTrickNext->gameObject() : nullptr, true);
   Show(goBgTrickNameNext, true);
 }
@@ -194,13 +206,15 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
     return;
   }
   Show(goSmooth, isSmoots);
+  placeNextTrick();
   if (txTrick) txTrick->text = MultiplierText(bonus);
   if (txScore) {
     txScore->color = kScoreLanded;
     txScore->text = Rounded(score);
+    if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_;  // the panel fits the resting text
   }
-  popScore();
   FitWidth(rectScore, txScore, kScorePadding);
+  popScore();
   FitWidth(rectTrickName, txTrick, kTrickPadding);
   showScoreLabels();
 }

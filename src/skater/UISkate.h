@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "skater/SkaterLinks.h"
@@ -8,6 +10,7 @@
 namespace kt {
 class Button;
 class GameObject;
+class Image;
 class Input;
 class RectTransform;
 class Text;
@@ -28,9 +31,9 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   // Extra width of the labels around their texts, canvas units.
   static constexpr float kTrickPadding = 50.0f;
   static constexpr float kScorePadding = 80.0f;
-  // A new score pops out at this size and settles back over kPopSeconds.
-  static constexpr float kPopScale = 1.45f;
-  static constexpr float kPopSeconds = 0.3f;
+  // A landed score pops out at this size, its panel flashing, and settles back over kPopSeconds.
+  static constexpr float kPopScale = 1.3f;
+  static constexpr float kPopSeconds = 0.35f;
 
   Skater* skater = nullptr;
   kt::Button* btnMenu = nullptr;  // the screen controller wires its own menu button
@@ -81,9 +84,15 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   void moveForWideScreen();
   void showScoreLabels();
   void popScore();
+  void playPop(float dt);
+  // The next trick goes right under the trick label, or under the smooth badge while that shows.
+  void placeNextTrick();
   kt::Input& input() const;
 
   bool wired_ = false;
-  float scoreFontSize_ = 0.0f;  // the score's resting size, taken on the first pop
-  float popLeft_ = 0.0f;        // seconds of the pop still to play
+  kt::Image* scorePanel_ = nullptr;
+  glm::vec4 scorePanelColor_{0.0f};  // the panel's resting colour
+  float scoreFontSize_ = 0.0f;       // the score's resting size
+  float popLeft_ = 0.0f;             // seconds of the pop still to play
+  float nextTrickY_ = 0.0f, smoothY_ = 0.0f;  // where the next trick and the smooth badge sit
 };

@@ -103,6 +103,14 @@ TEST_F(HudTest, NextTrickLabel) {
   EXPECT_EQ(TextOf("txTrickNext"), std::string(">>  ") + std::string(Trick(kDragonFlipRegular).Name));
   hud->SetTrick(Trick(kDragonFlip), 950.0f);
   EXPECT_FALSE(Shown("goBgTrickNameNext"));
+
+  // It sits right under the multiplier, or under the smooth badge when that shows.
+  auto y = [](kt::GameObject* o) { return o->GetComponent<kt::RectTransform>()->anchoredPosition.y; };
+  hud->SetTrickNext(Trick(kDragonFlip));
+  hud->PutScore(false, 1.5f, 1425.0f);
+  EXPECT_FLOAT_EQ(y(hud->goBgTrickNameNext), y(hud->goSmooth));
+  hud->PutScore(true, 1.5f, 1425.0f);
+  EXPECT_LT(y(hud->goBgTrickNameNext), y(hud->goSmooth) - 76.0f);
 }
 
 // The EX popup reads its amount and detail, and goes 5 s after it was last put up.

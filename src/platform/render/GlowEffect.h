@@ -12,8 +12,8 @@ class GlowEffect : public Behaviour<GlowEffect> {
   GlowEffect() : layerMask(LayerBit(LayerIndex("Glow"))) {}
 
   unsigned layerMask;
-  float intensity = 1.4f;  // strength of the halo
-  float spread = 1.0f;     // width of the halo, 1 about 2 % of the screen's height
+  float intensity = 2.0f;  // strength of the halo
+  float spread = 1.5f;     // width of the halo: 1 spreads about 2 % of the screen's height
 };
 
 }  // namespace kt
