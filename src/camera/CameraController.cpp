@@ -415,6 +415,7 @@ void CameraController::SetDesignPosition(float dis) {
   mode = ModeCamera::DESIGN;
   setDesignDefPosition(dis);
   sliderVChange(0.6f);
+  if (sliderV) sliderV->SetValueWithoutNotify(0.6f);  // the handle shows the tilt just set
   disCamFront = glm::distance(GetFrontPosition(false), camTra->position());
   cursorScaling(disCamFront, true);
 }
@@ -462,16 +463,24 @@ void CameraController::pinch(const kt::Input& in) {
   if (touch[0]->pressed || touch[1]->pressed) {
     disPinchStart = apart;
     posCamPinchStart = camTra->position();
+    pinchStartDistance_ = glm::distance(getBasePosition(), posCamPinchStart);
     return;
   }
   if (touch[0]->delta == glm::vec2(0.0f) && touch[1]->delta == glm::vec2(0.0f)) return;
   bufPinch = kPinchPanBlock;
   disPinch = apart;
   const float d = (disPinch - disPinchStart) / ScreenRatioDrag;
-  const float distance = glm::distance(getBasePosition(), camTra->position());
+  const glm::vec3 base = getBasePosition();
+  const float distance = glm::distance(base, camTra->position());
   if ((d < 0.0f && distance < kPinchFar) || (d > 0.0f && distance > kPinchNear)) {
     disCamFront = distance;
-    camTra->SetPosition(posCamPinchStart + camTra->forward() * (d / 10.0f) * (disCamFront / 100.0f));
+    // The zoom scales with the distance the pinch started at: scaled by the distance of each frame, the
+    // camera would feed its own move back and swing to and fro under a wide pinch. A fast pinch stops at
+    // the limits rather than leaping past them (or through the ground point).
+    const glm::vec3 forward = camTra->forward();
+    const float ahead = glm::dot(base - posCamPinchStart, forward);
+    const float travel = glm::clamp((d / 10.0f) * (pinchStartDistance_ / 100.0f), ahead - kPinchFar, ahead - kPinchNear);
+    camTra->SetPosition(posCamPinchStart + forward * travel);
     cursorScaling(disCamFront, false);
   }
 }

@@ -152,5 +152,6 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   bool orbitHeld_ = false;             // the drag-to-orbit press has its start point
   bool menuDragHeld_ = false;
   bool panRecorded_ = false;
+  float pinchStartDistance_ = 0.0f;  // from the base point, when the pinch began
   std::vector<kt::RaycastHit> hits_;  // kept so the editor's rays do not allocate once grown
 };

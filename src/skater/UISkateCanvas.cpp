@@ -55,7 +55,6 @@ void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
   kt::Text* smooth = nullptr;
   hud.goSmooth = &Label(canvas, "goSmooth", "txSmooth", 326.0f, 76.0f, kSmoothColor, 46.0f, smooth).gameObject();
   smooth->text = "SMOOTH!";
-  hud.rectTrickName = hud.goBgTrickName->GetComponent<kt::RectTransform>();
   kt::ui::RectOf(*hud.goSmooth).SetWidth(300.0f);
   hud.goBgTrickNameNext =
       &Label(canvas, "goBgTrickNameNext", "txTrickNext", 418.0f, 76.0f, kt::theme::kPanel, 44.0f, hud.txTrickNext)

@@ -40,21 +40,29 @@ TEST_F(DesignCameraTest, PinchZoomStopsAtItsLimits) {
   Place({0.0f, 4.5f, -4.5f}, glm::vec3(0.0f));  // 6.4 from the ground point
   PinchStart(200.0f);
   PinchFrames(10.0f, 60);
-  EXPECT_LT(DistanceToGround(), 4.0f);
-  EXPECT_GT(DistanceToGround(), 3.5f);
-  const glm::vec3 nearest = cameraPosition();
-  PinchFrames(10.0f, 20);
-  EXPECT_EQ(cameraPosition(), nearest);
+  EXPECT_NEAR(DistanceToGround(), 4.0f, 1e-3f);
   PinchEnd();
 
   Place({0.0f, 180.0f, -180.0f}, glm::vec3(0.0f));  // 255 away
   PinchStart(900.0f);
   PinchFrames(-10.0f, 60);
-  EXPECT_GE(DistanceToGround(), 300.0f);
-  EXPECT_LT(DistanceToGround(), 306.0f);
-  const glm::vec3 farthest = cameraPosition();
-  PinchFrames(-10.0f, 20);
-  EXPECT_EQ(cameraPosition(), farthest);
+  EXPECT_NEAR(DistanceToGround(), 300.0f, 1e-2f);
+  PinchEnd();
+}
+
+// A wide, fast pinch zooms steadily in and stops at the limit instead of swinging to and fro.
+TEST_F(DesignCameraTest, WidePinchZoomsSteadily) {
+  Place({0.0f, 50.0f, -50.0f}, glm::vec3(0.0f));  // 70.7 away
+  PinchStart(100.0f);
+  float last = DistanceToGround();
+  for (int i = 0; i < 12; ++i) {
+    PinchFrames(100.0f, 1);
+    const float now = DistanceToGround();
+    EXPECT_LE(now, last + 1e-3f) << i;
+    last = now;
+  }
+  EXPECT_NEAR(last, 4.0f, 1e-3f);
+  EXPECT_GT(cameraPosition().y, 1.0f);  // still above the ground, looking down at it
 }
 
 // After a pinch a one-finger pan stays off for 20 frames, the pinch's own frame included.
