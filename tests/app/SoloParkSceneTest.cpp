@@ -4,30 +4,22 @@
 #include "app/Scenes.h"
 #include "content/Content.h"
 #include "core/DB.h"
+#include "core/ProfileFixture.h"
 #include "park/ParkEditor.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PreferenceStore.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
-#include "support/TestSupport.h"
 
 namespace {
 
 // The game's own scene on a fresh data folder, as a first start builds it.
-class SoloParkSceneTest : public ::testing::Test {
+class SoloParkSceneTest : public ProfileTest {
  protected:
   void SetUp() override {
-    kt::PreferenceStore::ClosePlayer();
-    kt::DataFolder::Set(dir.path());
-    DB::Restart();
+    ProfileTest::SetUp();
     RegisterContent();
     RegisterScenes();
-  }
-  void TearDown() override {
-    DB::instance().Skaters.clear();
-    kt::PreferenceStore::ClosePlayer();
   }
   std::unique_ptr<kt::Scene> Start() {
     auto scene = std::make_unique<kt::Scene>(kMainScene);
@@ -39,9 +31,6 @@ class SoloParkSceneTest : public ::testing::Test {
     scene.Find("Park")->GetComponent<ParkEditor>()->ForEachJib([&](kt::GameObject&) { ++count; });
     return count;
   }
-
-  kt::test::TempDir dir;
-  kt::test::LogCapture quiet;
 };
 
 TEST_F(SoloParkSceneTest, FirstStartMakesThePlayersRiderAndAParkAndKeepsThePark) {
@@ -54,7 +43,7 @@ TEST_F(SoloParkSceneTest, FirstStartMakesThePlayersRiderAndAParkAndKeepsThePark)
   EXPECT_EQ(player.transform().position(), glm::vec3(-100.0f, 0.0f, 0.0f));
   const int jibs = JibCount(*scene);
   EXPECT_GT(jibs, 20);
-  const auto parkFile = dir.path() / ("pj_" + db.UserID + ".json");
+  const auto parkFile = dir_.path() / ("pj_" + db.UserID + ".json");
   ASSERT_TRUE(std::filesystem::exists(parkFile));
 
   // The game opens straight into riding.
@@ -66,9 +55,7 @@ TEST_F(SoloParkSceneTest, FirstStartMakesThePlayersRiderAndAParkAndKeepsThePark)
 
   // A second start deploys the same park from the file.
   scene.reset();
-  DB::instance().Skaters.clear();
-  kt::PreferenceStore::ClosePlayer();
-  DB::Restart();
+  RestartGame();
   auto again = Start();
   EXPECT_EQ(JibCount(*again), jibs);
 }

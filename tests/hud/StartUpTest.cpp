@@ -5,29 +5,25 @@
 #include "camera/CameraController.h"
 #include "content/Content.h"
 #include "core/DB.h"
+#include "core/ProfileFixture.h"
 #include "park/ParkEditor.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiSystem.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "skater/UISkate.h"
-#include "support/TestSupport.h"
 
 namespace {
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public ProfileTest {
  protected:
   void SetUp() override {
-    kt::PreferenceStore::ClosePlayer();
-    kt::DataFolder::Set(dir.path());
-    DB::Restart();
+    ProfileTest::SetUp();
     RegisterContent();
     RegisterScenes();
     scene = std::make_unique<kt::Scene>(kMainScene);
@@ -37,8 +33,7 @@ class StartUpTest : public ::testing::Test {
   }
   void TearDown() override {
     scene.reset();
-    DB::instance().Skaters.clear();
-    kt::PreferenceStore::ClosePlayer();
+    ProfileTest::TearDown();
   }
   void Frame(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
@@ -49,8 +44,6 @@ class StartUpTest : public ::testing::Test {
     }
   }
 
-  kt::test::TempDir dir;
-  kt::test::LogCapture quiet;
   kt::Input input;
   std::unique_ptr<kt::Scene> scene;
   Skater* player = nullptr;
