@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/ui/UiElement.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/scene/Event.h"
 
 // Relays a pointer's press, release and arrival over it to events the scene configures.
 class GameButton : public kt::Behaviour<GameButton, kt::UiElement> {
  public:
-  kt::UiEvent<> onPointerDown;
-  kt::UiEvent<> onPointerUp;
-  kt::UiEvent<> onPointerEnter;
+  kt::Event<> onPointerDown;
+  kt::Event<> onPointerUp;
+  kt::Event<> onPointerEnter;
 
   bool HandlesPointer() const override { return true; }
   void OnPointerDown(const kt::PointerEventData&) override { onPointerDown.Invoke(); }

@@ -13,7 +13,7 @@ AdShow& AdShow::Instance() {
 void AdShow::AdAlert(const std::string& chinese, const std::string& english) {
   const std::string& text = LanguageManager::Instance().Choose(chinese, english);
   Log("Alert: " + text);
-  alertShown.Raise(text);
+  alertShown.Invoke(text);
 }
 
 }  // namespace kt

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/shell/ShellEvent.h"
+#include "platform/scene/Event.h"
 
 namespace kt {
 
@@ -15,7 +15,7 @@ class AdShow {
   // Asks for the in-game advert. There is no advertising network; the game never waits for it.
   void AdInGame() {}
 
-  ShellEvent<const std::string&> alertShown;
+  Event<const std::string&> alertShown;
 };
 
 }  // namespace kt

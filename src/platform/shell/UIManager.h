@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shell/ShellEvent.h"
+#include "platform/scene/Event.h"
 
 namespace kt {
 
@@ -10,12 +10,12 @@ class UIManager {
   static UIManager& Instance();
 
   // A purchase lacks coins: offer coins.
-  void GetCoinsPanel() { coinsPanelRequested.Raise(); }
+  void GetCoinsPanel() { coinsPanelRequested.Invoke(); }
   // The screen controller is back at the menu: the in-game button panel.
-  void GamePanel() { gamePanelRequested.Raise(); }
+  void GamePanel() { gamePanelRequested.Invoke(); }
 
-  ShellEvent<> coinsPanelRequested;
-  ShellEvent<> gamePanelRequested;
+  Event<> coinsPanelRequested;
+  Event<> gamePanelRequested;
 };
 
 }  // namespace kt

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene/CloneMap.h"
 #include "platform/ui/UiElement.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/scene/Event.h"
 
 namespace kt {
 
@@ -10,7 +10,7 @@ namespace kt {
 // them) derive from it and extend the pointer hooks, calling these first.
 class Button : public Behaviour<Button, UiElement> {
  public:
-  UiEvent<> onClick;
+  Event<> onClick;
   bool interactable = true;
   // Tinted by the button's state; the graphic on the same object when left null.
   Graphic* targetGraphic = nullptr;

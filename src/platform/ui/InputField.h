@@ -3,7 +3,7 @@
 
 #include "platform/scene/CloneMap.h"
 #include "platform/ui/UiElement.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/scene/Event.h"
 
 namespace kt {
 
@@ -19,8 +19,8 @@ class InputField : public Behaviour<InputField, UiElement> {
   int characterLimit = 0;             // in characters; 0 for none
   bool interactable = true;
   glm::vec4 caretColor{1.0f};
-  UiEvent<const std::string&> onValueChanged;  // after each edit by the player
-  UiEvent<const std::string&> onEndEdit;
+  Event<const std::string&> onValueChanged;  // after each edit by the player
+  Event<const std::string&> onEndEdit;
 
   const std::string& text() const { return text_; }
   // Sets the text without notifying listeners; the caret goes to its end.

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene/CloneMap.h"
 #include "platform/ui/UiElement.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/scene/Event.h"
 
 namespace kt {
 
@@ -12,7 +12,7 @@ class Slider : public Behaviour<Slider, UiElement> {
   float maxValue = 1.0f;
   bool wholeNumbers = false;
   bool interactable = true;
-  UiEvent<float> onValueChanged;
+  Event<float> onValueChanged;
   GameObject* fill = nullptr;    // stretched from the left end to the value
   GameObject* handle = nullptr;  // centred on the value
 

@@ -56,7 +56,7 @@ TEST_F(ShellTest, RewardedVideosReportWatchedAndAnEarlyCloseAlertsInTheInterface
 
   // A video closed early: no reward, and the player is told why.
   std::vector<std::string> alerts;
-  const int subscription = AdShow::Instance().alertShown.Subscribe([&](const std::string& text) { alerts.push_back(text); });
+  const int subscription = AdShow::Instance().alertShown.AddListener([&](const std::string& text) { alerts.push_back(text); });
   videos.reportWatched = false;
   test::LogCapture log;
   for (auto language : {LanguageManager::English, LanguageManager::Chinese}) {
@@ -67,7 +67,7 @@ TEST_F(ShellTest, RewardedVideosReportWatchedAndAnEarlyCloseAlertsInTheInterface
     });
   }
   videos.reportWatched = true;
-  AdShow::Instance().alertShown.Unsubscribe(subscription);
+  AdShow::Instance().alertShown.RemoveListener(subscription);
 
   EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(alerts, (std::vector<std::string>{"Watch the full video to get rewarded!", "观看完整视频才能获得奖励!"}));
@@ -100,30 +100,30 @@ TEST_F(ShellTest, TheInterfaceLanguageIsASettingThatFallsBackToEnglish) {
 TEST_F(ShellTest, PanelRequestsReachTheirSubscribersUntilTheyLeave) {
   auto& panels = UIManager::Instance();
   int coinOffers = 0, gamePanels = 0;
-  const int coins = panels.coinsPanelRequested.Subscribe([&] { ++coinOffers; });
-  const int game = panels.gamePanelRequested.Subscribe([&] { ++gamePanels; });
+  const int coins = panels.coinsPanelRequested.AddListener([&] { ++coinOffers; });
+  const int game = panels.gamePanelRequested.AddListener([&] { ++gamePanels; });
   panels.GetCoinsPanel();
   panels.GamePanel();
   panels.GamePanel();
-  panels.coinsPanelRequested.Unsubscribe(coins);
-  panels.gamePanelRequested.Unsubscribe(game);
+  panels.coinsPanelRequested.RemoveListener(coins);
+  panels.gamePanelRequested.RemoveListener(game);
   panels.GetCoinsPanel();
   EXPECT_EQ(coinOffers, 1);
   EXPECT_EQ(gamePanels, 2);
   AdShow::Instance().AdInGame();  // nothing visible, and the game goes on at once
 }
 
-TEST(ShellEvent, ASubscriberMayLeaveWhileItIsCalled) {
-  ShellEvent<int> event;
+TEST(Event, AListenerMayLeaveWhileItIsCalled) {
+  Event<int> event;
   std::vector<int> seen;
   int once = 0;
-  once = event.Subscribe([&](int v) {
+  once = event.AddListener([&](int v) {
     seen.push_back(v);
-    event.Unsubscribe(once);
+    event.RemoveListener(once);
   });
-  event.Subscribe([&](int v) { seen.push_back(v * 10); });
-  event.Raise(1);
-  event.Raise(2);
+  event.AddListener([&](int v) { seen.push_back(v * 10); });
+  event.Invoke(1);
+  event.Invoke(2);
   EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
 }
 
