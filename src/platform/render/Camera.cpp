@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/RenderList.h"
 #include "platform/scene/Scene.h"
 
 namespace kt {
@@ -35,13 +36,13 @@ Camera::Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
   return {glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
 }
 
-Camera* Camera::Main(const Scene& scene) {
+Camera* Camera::Main(Scene& scene) {
+  const std::vector<Camera*>& cameras = scene.System<RenderList>().cameras();
   Camera* best = nullptr;
-  scene.ForEachWithTag("MainCamera", [&](GameObject& o) {
-    if (Camera* c = o.GetComponent<Camera>(); c && c->isActiveAndEnabled() && (!best || c->depth > best->depth))
-      best = c;
-  });
-  return best ? best : scene.FindObjectOfType<Camera>();
+  for (Camera* c : cameras)
+    if (c->gameObject().CompareTag("MainCamera") && (!best || c->depth > best->depth)) best = c;
+  if (!best && !cameras.empty()) best = cameras.front();
+  return best;
 }
 
 }  // namespace kt

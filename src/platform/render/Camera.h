@@ -6,8 +6,8 @@
 
 namespace kt {
 
-// A perspective camera looking along its object's forward axis. The scene is drawn from the first active
-// camera with the highest depth.
+// A perspective camera looking along its object's forward axis. The scene is drawn from the camera tagged
+// "MainCamera" with the highest depth, or else from the first active camera.
 class Camera : public Behaviour<Camera> {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees
@@ -17,6 +17,9 @@ class Camera : public Behaviour<Camera> {
   unsigned cullingMask = kAllLayers;
   // Set by the renderer (or the headless loop) to the size of the drawn image, in pixels.
   glm::vec2 pixelSize{1280.0f, 720.0f};
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix() const;
@@ -29,7 +32,7 @@ class Camera : public Behaviour<Camera> {
   Ray ScreenPointToRay(const glm::vec2& screen) const;
 
   // The camera the scene is drawn from, or null.
-  static Camera* Main(const class Scene& scene);
+  static Camera* Main(class Scene& scene);
 };
 
 }  // namespace kt
