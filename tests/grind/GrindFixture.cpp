@@ -20,10 +20,7 @@ void EntrySpeed::OnTriggerEnter(kt::Collider& other) {
 }
 
 void GrindTest::SetUp() {
-  kt::PreferenceStore::ClosePlayer();
-  kt::DataFolder::Set(dir_.path());
-  DB::Restart();
-  DB::instance().Skaters.clear();
+  LiveRiderTest::SetUp();
   RegisterRiders();
   RegisterClips();
 
@@ -42,20 +39,6 @@ void GrindTest::SetUp() {
 
   skaterTemplate = &BuildSkaterTemplate(scene);
   rider = &AddRider(glm::vec3(0.0f));
-}
-
-void GrindTest::TearDown() {
-  DB::instance().Skaters.clear();
-  kt::PreferenceStore::ClosePlayer();
-}
-
-kt::GameObject& GrindTest::Box(const std::string& name, const std::string& tag, const glm::vec3& center,
-                               const glm::vec3& size) {
-  kt::GameObject& box = scene.CreateObject(name);
-  box.SetTag(tag);
-  box.transform().SetPosition(center);
-  box.AddComponent<kt::BoxCollider>().SetSize(size);
-  return box;
 }
 
 GrindCol& GrindTest::Rail(const std::string& name, GrindType type, const glm::vec3& a, const glm::vec3& b, float depth) {
@@ -81,13 +64,8 @@ GrindCol& GrindTest::Rail(const std::string& name, GrindType type, const glm::ve
 }
 
 Skater& GrindTest::AddRider(const glm::vec3& at, bool isBot) {
-  Skater& s = InstantiateSkater(scene, *skaterTemplate, at);
-  DB::instance().Skaters.push_back(&s);
-  if (isBot) {
-    s.IsAi = true;
-    s.StartSkater();
-  } else {
-    s.SetMySkater();
+  Skater& s = NewRider(at, isBot);
+  if (!isBot) {
     s.SetData(nullptr, nullptr, &hud);
     s.OnRideEvent = [this, &s](Skater::RideEvent e, const TrickInfo* trick) {
       const bool railTrick = trick && (trick->Type == TrickInfo::TrickType::GRIND || trick->ID == 998);
@@ -95,21 +73,8 @@ Skater& GrindTest::AddRider(const glm::vec3& at, bool isBot) {
         contacts.push_back({trick->ID, glm::length(s.Rigi->velocity()), entrySpeed_});
     };
   }
-  // Started riders face the origin; the tests want +z.
-  s.transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  s.yy = 0.0f;
-  // The first cross-fade's time runs out before the rider is asked to ride.
-  Step(10);
-  s.MenuToSkate();
-  Step(20);
+  MakeLive(s);
   return s;
-}
-
-void GrindTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    scene.Tick(kt::Time::kFixedDeltaTime);
-    scene.EndFrame();
-  }
 }
 
 void GrindTest::Place(const glm::vec3& at, float heading, const glm::vec3& velocity) {

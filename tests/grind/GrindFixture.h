@@ -6,12 +6,7 @@
 #include <vector>
 
 #include "core/DB.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PreferenceStore.h"
 #include "skater/GrindCol.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
@@ -19,7 +14,7 @@
 #include "skater/SkaterRun.h"
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
-#include "support/TestSupport.h"
+#include "support/LiveRiderFixture.h"
 #include "tricks/TrickInfo.h"
 
 // What the rider told the skate HUD.
@@ -83,29 +78,16 @@ class EntrySpeed : public kt::Behaviour<EntrySpeed> {
 //   "ledge"  EDGE  the top edge x = -9 of a box 0.28 high, x -11 … -9, z 10 … 30
 //   "lip"    PIPE  the top edge x = 10 of a wall 1.5 high, x 10 … 12, z 10 … 30
 //   "boost"  BOOST along +z at x = 20, height 0.25, z 10 … 60
-class GrindTest : public ::testing::Test {
+class GrindTest : public LiveRiderTest {
  protected:
-  using State = SkaterState::State;
   using GrindType = SkaterGrind::GrindType;
 
   void SetUp() override;
-  void TearDown() override;
 
-  kt::GameObject& Box(const std::string& name, const std::string& tag, const glm::vec3& center, const glm::vec3& size);
   // A grind line from a to b; the bar under it reaches `depth` down.
   GrindCol& Rail(const std::string& name, GrindType type, const glm::vec3& a, const glm::vec3& b, float depth);
   // A live rider at `at` facing +z: the player's, or a bot's (in DB.Skaters, started).
   Skater& AddRider(const glm::vec3& at, bool isBot = false);
-
-  void Step(int frames = 1);
-  template <class F>
-  bool StepUntil(F done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
 
   // Puts the rider at `at` with heading `heading` (degrees) and velocity `velocity`.
   void Place(const glm::vec3& at, float heading, const glm::vec3& velocity);
@@ -114,11 +96,8 @@ class GrindTest : public ::testing::Test {
   // Presses and releases the ollie button one frame apart.
   void Ollie();
 
-  State state() const { return rider->skst->state; }
   SkaterGrind& grind() const { return *rider->grind; }
   SkaterScore& score() const { return *rider->score; }
-  float speed() const { return glm::length(rider->Rigi->velocity()); }
-  glm::vec3 position() const { return rider->transform().position(); }
   bool grinding() const { return grind().grindType != GrindType::NONE; }
   static glm::vec3 Heading(float degrees) {
     return {std::sin(glm::radians(degrees)), 0.0f, std::cos(glm::radians(degrees))};
@@ -133,15 +112,9 @@ class GrindTest : public ::testing::Test {
   };
   std::vector<Contact> contacts;
 
-  kt::test::TempDir dir_;
-  kt::test::LogCapture quiet_;
-  kt::Scene scene{"SoloPark"};
-  kt::PhysicsWorld& physics = scene.System<kt::PhysicsWorld>();
   RecordingHud hud;
   RecordingSound* sound = nullptr;
   RecordingBattle* battle = nullptr;
-  kt::GameObject* skaterTemplate = nullptr;
-  Skater* rider = nullptr;
   GrindCol* rail = nullptr;
   GrindCol* rail2 = nullptr;
   GrindCol* ledge = nullptr;

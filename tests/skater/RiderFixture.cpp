@@ -74,60 +74,23 @@ void RegisterTestRider() {
 }
 
 void RiderTest::SetUp() {
-  kt::PreferenceStore::ClosePlayer();
-  kt::DataFolder::Set(dir_.path());
-  DB::Restart();
-  DB::instance().Skaters.clear();
+  LiveRiderTest::SetUp();
   RegisterTestRider();
   ground = &Box("Ground", "Ground", {0.0f, -0.5f, 0.0f}, {200.0f, 1.0f, 200.0f});
   skaterTemplate = &BuildSkaterTemplate(scene, kTestRiderModel);
   rider = &AddRider(glm::vec3(0.0f));
 }
 
-void RiderTest::TearDown() {
-  DB::instance().Skaters.clear();
-  kt::PreferenceStore::ClosePlayer();
-}
-
-kt::GameObject& RiderTest::Box(const std::string& name, const std::string& tag, const glm::vec3& center,
-                               const glm::vec3& size) {
-  kt::GameObject& box = scene.CreateObject(name);
-  box.SetTag(tag);
-  box.transform().SetPosition(center);
-  box.AddComponent<kt::BoxCollider>().SetSize(size);
-  return box;
-}
-
 Skater& RiderTest::AddRider(const glm::vec3& at, bool isBot) {
-  Skater& s = InstantiateSkater(scene, *skaterTemplate, at);
-  DB::instance().Skaters.push_back(&s);
-  if (isBot) {
-    s.IsAi = true;
-    s.StartSkater();
-  } else {
-    s.SetMySkater();
-  }
-  // Started riders face the origin; the tests want +z.
-  s.transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  s.yy = 0.0f;
+  Skater& s = NewRider(at, isBot);
   s.OnRideEvent = [this](Skater::RideEvent e, const TrickInfo* trick) {
     static const char* names[] = {"trick", "score", "landing", "fall"};
     std::string text = names[static_cast<int>(e)];
     if (trick) text.append(" ").append(trick->MotionName);
     events.push_back(std::move(text));
   };
-  // The first cross-fade's time runs out before the rider is asked to ride.
-  Step(10);
-  s.MenuToSkate();
-  Step(20);
+  MakeLive(s);
   return s;
-}
-
-void RiderTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    scene.Tick(kt::Time::kFixedDeltaTime);
-    scene.EndFrame();
-  }
 }
 
 void RiderTest::Ollie(int holdFrames, glm::vec2 stick) {

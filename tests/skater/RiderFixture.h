@@ -4,18 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DB.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/Scene.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PreferenceStore.h"
 #include "skater/Skater.h"
 #include "skater/SkaterScore.h"
-#include "skater/SkaterState.h"
-#include "skater/SkaterTemplate.h"
-#include "support/TestSupport.h"
+#include "support/LiveRiderFixture.h"
 #include "tricks/TrickInfo.h"
 
 // The rider model of the tests: one bone and clips of fixed lengths that raise their events where the
@@ -63,42 +54,18 @@ class FakeBattle : public kt::Behaviour<FakeBattle>, public SkaterBattle {
 
 // A flat 200 × 200 floor tagged "Ground" with its top at height 0, the rider template, and one rider made
 // from it: the player's, live, in IDLE at the origin facing +z. Each Step is one frame of one physics step.
-class RiderTest : public ::testing::Test {
+class RiderTest : public LiveRiderTest {
  protected:
-  using State = SkaterState::State;
-
   void SetUp() override;
-  void TearDown() override;
 
   // A live rider at `at` facing +z: the player's, or a bot's (in DB.Skaters, started).
   Skater& AddRider(const glm::vec3& at, bool isBot = false);
-  kt::GameObject& Box(const std::string& name, const std::string& tag, const glm::vec3& center, const glm::vec3& size);
 
-  void Step(int frames = 1);
-  // Steps until `done` or `maxFrames`; true when done.
-  template <class F>
-  bool StepUntil(F done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-
-  State state() const { return rider->skst->state; }
-  float speed() const { return glm::length(rider->Rigi->velocity()); }
-  glm::vec3 position() const { return rider->transform().position(); }
   void SetVelocity(const glm::vec3& v) { rider->Rigi->SetVelocity(v); }
   // Presses and releases the ollie button `holdFrames` frames apart, as the HUD does.
   void Ollie(int holdFrames, glm::vec2 stick = glm::vec2(0.0f));
   // The rider's events as text, for checking their order.
   std::vector<std::string> events;
 
-  kt::test::TempDir dir_;
-  kt::test::LogCapture quiet_;
-  kt::Scene scene{"SoloPark"};
-  kt::PhysicsWorld& physics = scene.System<kt::PhysicsWorld>();
   kt::GameObject* ground = nullptr;
-  kt::GameObject* skaterTemplate = nullptr;
-  Skater* rider = nullptr;
 };
