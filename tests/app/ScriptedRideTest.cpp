@@ -1,13 +1,13 @@
 // Rides played through the real game binary from a script, read back from its trace, as a player's inputs
 // would drive them.
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "support/TestSupport.h"
+#include "support/ScriptedRun.h"
 
 namespace {
 
@@ -17,15 +17,8 @@ struct Step {
 };
 
 std::vector<Step> Ride(const std::string& script, const kt::test::TempDir& dir) {
-  const std::string trace = (dir / "ride.jsonl").string();
-  const std::string command = std::string(KICKTURN_BINARY) + " --headless --fixed-frames --seed 1 --data-dir " +
-                              dir.path().string() + " --script " + KICKTURN_RIDES + script + " --trace " + trace +
-                              " 2>/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<Step> steps;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    const auto j = nlohmann::json::parse(line);
+  for (const auto& j : kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + script, dir)) {
     const double vx = j["vx"], vy = j["vy"], vz = j["vz"];
     steps.push_back({j["t"], j["y"], std::sqrt(vx * vx + vy * vy + vz * vz), j["DisHigh"], j["state"],
                      j.value("event", "")});

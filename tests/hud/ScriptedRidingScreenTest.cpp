@@ -1,13 +1,11 @@
 // The real game binary driven by a script through the riding screen's widgets, read back from its ride
 // trace.
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
-#include "support/TestSupport.h"
+#include "support/ScriptedRun.h"
 
 namespace {
 
@@ -17,17 +15,9 @@ struct TraceLine {
 };
 
 std::vector<TraceLine> PlayRide(const std::string& script, const kt::test::TempDir& dir) {
-  const std::string trace = (dir / "ride.jsonl").string();
-  const std::string command = std::string(KICKTURN_BINARY) + " --headless --fixed-frames --seed 1 --data-dir " +
-                              dir.path().string() + " --script " + KICKTURN_HUD_RIDES + script + " --trace " + trace +
-                              " > /dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<TraceLine> lines;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    const auto j = nlohmann::json::parse(line);
+  for (const auto& j : kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_HUD_RIDES) + script, dir))
     lines.push_back({j["t"], j["state"], j.value("event", "")});
-  }
   return lines;
 }
 
