@@ -14,7 +14,7 @@ kt::Transform& AddLocator(kt::GameObject& model, const char* name, const glm::ve
 }  // namespace
 
 void CameraTest::SetUp() {
-  RiderTest::SetUp();
+  RiderUiTest::SetUp();
   kt::GameObject& model = rider->skst->gameObject();
   chaseLocator = &AddLocator(model, "defCamLocator", {0.0f, 1.9f, -3.2f});
   menuLocator = &AddLocator(model, "menuCamLocator", {0.0f, 1.15f, 2.0f});
@@ -28,15 +28,6 @@ void CameraTest::SetUp() {
   cam->Init(*rider);
   rider->cameraController = cam;
   Frame();
-}
-
-void CameraTest::Frame(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    ui.ProcessInput(input);
-    scene.Tick(kt::Time::kFixedDeltaTime);
-    scene.EndFrame();
-    input.BeginFrame();
-  }
 }
 
 void CameraTest::ChaseStep(int steps) {

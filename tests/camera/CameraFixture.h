@@ -1,17 +1,14 @@
 #pragma once
 #include "RiderFixture.h"
 #include "camera/CameraController.h"
-#include "platform/input/Input.h"
-#include "platform/ui/UiSystem.h"
 
 // The riding test's rider, its model given the camera points the game's rider models carry, and the
 // scene camera started on it. Frames feed their own input through the UI, as the game's frame loop does,
 // on a 1280 x 720 screen.
-class CameraTest : public RiderTest {
+class CameraTest : public RiderUiTest {
  protected:
   void SetUp() override;
 
-  void Frame(int frames = 1);
   // The camera's own chase step alone, with the rider held as the test set it.
   void ChaseStep(int steps = 1);
   // Puts the camera at `at` looking at `target`.
@@ -19,8 +16,6 @@ class CameraTest : public RiderTest {
   glm::vec3 cameraPosition() const { return cam->transform().position(); }
   float DistanceToGround() const;  // from the camera to the ground point it looks at
 
-  kt::Input input;
-  kt::UiSystem& ui = scene.System<kt::UiSystem>();
   CameraController* cam = nullptr;
   kt::Transform* chaseLocator = nullptr;
   kt::Transform* menuLocator = nullptr;

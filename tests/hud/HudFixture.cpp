@@ -4,7 +4,7 @@
 #include "tricks/DBTrick.h"
 
 void HudTest::SetUp() {
-  RiderTest::SetUp();
+  RiderUiTest::SetUp();
   kt::GameObject& joy = BuildCanvasJoy(scene);
   kt::GameObject& skate = BuildCanvasSkate(scene);
   joy.SetActive(true);
@@ -14,15 +14,6 @@ void HudTest::SetUp() {
   hud->Init(*rider);
   ui.SetScreenSize({1280, 720});
   Frame();
-}
-
-void HudTest::Frame(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    ui.ProcessInput(input);
-    scene.Tick(kt::Time::kFixedDeltaTime);
-    scene.EndFrame();
-    input.BeginFrame();
-  }
 }
 
 void HudTest::Tap(const std::string& name) {

@@ -2,21 +2,17 @@
 #include <string>
 
 #include "RiderFixture.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
-#include "platform/ui/UiSystem.h"
 #include "skater/UISkate.h"
 #include "skater/UISkateCanvas.h"
 
 // The riding test's rider with the riding screen's two canvases over it, as the park scene builds them,
 // started on that rider. Frames feed their own input through the UI, as the game's frame loop does.
-class HudTest : public RiderTest {
+class HudTest : public RiderUiTest {
  protected:
   void SetUp() override;
 
-  // One frame (one physics step): the input given since the last frame reaches the widgets first.
-  void Frame(int frames = 1);
   void Seconds(float seconds) { Frame(static_cast<int>(seconds / kt::Time::kFixedDeltaTime + 0.5f)); }
   bool Press(const std::string& name) { return kt::ui::PressAt(scene, name, input); }
   bool Release(const std::string& name) { return kt::ui::ReleaseAt(scene, name, input); }
@@ -28,7 +24,5 @@ class HudTest : public RiderTest {
   kt::RectTransform& RectOf(const std::string& name) const;
   const TrickInfo& Trick(int id) const;
 
-  kt::Input input;
-  kt::UiSystem& ui = scene.System<kt::UiSystem>();
   UISkate* hud = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/Input.h"
+#include "platform/ui/UiSystem.h"
 #include "skater/Skater.h"
 #include "skater/SkaterScore.h"
 #include "support/LiveRiderFixture.h"
@@ -68,4 +70,21 @@ class RiderTest : public LiveRiderTest {
   std::vector<std::string> events;
 
   kt::GameObject* ground = nullptr;
+};
+
+// The riding test's rider with the scene's UI: each Frame feeds the input given since the last frame
+// through the UI first, as the game's frame loop does, then runs one physics step.
+class RiderUiTest : public RiderTest {
+ protected:
+  void Frame(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      ui.ProcessInput(input);
+      scene.Tick(kt::Time::kFixedDeltaTime);
+      scene.EndFrame();
+      input.BeginFrame();
+    }
+  }
+
+  kt::Input input;
+  kt::UiSystem& ui = scene.System<kt::UiSystem>();
 };
