@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "content/Content.h"
-#include "core/ProfileFixture.h"
 #include "park/JibName.h"
 #include "park/JibTemplate.h"
 #include "park/ParkEditor.h"
@@ -18,6 +17,7 @@
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "skater/SkaterTemplate.h"
+#include "support/LiveRiderFixture.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ struct Approach {
 
 glm::vec3 Flat(const glm::vec3& v) { return glm::normalize(glm::vec3(v.x, 0, v.z)); }
 
-class ParkRideTest : public ProfileTest {
+class ParkRideTest : public LiveRiderTest {
  protected:
   void SetUp() override {
-    ProfileTest::SetUp();
+    LiveRiderTest::SetUp();
     RegisterContent();
     RegisterJibTemplates();
     editor = &CreatePark(scene);
@@ -52,20 +52,7 @@ class ParkRideTest : public ProfileTest {
     rider = &InstantiateSkater(scene, *skaterTemplate, {-100, 0, 0});
     db().Skaters.push_back(rider);
     rider->SetMySkater();
-    Step(10);
-    rider->MenuToSkate();
-    Step(20);
-  }
-  void TearDown() override {
-    db().Skaters.clear();
-    ProfileTest::TearDown();
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      scene.Tick(kt::Time::kFixedDeltaTime);
-      scene.EndFrame();
-    }
+    MakeLive(*rider);
   }
 
   // Whether the ground is open at `at`: nothing stands there (a rail coming down a bank, a neighbour's jib).
@@ -148,10 +135,7 @@ class ParkRideTest : public ProfileTest {
     EXPECT_GE(open, ramps * 8 / 10);
   }
 
-  kt::Scene scene{"SoloPark"};
   ParkEditor* editor = nullptr;
-  kt::GameObject* skaterTemplate = nullptr;
-  Skater* rider = nullptr;
 };
 
 TEST_F(ParkRideTest, RidersRollUpTheBanksOntoTheDecks) { ExpectRampsRidden({kBank}); }
