@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GalleryStage.h"
 #include "app/Scenes.h"
 #include "content/RiderModel.h"
 #include "content/RiderMotions.h"
@@ -127,32 +128,12 @@ void AddRider(kt::Scene& scene, const Body& body, const std::string& clip, const
   looper.clip = clip;
 }
 
-void AddGround(kt::Scene& scene) {
-  kt::GameObject& ground = scene.CreateObject("Ground");
-  auto mesh = std::make_shared<kt::Mesh>();
-  kt::MeshBuilder builder(*mesh);
-  builder.AddQuad({-80, 0, -80}, {-80, 0, 80}, {80, 0, 80}, {80, 0, -80});
-  builder.Finish();
-  auto material = kt::Material::Make("ground", glm::vec4(1.0f));
-  material->mainTexture = kt::Resources::Load<kt::Texture>("Texture/jib/floor_01");
-  material->textureScale = glm::vec2(1.0f / 6.0f);
-  ground.AddComponent<kt::MeshRenderer>(mesh, material).castShadows = false;
-}
-
-void AddCamera(kt::Scene& scene, const glm::vec3& position, const glm::vec3& target) {
-  kt::GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.AddComponent<kt::Camera>();
-  camera.transform().SetPosition(position);
-  camera.transform().LookAt(target);
-}
-
 // The clips the gallery shows side by side when none is named, each on another body.
 const char* const kShowcase[] = {"Push", "Ollie", "KickFlip", "Indy", "Grind", "FallOver",
                                  "Coffin", "360Flip", "Method", "BrakeSlide", "Running", "GrindDark"};
 
 void BuildClipGallery(kt::Scene& scene) {
-  AddGround(scene);
+  AddGalleryFloor(scene, "Ground", 80.0f);
   const std::string& clip = CommandLine::Current().clip;
   if (!clip.empty()) {
     if (!kt::Resources::Load<kt::AnimationClip>(kRiderClipPath + clip)) kt::Log(std::string("gallery/clips: no clip ").append(clip));
@@ -163,7 +144,7 @@ void BuildClipGallery(kt::Scene& scene) {
       const glm::vec3 behind = -glm::normalize(glm::vec3(eye.x, 0.0f, eye.z)) * 3.5f;
       AddRider(scene, kBodies[i], clip, behind + across * (1.6f * (static_cast<float>(i) - 3.5f)), nullptr);
     }
-    AddCamera(scene, eye, {0.0f, 1.0f, 0.0f});
+    AddGalleryCamera(scene, eye, {0.0f, 1.0f, 0.0f});
     return;
   }
   // Three rows of four, facing the camera; the row behind stands higher in the picture.
@@ -177,7 +158,7 @@ void BuildClipGallery(kt::Scene& scene) {
     lines.append(" ").append(kShowcase[i]);
   }
   kt::Log(lines);
-  AddCamera(scene, {5.0f, 4.0f, 0.0f}, {-3.0f, 0.4f, 0.0f});
+  AddGalleryCamera(scene, {5.0f, 4.0f, 0.0f}, {-3.0f, 0.4f, 0.0f});
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 // trigger, the grind step and its sparks.
 #include <algorithm>
 
+#include "app/GalleryStage.h"
 #include "app/Scenes.h"
 #include "content/RiderModel.h"
 #include "core/DB.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
@@ -45,16 +45,8 @@ class GalleryRider : public kt::Behaviour<GalleryRider> {
 };
 
 void AddGround(kt::Scene& scene) {
-  kt::GameObject& ground = scene.CreateObject("Ground");
+  kt::GameObject& ground = AddGalleryFloor(scene, "Ground", 80.0f);
   ground.SetTag("Ground");
-  auto mesh = std::make_shared<kt::Mesh>();
-  kt::MeshBuilder builder(*mesh);
-  builder.AddQuad({-80, 0, -80}, {-80, 0, 80}, {80, 0, 80}, {80, 0, -80});
-  builder.Finish();
-  auto material = kt::Material::Make("ground", glm::vec4(1.0f));
-  material->mainTexture = kt::Resources::Load<kt::Texture>("Texture/jib/floor_01");
-  material->textureScale = glm::vec2(1.0f / 6.0f);
-  ground.AddComponent<kt::MeshRenderer>(mesh, material).castShadows = false;
   auto& floor = ground.AddComponent<kt::BoxCollider>();
   floor.SetCenter({0.0f, -0.5f, 0.0f});
   floor.SetSize({160.0f, 1.0f, 160.0f});
@@ -116,10 +108,7 @@ void BuildGrindGallery(kt::Scene& scene) {
   AddGround(scene);
   AddRail(scene);
   Skater& rider = AddRider(scene);
-  kt::GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.AddComponent<kt::Camera>();
-  camera.AddComponent<GrindFollow>().target = &rider.transform();
+  AddGalleryCamera(scene).gameObject().AddComponent<GrindFollow>().target = &rider.transform();
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/GalleryStage.h"
 #include "app/Scenes.h"
 #include "content/JibCatalogueTable.h"
 #include "park/JibTemplate.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 
@@ -85,16 +84,7 @@ void BuildJibGallery(kt::Scene& scene) {
   light.fogStart = 250.0f;
   light.fogEnd = 700.0f;
 
-  kt::GameObject& ground = scene.CreateObject("ground");
-  ground.SetTag("Ground");
-  auto groundMesh = std::make_shared<kt::Mesh>();
-  kt::MeshBuilder gb(*groundMesh);
-  gb.AddQuad({-400, 0, -400}, {-400, 0, 400}, {400, 0, 400}, {400, 0, -400});
-  gb.Finish();
-  auto groundMaterial = kt::Material::Make("ground", glm::vec4(1.0f));
-  groundMaterial->mainTexture = kt::Resources::Load<kt::Texture>("Texture/jib/floor_02");
-  groundMaterial->textureScale = glm::vec2(1.0f / 5.0f);
-  ground.AddComponent<kt::MeshRenderer>(groundMesh, groundMaterial).castShadows = false;
+  AddGalleryFloor(scene, "ground", 400.0f, "Texture/jib/floor_02", 5.0f).SetTag("Ground");
 
   // A grid in id order, read like a page: the first row at the back (the top of the picture). Pieces larger
   // than a cell are shown shrunk to fit it.
@@ -124,12 +114,8 @@ void BuildJibGallery(kt::Scene& scene) {
     AddLabel(scene, ids[i], cell + glm::vec3(0.0f, 0.01f, -kCellZ * 0.5f + 0.1f));
   }
 
-  kt::GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.AddComponent<kt::Camera>().farClip = 900.0f;
   const glm::vec3 centre(0.0f, 0.0f, (rows - 1) * kCellZ * 0.5f);
-  camera.transform().SetPosition(centre + glm::vec3(0.0f, 74.0f, -17.0f));
-  camera.transform().LookAt(centre + glm::vec3(0.0f, 0.0f, -1.0f));
+  AddGalleryCamera(scene, centre + glm::vec3(0.0f, 74.0f, -17.0f), centre + glm::vec3(0.0f, 0.0f, -1.0f)).farClip = 900.0f;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // (three seconds each, the view from above first). Nothing is saved: the player's park file stays as it is.
 #include <array>
 
+#include "app/GalleryStage.h"
 #include "app/Scenes.h"
 #include "core/DB.h"
 #include "park/ParkEditor.h"
@@ -53,10 +54,9 @@ void BuildParkGallery(kt::Scene& scene) {
   editor.SetAllTouchColliders(false);
   editor.changeGroundTilling(ParkEditor::kRideTiling);
 
-  kt::GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.AddComponent<kt::Camera>().farClip = 900.0f;
-  camera.AddComponent<ViewCycler>();
+  kt::Camera& camera = AddGalleryCamera(scene);
+  camera.farClip = 900.0f;
+  camera.gameObject().AddComponent<ViewCycler>();
 }
 
 }  // namespace

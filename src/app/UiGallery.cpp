@@ -1,11 +1,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/GalleryStage.h"
 #include "app/Scenes.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiFactory.h"
@@ -55,20 +52,8 @@ class GalleryReadout : public kt::Behaviour<GalleryReadout> {
 };
 
 void AddGround(kt::Scene& scene) {
-  kt::GameObject& ground = scene.CreateObject("Ground");
-  auto mesh = std::make_shared<kt::Mesh>();
-  kt::MeshBuilder builder(*mesh);
-  builder.AddQuad({-200, 0, -200}, {-200, 0, 200}, {200, 0, 200}, {200, 0, -200});
-  builder.Finish();
-  auto material = kt::Material::Make("ground", glm::vec4(1.0f));
-  material->mainTexture = kt::Resources::Load<kt::Texture>("Texture/jib/floor_01");
-  material->textureScale = glm::vec2(1.0f / 6.0f);
-  ground.AddComponent<kt::MeshRenderer>(mesh, material).castShadows = false;
-  kt::GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.AddComponent<kt::Camera>();
-  camera.transform().SetPosition({0, 2.5f, -10});
-  camera.transform().LookAt({0, 1.5f, 10});
+  AddGalleryFloor(scene, "Ground", 200.0f);
+  AddGalleryCamera(scene, {0, 2.5f, -10}, {0, 1.5f, 10});
 }
 
 void AddTexts(kt::GameObject& canvas) {

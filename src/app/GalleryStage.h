@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+
+// The stage the galleries stand their pieces on.
+
+// A flat square of floor texture at height 0 round the origin, `halfSize` each way, the texture repeating
+// every `tile` units. It casts no shadows: it is what the shadows fall on.
+kt::GameObject& AddGalleryFloor(kt::Scene& scene, const std::string& name, float halfSize,
+                                const std::string& texture = "Texture/jib/floor_01", float tile = 6.0f);
+
+// The scene's main camera, left where a behaviour of the gallery puts it.
+kt::Camera& AddGalleryCamera(kt::Scene& scene);
+// The scene's main camera at `position`, looking at `target`.
+kt::Camera& AddGalleryCamera(kt::Scene& scene, const glm::vec3& position, const glm::vec3& target);
