@@ -3,37 +3,17 @@
 // allocations are counted while they grind; the steady state must not allocate.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
 #include <vector>
 
-#include "content/Content.h"
-#include "core/DB.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/DataFolder.h"
 #include "skater/GrindCol.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterState.h"
-#include "skater/SkaterTemplate.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (kept out of line, so the compiler pairs them).
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
+#include "support/BenchRiders.h"
 
 namespace {
 
@@ -45,36 +25,14 @@ constexpr float kRailHeight = 0.5f, kRailStart = 0.0f, kRailEnd = 150.0f;
 class GrindPark {
  public:
   GrindPark() {
-    kt::SetLogSink([](const std::string&) {});
-    kt::DataFolder::Set(std::filesystem::temp_directory_path() / "kickturn-bench-grind");
-    RegisterContent();
-    DB& db = DB::instance();
-    db.Skaters.clear();
-    kt::GameObject& ground = scene_.CreateObject("Ground");
-    ground.SetTag("Ground");
-    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-    ground.AddComponent<kt::BoxCollider>().SetSize({400.0f, 1.0f, 400.0f});
-    const kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene_);
     for (int i = 0; i < kRiders; ++i) {
       const float x = -45.0f + 10.0f * static_cast<float>(i);
       AddRail(x);
-      Skater& s = InstantiateSkater(scene_, skaterTemplate, {x, 0.0f, -5.0f});
-      db.Skaters.push_back(&s);
-      if (i == 0) {
-        s.SetMySkater();
-      } else {
-        s.IsAi = true;
-        s.StartSkater();
-      }
-      riders_.push_back(&s);
+      riders_.push_back(&world_.Add({x, 0.0f, -5.0f}, i > 0));
     }
     Frames(10);
     for (Skater* s : riders_) s->MenuToSkate();
     Frames(20);
-  }
-  ~GrindPark() {
-    DB::instance().Skaters.clear();
-    kt::SetLogSink({});
   }
 
   // One frame; a rider at the end of its rail (or off it) is put back at the start, above the rail and
@@ -121,20 +79,21 @@ class GrindPark {
   }
 
   kt::Scene scene_{"SoloPark"};
+  BenchRiders world_{scene_, "kickturn-bench-grind"};
   std::vector<Skater*> riders_;
 };
 
 void BM_TenRidersGrinding(benchmark::State& state) {
   GrindPark park;
   park.Frames(1500);  // half a minute: every rider has ground, left and met its rail again
-  const long before = gAllocations.load();
+  const long before = HeapAllocations();
   long steps = 0, grinding = 0;
   for (auto _ : state) {
     park.Frame();
     ++steps;
     grinding += park.grinding();
   }
-  const long allocations = gAllocations.load() - before;
+  const long allocations = HeapAllocations() - before;
   state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
   // Proof of grinding: how many of the ten riders grind in an average step.
   state.counters["grinding_riders"] = static_cast<double>(grinding) / static_cast<double>(steps);

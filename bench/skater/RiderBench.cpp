@@ -4,35 +4,14 @@
 // steady state must not allocate.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
 #include <array>
-#include <new>
 #include <vector>
 
-#include "content/Content.h"
-#include "core/DB.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/DataFolder.h"
 #include "skater/Skater.h"
-#include "skater/SkaterTemplate.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (kept out of line, so the compiler pairs them).
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
+#include "support/BenchRiders.h"
 
 namespace {
 
@@ -42,26 +21,9 @@ constexpr float kStep = kt::Time::kFixedDeltaTime;
 // A flat park with ten riders, the first the player's, the others bots of the player's park.
 class RidingPark {
  public:
-  RidingPark() : physics_(scene_.System<kt::PhysicsWorld>()) {
-    kt::SetLogSink([](const std::string&) {});
-    kt::DataFolder::Set(std::filesystem::temp_directory_path() / "kickturn-bench-skater");
-    RegisterContent();
-    DB& db = DB::instance();
-    db.Skaters.clear();
-    kt::GameObject& ground = scene_.CreateObject("Ground");
-    ground.SetTag("Ground");
-    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-    ground.AddComponent<kt::BoxCollider>().SetSize({400.0f, 1.0f, 400.0f});
-    const kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene_);
+  RidingPark() {
     for (int i = 0; i < kRiders; ++i) {
-      Skater& s = InstantiateSkater(scene_, skaterTemplate, {-60.0f + 12.0f * static_cast<float>(i), 0.0f, 0.0f});
-      db.Skaters.push_back(&s);
-      if (i == 0) {
-        s.SetMySkater();
-      } else {
-        s.IsAi = true;
-        s.StartSkater();
-      }
+      Skater& s = world_.Add({-60.0f + 12.0f * static_cast<float>(i), 0.0f, 0.0f}, i > 0);
       s.OnRideEvent = [this](Skater::RideEvent e, const TrickInfo*) {
         if (e == Skater::RideEvent::Landing) ++landings_;
         if (e == Skater::RideEvent::Fall) ++falls_;
@@ -70,10 +32,6 @@ class RidingPark {
     }
     Frames(10);
     for (Skater* s : riders_) s->MenuToSkate();
-  }
-  ~RidingPark() {
-    DB::instance().Skaters.clear();
-    kt::SetLogSink({});
   }
 
   // One frame of one physics step, with every rider driven like a player: pushing round a wide circle,
@@ -102,7 +60,8 @@ class RidingPark {
   static constexpr std::array<glm::vec2, 4> kSticks = {
       glm::vec2(0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(0.0f), glm::vec2(-0.7f, 0.7f)};
   kt::Scene scene_{"SoloPark"};
-  kt::PhysicsWorld& physics_;
+  kt::PhysicsWorld& physics_ = scene_.System<kt::PhysicsWorld>();
+  BenchRiders world_{scene_, "kickturn-bench-skater"};
   std::vector<Skater*> riders_;
   long frame_ = 0;
   long landings_ = 0, falls_ = 0;
@@ -111,14 +70,14 @@ class RidingPark {
 void BM_TenRidersStep(benchmark::State& state) {
   RidingPark park;
   park.Frames(3000);  // a minute of riding: every rider has met every clip and every trick
-  const long before = gAllocations.load();
+  const long before = HeapAllocations();
   const long landingsBefore = park.landings(), fallsBefore = park.falls();
   long steps = 0;
   for (auto _ : state) {
     park.Frame();
     ++steps;
   }
-  const long allocations = gAllocations.load() - before;
+  const long allocations = HeapAllocations() - before;
   state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
   // Proof of riding: landings and falls per rider and minute.
   const double riderMinutes = static_cast<double>(steps) * kStep / 60.0 * kRiders;
