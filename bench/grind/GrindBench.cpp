@@ -5,10 +5,9 @@
 
 #include <vector>
 
-#include "platform/physics/BoxCollider.h"
+#include "app/GalleryStage.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
-#include "skater/GrindCol.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterState.h"
@@ -56,20 +55,7 @@ class GrindPark {
 
  private:
   void AddRail(float x) {
-    kt::GameObject& line = scene_.CreateObject("col");
-    line.SetTag("GrindCollider");
-    line.transform().SetPosition({x, kRailHeight, (kRailStart + kRailEnd) * 0.5f});
-    line.transform().SetLocalScale({1.0f, 1.0f, kRailEnd - kRailStart});
-    auto& bar = line.AddComponent<kt::BoxCollider>();
-    bar.SetSize({0.1f, kRailHeight, 1.0f});
-    bar.SetCenter({0.0f, -kRailHeight * 0.5f, 0.0f});
-    kt::GameObject& trigger = scene_.CreateObject("grindRail", &line);
-    trigger.SetTag("GrindCollider");
-    auto& box = trigger.AddComponent<kt::BoxCollider>();
-    box.SetTrigger(true);
-    box.SetSize({0.9f, 0.8f, 1.0f});
-    box.SetCenter({0.0f, 0.15f, 0.0f});
-    trigger.AddComponent<GrindCol>().type = GrindType::RAIL;
+    AddRailGrindLine(scene_, {x, kRailHeight, (kRailStart + kRailEnd) * 0.5f}, kRailEnd - kRailStart, kRailHeight);
   }
   void Restart(Skater& s, size_t i) {
     s.skst->ToState(SkaterState::State::AIR, true);

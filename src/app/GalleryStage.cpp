@@ -4,7 +4,9 @@
 
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/resources/Resources.h"
+#include "skater/GrindCol.h"
 
 kt::GameObject& AddGalleryFloor(kt::Scene& scene, const std::string& name, float halfSize, const std::string& texture,
                                 float tile) {
@@ -19,6 +21,25 @@ kt::GameObject& AddGalleryFloor(kt::Scene& scene, const std::string& name, float
   material->textureScale = glm::vec2(1.0f / tile);
   floor.AddComponent<kt::MeshRenderer>(mesh, material).castShadows = false;
   return floor;
+}
+
+kt::GameObject& AddRailGrindLine(kt::Scene& scene, const glm::vec3& middle, float length, float depth,
+                                 kt::GameObject* parent) {
+  kt::GameObject& line = scene.CreateObject("col", parent);
+  line.SetTag("GrindCollider");
+  line.transform().SetPosition(middle);
+  line.transform().SetLocalScale({1.0f, 1.0f, length});
+  auto& bar = line.AddComponent<kt::BoxCollider>();
+  bar.SetSize({0.1f, depth, 1.0f});
+  bar.SetCenter({0.0f, -depth * 0.5f, 0.0f});
+  kt::GameObject& trigger = scene.CreateObject("grindRail", &line);
+  trigger.SetTag("GrindCollider");
+  auto& box = trigger.AddComponent<kt::BoxCollider>();
+  box.SetTrigger(true);
+  box.SetSize({0.9f, 0.8f, 1.0f});
+  box.SetCenter({0.0f, 0.15f, 0.0f});
+  trigger.AddComponent<GrindCol>().type = GrindType::RAIL;
+  return line;
 }
 
 kt::Camera& AddGalleryCamera(kt::Scene& scene) {

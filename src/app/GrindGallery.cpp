@@ -15,7 +15,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
-#include "skater/GrindCol.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "skater/SkaterTemplate.h"
@@ -70,21 +69,7 @@ void AddRail(kt::Scene& scene) {
   steel->specular = 0.8f;
   steel->smoothness = 0.8f;
   rail.AddComponent<kt::MeshRenderer>(mesh, steel);
-
-  kt::GameObject& line = scene.CreateObject("col", &rail);
-  line.SetTag("GrindCollider");
-  line.transform().SetPosition(middle);
-  line.transform().SetLocalScale({1.0f, 1.0f, length});
-  auto& bar = line.AddComponent<kt::BoxCollider>();
-  bar.SetSize({0.1f, kRailHeight, 1.0f});
-  bar.SetCenter({0.0f, -kRailHeight * 0.5f, 0.0f});
-  kt::GameObject& trigger = scene.CreateObject("grindRail", &line);
-  trigger.SetTag("GrindCollider");
-  auto& box = trigger.AddComponent<kt::BoxCollider>();
-  box.SetTrigger(true);
-  box.SetSize({0.9f, 0.8f, 1.0f});
-  box.SetCenter({0.0f, 0.15f, 0.0f});
-  trigger.AddComponent<GrindCol>().type = GrindType::RAIL;
+  AddRailGrindLine(scene, middle, length, kRailHeight, &rail);
 }
 
 // The player's rider in its clothes, just above the start of the rail and travelling along it.
