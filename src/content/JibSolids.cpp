@@ -252,36 +252,43 @@ void AddEdgeCoping(JibShape& shape, const glm::vec3& a, const glm::vec3& b, cons
   shape.AddGrind({a + kUp * thick, b + kUp * thick, kind, {leg, leg}});
 }
 
+namespace {
+
+// The posts under a rail from a to b: about every 2.5 m, 0.3 m in from each end, at least two. Each post
+// stands on the ground below the rail's line lowered by `drop`.
+template <class Post>
+void ForEachPost(const glm::vec3& a, const glm::vec3& b, const glm::vec3& drop, Post post) {
+  const float length = glm::length(b - a);
+  const int posts = std::max(2, static_cast<int>(std::ceil((length - 0.6f) / 2.5f)) + 1);
+  for (int i = 0; i < posts; ++i) {
+    const float t = glm::mix(0.3f, length - 0.3f, static_cast<float>(i) / (posts - 1)) / length;
+    const glm::vec3 top = glm::mix(a, b, t) + drop;
+    post(glm::vec3(top.x, 0.0f, top.z), top);
+  }
+}
+
+}  // namespace
+
 void AddPostRail(JibShape& shape, const glm::vec3& a, const glm::vec3& b, float barRadius, JibGrind kind,
                  JibSlot barSlot) {
   const glm::vec3 down(0.0f, -barRadius, 0.0f);
   AddBar(shape, a + down, b + down, barRadius, barSlot, 14);
   shape.AddGrind({a, b, kind, {2 * barRadius, 2 * barRadius}});
-  const float length = glm::length(b - a);
-  const int posts = std::max(2, static_cast<int>(std::ceil((length - 0.6f) / 2.5f)) + 1);
-  for (int i = 0; i < posts; ++i) {
-    const float t = glm::mix(0.3f, length - 0.3f, static_cast<float>(i) / (posts - 1)) / length;
-    const glm::vec3 top = glm::mix(a, b, t) + down * 2.0f;
-    const glm::vec3 foot(top.x, 0.0f, top.z);
+  ForEachPost(a, b, down * 2.0f, [&](const glm::vec3& foot, const glm::vec3& top) {
     AddBar(shape, foot, top, 0.035f, JibSlot::Steel, 10);
     AddSolidBeam(shape, foot, top, {0.07f, 0.07f});
     AddBlock(shape, foot + glm::vec3(0, 0.01f, 0), {0.22f, 0.02f, 0.22f}, JibSlot::Dark, true);
-  }
+  });
 }
 
 void AddFlatBar(JibShape& shape, const glm::vec3& a, const glm::vec3& b, float width, JibGrind kind) {
   const glm::vec3 down(0.0f, -width * 0.5f, 0.0f);
   AddBeam(shape, a + down, b + down, {width, width}, JibSlot::Steel, true, false);
   shape.AddGrind({a, b, kind, {width, width}});
-  const float length = glm::length(b - a);
-  const int posts = std::max(2, static_cast<int>(std::ceil((length - 0.6f) / 2.5f)) + 1);
-  for (int i = 0; i < posts; ++i) {
-    const float t = glm::mix(0.3f, length - 0.3f, static_cast<float>(i) / (posts - 1)) / length;
-    const glm::vec3 top = glm::mix(a, b, t) + down * 2.0f;
-    const glm::vec3 foot(top.x, 0.0f, top.z);
+  ForEachPost(a, b, down * 2.0f, [&](const glm::vec3& foot, const glm::vec3& top) {
     AddBlock(shape, (foot + top) * 0.5f, {0.06f, top.y, 0.06f}, JibSlot::Steel, true);
     AddBlock(shape, foot + glm::vec3(0, 0.01f, 0), {0.24f, 0.02f, 0.24f}, JibSlot::Dark, true);
-  }
+  });
 }
 
 void AddStepPlates(JibShape& shape, const glm::vec3& top, const glm::vec3& away, float width) {
