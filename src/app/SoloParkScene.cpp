@@ -6,7 +6,7 @@
 #include "app/Scenes.h"
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
-#include "core/ProgressManager.h"
+#include "app/ProgressManager.h"
 #include "core/TimeManager.h"
 #include "park/ParkEditor.h"
 #include "park/ParkRoot.h"

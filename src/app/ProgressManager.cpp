@@ -1,4 +1,4 @@
-#include "core/ProgressManager.h"
+#include "app/ProgressManager.h"
 
 #include "camera/CameraController.h"
 #include "core/DB.h"
