@@ -13,8 +13,10 @@
 #include "platform/render/GpuResources.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenShot.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/ShotTarget.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kShadowMapSize = 2048;
 constexpr int kMaxBones = 64;
+// Shots are drawn at twice their size and averaged down: smooth edges without a multisampled target.
+constexpr int kShotSupersampling = 2;
 bool glAlive = false;
 
 GLuint CompileStage(GLenum type, const std::string& source) {
@@ -214,10 +218,24 @@ bool GlContextAlive() { return glAlive; }
 void UploadTexture(Texture& texture) { Upload(texture); }
 unsigned LinkShaderProgram(const std::string& vertex, const std::string& fragment) { return LinkProgram(vertex, fragment); }
 
+// What one picture is drawn from.
+struct RenderView {
+  glm::mat4 view, viewProjection;
+  glm::vec3 eye, forward;
+};
+
+// How the picture behind the meshes is made.
+struct Backdrop {
+  bool sky = true;
+  glm::vec4 color{0.0f};
+};
+
 struct Renderer::Impl {
   Uniforms lit, shadow, sky;
   GLuint shadowFramebuffer = 0, shadowTexture = 0, emptyVao = 0;
   std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1);
+  ShotTarget shotTarget;
+  std::vector<MeshRenderer*> shotRenderers;
 
   struct Item {
     MeshRenderer* renderer;
@@ -254,6 +272,159 @@ struct Renderer::Impl {
       const GLsizei count = static_cast<GLsizei>(std::min<size_t>(r.boneMatrices.size(), kMaxBones));
       glUniformMatrix4fv(u.Get("uBones"), count, GL_FALSE, glm::value_ptr(r.boneMatrices[0]));
     }
+  }
+
+  // The sun's shadow square follows the view, snapped to whole shadow texels so edges do not crawl.
+  static glm::mat4 LightViewProjection(const Lighting& light, const RenderView& v) {
+    const glm::vec3 sun = glm::normalize(light.sunDirection);
+    glm::vec3 focus = v.eye + v.forward * (light.shadowExtent * 0.35f);
+    const glm::vec3 lightUp = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.0f), sun, lightUp);
+    const float texel = light.shadowExtent / kShadowMapSize;
+    glm::vec3 focusInLight = glm::vec3(lightView * glm::vec4(focus, 1.0f));
+    focusInLight = glm::floor(focusInLight / texel) * texel;
+    focus = glm::vec3(glm::inverse(lightView) * glm::vec4(focusInLight, 1.0f));
+    lightView = glm::lookAtLH(focus - sun * 250.0f, focus, lightUp);
+    const float half = light.shadowExtent * 0.5f;
+    return glm::orthoLH_NO(-half, half, -half, half, 1.0f, 500.0f) * lightView;
+  }
+
+  // Sorts the renderers into the visible opaque and transparent items and the shadow casters.
+  void Collect(const std::vector<MeshRenderer*>& renderers, unsigned layerMask, const RenderView& v,
+               const glm::mat4& lightViewProjection) {
+    opaque.clear();
+    transparent.clear();
+    casters.clear();
+    for (MeshRenderer* r : renderers) {
+      if (!r->mesh || r->materials.empty() || !(layerMask & LayerBit(r->gameObject().layer()))) continue;
+      const glm::mat4 model = r->transform().localToWorldMatrix();
+      const Sphere bounds = BoundsOf(*r, model);
+      const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+      const Item item{r, model, glm::length(bounds.center - v.eye), mirrored};
+      if (r->castShadows && InFrustum(lightViewProjection, bounds)) casters.push_back(item);
+      if (!InFrustum(v.viewProjection, bounds)) continue;
+      (r->materials[0]->transparent ? transparent : opaque).push_back(item);
+    }
+    std::sort(transparent.begin(), transparent.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  }
+
+  // The shadow map, the backdrop and the collected meshes, into `framebuffer` of `width` x `height`.
+  void DrawCollected(const Lighting& light, const RenderView& v, const glm::mat4& lightViewProjection,
+                     GLuint framebuffer, int width, int height, const Backdrop& backdrop, bool shadows,
+                     Stats& stats) {
+    const glm::vec3 sun = glm::normalize(light.sunDirection);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    if (shadows) {
+      glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+      glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glDisable(GL_CULL_FACE);
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      glPolygonOffset(1.5f, 3.0f);
+      glUseProgram(shadow.program);
+      glUniformMatrix4fv(shadow.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+      for (const Item& item : casters) {
+        Upload(*item.renderer->mesh);
+        SetBones(shadow, *item.renderer, item.model);
+        glBindVertexArray(item.renderer->mesh->gpu->vao);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.renderer->mesh->indices.size()), GL_UNSIGNED_INT,
+                       nullptr);
+      }
+      glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+
+    if (backdrop.sky) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glDepthMask(GL_FALSE);
+      glUseProgram(sky.program);
+      glUniformMatrix4fv(sky.Get("uInverseViewProjection"), 1, GL_FALSE,
+                         glm::value_ptr(glm::inverse(v.viewProjection)));
+      glUniform3fv(sky.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
+      glUniform3fv(sky.Get("uZenith"), 1, glm::value_ptr(light.skyZenith));
+      glUniform3fv(sky.Get("uHorizon"), 1, glm::value_ptr(light.skyHorizon));
+      glUniform3fv(sky.Get("uSunDirection"), 1, glm::value_ptr(sun));
+      glUniform3fv(sky.Get("uSunColor"), 1, glm::value_ptr(light.sunColor));
+      glBindVertexArray(emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glDepthMask(GL_TRUE);
+    } else {
+      glClearColor(backdrop.color.r, backdrop.color.g, backdrop.color.b, backdrop.color.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    const Uniforms& u = lit;
+    glUseProgram(u.program);
+    glUniformMatrix4fv(u.Get("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+    glUniformMatrix4fv(u.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    glUniform3fv(u.Get("uSunDirection"), 1, glm::value_ptr(sun));
+    // Light colours go to the shader in linear terms; intensities scale linear light.
+    const glm::vec3 sunLinear = ToLinear(light.sunColor) * light.sunIntensity;
+    const glm::vec3 skyLinear = ToLinear(light.ambientSky) * light.ambientIntensity;
+    const glm::vec3 groundLinear = ToLinear(light.ambientGround) * light.ambientIntensity;
+    glUniform3fv(u.Get("uSunColor"), 1, glm::value_ptr(sunLinear));
+    glUniform3fv(u.Get("uAmbientSky"), 1, glm::value_ptr(skyLinear));
+    glUniform3fv(u.Get("uAmbientGround"), 1, glm::value_ptr(groundLinear));
+    glUniform3fv(u.Get("uFogColor"), 1, glm::value_ptr(light.fogColor));
+    glUniform1f(u.Get("uFogStart"), light.fogStart);
+    glUniform1f(u.Get("uFogEnd"), light.fogEnd);
+    glUniform3fv(u.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
+    glUniform1f(u.Get("uShadowTexel"), 1.0f / kShadowMapSize);
+    glUniform1i(u.Get("uTexture"), 0);
+    glUniform1i(u.Get("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+
+    auto drawItems = [&](const std::vector<Item>& items) {
+      for (const Item& item : items) {
+        MeshRenderer& r = *item.renderer;
+        Mesh& mesh = *r.mesh;
+        Upload(mesh);
+        SetBones(u, r, item.model);
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(u.Get("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform1i(u.Get("uReceiveShadows"), shadows && r.receiveShadows);
+        // Triangles face the viewer when wound clockwise on screen; a mirrored pose flips the winding.
+        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        glBindVertexArray(mesh.gpu->vao);
+        for (size_t s = 0; s < mesh.submeshCount(); ++s) {
+          const Material& m = *r.material(s);
+          Texture& texture = m.mainTexture ? *m.mainTexture : *white;
+          Upload(texture);
+          glBindTexture(GL_TEXTURE_2D, texture.gpu->id);
+          glUniform1i(u.Get("uHasTexture"), m.mainTexture != nullptr);
+          glUniform4fv(u.Get("uColor"), 1, glm::value_ptr(m.color));
+          glUniform2fv(u.Get("uTextureScale"), 1, glm::value_ptr(m.textureScale));
+          glUniform2fv(u.Get("uTextureOffset"), 1, glm::value_ptr(m.textureOffset));
+          glUniform3fv(u.Get("uEmission"), 1, glm::value_ptr(m.emission));
+          glUniform1f(u.Get("uSpecular"), m.specular);
+          glUniform1f(u.Get("uSmoothness"), m.smoothness);
+          glUniform1i(u.Get("uUnlit"), m.unlit);
+          const Mesh::Submesh sub = mesh.submesh(s);
+          glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                         reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
+          ++stats.drawCalls;
+          stats.triangles += static_cast<int>(sub.indexCount / 3);
+        }
+      }
+    };
+    drawItems(opaque);
+    glEnable(GL_BLEND);
+    // Colour blends by alpha; the picture's own alpha gathers coverage, for shots shown over the UI.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawItems(transparent);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CW);
+    glBindVertexArray(0);
   }
 };
 
@@ -294,7 +465,10 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(Scene& scene, int width, int height) {
   Impl& d = *impl_;
+  if (OffscreenShots* shots = scene.FindSystem<OffscreenShots>(); shots && shots->HasPending())
+    for (const OffscreenShot& shot : shots->TakePending()) DrawShot(scene, shot);
   stats_ = {};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   Camera* camera = Camera::Main(scene);
   const Lighting& light = scene.System<Lighting>();
@@ -305,148 +479,44 @@ void Renderer::Draw(Scene& scene, int width, int height) {
   }
   camera->pixelSize = glm::vec2(width, height);
   const glm::mat4 view = camera->ViewMatrix();
-  const glm::mat4 viewProjection = camera->ProjectionMatrix() * view;
-  const glm::vec3 eye = camera->transform().position();
-
-  // The sun's shadow square follows the view, snapped to whole shadow texels so edges do not crawl.
-  const glm::vec3 sun = glm::normalize(light.sunDirection);
-  glm::vec3 focus = eye + camera->transform().forward() * (light.shadowExtent * 0.35f);
-  const glm::vec3 lightUp = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.0f), sun, lightUp);
-  const float texel = light.shadowExtent / kShadowMapSize;
-  glm::vec3 focusInLight = glm::vec3(lightView * glm::vec4(focus, 1.0f));
-  focusInLight = glm::floor(focusInLight / texel) * texel;
-  focus = glm::vec3(glm::inverse(lightView) * glm::vec4(focusInLight, 1.0f));
-  lightView = glm::lookAtLH(focus - sun * 250.0f, focus, lightUp);
-  const float half = light.shadowExtent * 0.5f;
-  const glm::mat4 lightViewProjection = glm::orthoLH_NO(-half, half, -half, half, 1.0f, 500.0f) * lightView;
-
-  d.opaque.clear();
-  d.transparent.clear();
-  d.casters.clear();
-  for (MeshRenderer* r : scene.System<RenderList>().renderers()) {
-    if (!r->mesh || r->materials.empty() || !(camera->cullingMask & LayerBit(r->gameObject().layer()))) continue;
-    const glm::mat4 model = r->transform().localToWorldMatrix();
-    const Sphere bounds = BoundsOf(*r, model);
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
-    const Impl::Item item{r, model, glm::length(bounds.center - eye), mirrored};
-    if (r->castShadows && InFrustum(lightViewProjection, bounds)) d.casters.push_back(item);
-    if (!InFrustum(viewProjection, bounds)) continue;
-    (r->materials[0]->transparent ? d.transparent : d.opaque).push_back(item);
-  }
-  std::sort(d.transparent.begin(), d.transparent.end(),
-            [](const Impl::Item& a, const Impl::Item& b) { return a.distance > b.distance; });
-
-  // Shadow pass.
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFramebuffer);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
-  glUseProgram(d.shadow.program);
-  glUniformMatrix4fv(d.shadow.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-  for (const Impl::Item& item : d.casters) {
-    Upload(*item.renderer->mesh);
-    d.SetBones(d.shadow, *item.renderer, item.model);
-    glBindVertexArray(item.renderer->mesh->gpu->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.renderer->mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-
-  // Sky.
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDepthMask(GL_FALSE);
-  glUseProgram(d.sky.program);
-  glUniformMatrix4fv(d.sky.Get("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
-  glUniform3fv(d.sky.Get("uCameraPosition"), 1, glm::value_ptr(eye));
-  glUniform3fv(d.sky.Get("uZenith"), 1, glm::value_ptr(light.skyZenith));
-  glUniform3fv(d.sky.Get("uHorizon"), 1, glm::value_ptr(light.skyHorizon));
-  glUniform3fv(d.sky.Get("uSunDirection"), 1, glm::value_ptr(sun));
-  glUniform3fv(d.sky.Get("uSunColor"), 1, glm::value_ptr(light.sunColor));
-  glBindVertexArray(d.emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glDepthMask(GL_TRUE);
-
-  // Lit meshes.
-  const Uniforms& u = d.lit;
-  glUseProgram(u.program);
-  glUniformMatrix4fv(u.Get("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(u.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-  glUniform3fv(u.Get("uSunDirection"), 1, glm::value_ptr(sun));
-  // Light colours go to the shader in linear terms; intensities scale linear light.
-  const glm::vec3 sunLinear = ToLinear(light.sunColor) * light.sunIntensity;
-  const glm::vec3 skyLinear = ToLinear(light.ambientSky) * light.ambientIntensity;
-  const glm::vec3 groundLinear = ToLinear(light.ambientGround) * light.ambientIntensity;
-  glUniform3fv(u.Get("uSunColor"), 1, glm::value_ptr(sunLinear));
-  glUniform3fv(u.Get("uAmbientSky"), 1, glm::value_ptr(skyLinear));
-  glUniform3fv(u.Get("uAmbientGround"), 1, glm::value_ptr(groundLinear));
-  glUniform3fv(u.Get("uFogColor"), 1, glm::value_ptr(light.fogColor));
-  glUniform1f(u.Get("uFogStart"), light.fogStart);
-  glUniform1f(u.Get("uFogEnd"), light.fogEnd);
-  glUniform3fv(u.Get("uCameraPosition"), 1, glm::value_ptr(eye));
-  glUniform1f(u.Get("uShadowTexel"), 1.0f / kShadowMapSize);
-  glUniform1i(u.Get("uTexture"), 0);
-  glUniform1i(u.Get("uShadowMap"), 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-
-  auto drawItems = [&](const std::vector<Impl::Item>& items) {
-    for (const Impl::Item& item : items) {
-      MeshRenderer& r = *item.renderer;
-      Mesh& mesh = *r.mesh;
-      Upload(mesh);
-      d.SetBones(u, r, item.model);
-      const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-      glUniformMatrix3fv(u.Get("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-      glUniform1i(u.Get("uReceiveShadows"), r.receiveShadows);
-      // Triangles face the viewer when wound clockwise on screen; a mirrored pose flips the winding.
-      glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-      glBindVertexArray(mesh.gpu->vao);
-      for (size_t s = 0; s < mesh.submeshCount(); ++s) {
-        const Material& m = *r.material(s);
-        Texture& texture = m.mainTexture ? *m.mainTexture : *d.white;
-        Upload(texture);
-        glBindTexture(GL_TEXTURE_2D, texture.gpu->id);
-        glUniform1i(u.Get("uHasTexture"), m.mainTexture != nullptr);
-        glUniform4fv(u.Get("uColor"), 1, glm::value_ptr(m.color));
-        glUniform2fv(u.Get("uTextureScale"), 1, glm::value_ptr(m.textureScale));
-        glUniform2fv(u.Get("uTextureOffset"), 1, glm::value_ptr(m.textureOffset));
-        glUniform3fv(u.Get("uEmission"), 1, glm::value_ptr(m.emission));
-        glUniform1f(u.Get("uSpecular"), m.specular);
-        glUniform1f(u.Get("uSmoothness"), m.smoothness);
-        glUniform1i(u.Get("uUnlit"), m.unlit);
-        const Mesh::Submesh sub = mesh.submesh(s);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
-        ++stats_.drawCalls;
-        stats_.triangles += static_cast<int>(sub.indexCount / 3);
-      }
-    }
-  };
-  drawItems(d.opaque);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  drawItems(d.transparent);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glFrontFace(GL_CW);
-  glBindVertexArray(0);
+  const RenderView v{view, camera->ProjectionMatrix() * view, camera->transform().position(),
+                     camera->transform().forward()};
+  const glm::mat4 lightViewProjection = Impl::LightViewProjection(light, v);
+  d.Collect(scene.System<RenderList>().renderers(), camera->cullingMask, v, lightViewProjection);
+  d.DrawCollected(light, v, lightViewProjection, 0, width, height, Backdrop{}, true, stats_);
 
   const GlowEffect* glow = camera->GetComponent<GlowEffect>();
   if (glow && glow->isActiveAndEnabled() && d.CollectGlow(glow->layerMask)) {
     if (!d.glow) d.glow = std::make_unique<GlowPass>();
-    d.glow->Draw(d.glowItems, viewProjection, eye, light, *glow, width, height);
+    d.glow->Draw(d.glowItems, v.viewProjection, v.eye, light, *glow, width, height);
   }
+}
+
+void Renderer::DrawShot(Scene& scene, const OffscreenShot& shot) {
+  Impl& d = *impl_;
+  Texture& target = *shot.target;
+  if (target.width <= 0 || target.height <= 0) return;
+  const int width = target.width * kShotSupersampling, height = target.height * kShotSupersampling;
+  const ShotView& s = shot.view;
+  const glm::vec3 forward = s.rotation * glm::vec3(0, 0, 1);
+  const glm::mat4 view = glm::lookAtLH(s.position, s.position + forward, s.rotation * glm::vec3(0, 1, 0));
+  const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(s.fieldOfView), static_cast<float>(width) / height,
+                                                     s.nearClip, s.farClip);
+  const RenderView v{view, projection * view, s.position, forward};
+  const Lighting& light = scene.System<Lighting>();
+  const glm::mat4 lightViewProjection = Impl::LightViewProjection(light, v);
+  d.shotRenderers.clear();
+  if (shot.subjects.empty()) {
+    d.shotRenderers = scene.System<RenderList>().renderers();
+  } else {
+    CollectShotRenderers(shot.subjects, d.shotRenderers);
+  }
+  d.Collect(d.shotRenderers, kAllLayers, v, lightViewProjection);
+  Stats ignored;
+  d.DrawCollected(light, v, lightViewProjection, d.shotTarget.Bind(width, height), width, height,
+                  Backdrop{shot.sky, shot.background}, shot.shadows, ignored);
+  d.shotTarget.ReadInto(target, kShotSupersampling);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Image Renderer::Capture(int width, int height) const {

@@ -7,6 +7,7 @@ namespace kt {
 
 class Scene;
 class Camera;
+struct OffscreenShot;
 
 // Draws a scene with OpenGL 3.3: a shadow map from the sun, the sky, lit and fogged meshes, then
 // transparent ones, then the bloom of a GlowEffect on the camera when something visible glows. Needs a
@@ -18,8 +19,11 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws the scene from its main camera into the current framebuffer of the given size in pixels.
+  // Draws the scene's waiting offscreen shots (OffscreenShots), then the scene from its main camera into the
+  // window's framebuffer of the given size in pixels.
   void Draw(Scene& scene, int width, int height);
+  // Draws one shot of the scene's objects into its target texture at once.
+  void DrawShot(Scene& scene, const OffscreenShot& shot);
   // The pixels of the current framebuffer.
   Image Capture(int width, int height) const;
 
