@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "core/GameClock.h"
 #include "platform/input/Input.h"
+#include "platform/render/FrameSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
@@ -38,9 +39,16 @@ struct Game::Impl {
   void LoadScene(const std::string& name) {
     scene.reset();  // the old scene's objects go before the new one's are made
     scene = std::make_unique<kt::Scene>(name);
+    // Screens measure the window when they are made.
+    scene->System<kt::UiSystem>().SetScreenSize(ScreenSize());
+    if (renderer)
+      scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes.
     if (trace) scene->System<RideTrace>().WriteTo(trace);
+  }
+  glm::ivec2 ScreenSize() const {
+    return window ? glm::ivec2(window->width(), window->height()) : glm::ivec2(kWindowWidth, kWindowHeight);
   }
   // Writes the frame just drawn to `path`; only a window has frames to write.
   void Screenshot(const std::string& path, int w, int h) {
@@ -107,8 +115,7 @@ int Game::Run() {
     std::string scriptScreenshot;
     if (d.script) d.script->Apply(*d.scene, input, d.scene->time().time, scriptScreenshot);
     kt::UiSystem& ui = d.scene->System<kt::UiSystem>();
-    ui.SetScreenSize(d.window ? glm::ivec2(d.window->width(), d.window->height())
-                              : glm::ivec2(kWindowWidth, kWindowHeight));
+    ui.SetScreenSize(d.ScreenSize());
     ui.ProcessInput(input);
 
     float dt = kFrame;

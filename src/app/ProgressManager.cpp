@@ -10,6 +10,7 @@
 #include "skater/Skater.h"
 #include "skater/SkaterLinks.h"
 #include "skater/SkaterTemplate.h"
+#include "ui/UIController.h"
 
 void ProgressManager::Awake() {
   if (DELETEDATA) {
@@ -40,10 +41,8 @@ void ProgressManager::AwakeSolo() {
   showCanvases();
   wirePlayer();
   skater->SetMySkater();
+  if (uiController) uiController->Init(*skater);
   if (cameraController) cameraController->Init(*skater);
-  // The screen controller's start-up ends in the riding view; without one the game goes straight to riding,
-  // once the rider's first pose has settled.
-  if (!uiController) Invoke("openSkate", kSettleSeconds, [this] { openSkate(); });
 }
 
 void ProgressManager::wirePlayer() {
@@ -52,12 +51,6 @@ void ProgressManager::wirePlayer() {
   skater->uiController = uiController;
   skater->skeui = hud;
   if (hud) hud->Init(*skater);
-}
-
-void ProgressManager::openSkate() {
-  // Riding starts: the warps of the park the rider is in pair up for it.
-  if (parkEditor) DB::instance().SetWarps(parkEditor->GetAllWarps());
-  skater->MenuToSkate();
 }
 
 void ProgressManager::showCanvases() {

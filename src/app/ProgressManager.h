@@ -10,19 +10,18 @@ class CameraController;
 class ParkEditor;
 class Skater;
 class SkaterBattle;
-class SkaterScreens;
+class UIController;
 
 // Starts the park scene: loads the profile, lets the park editor build the park, creates the player's rider
-// from the rider template and wires it to the HUD, the screens and the camera. Later makes computer-driven
+// from the rider template and wires it to the HUD, the rider itself, the screens and the camera; the screens'
+// start-up ends in riding. Later makes computer-driven
 // riders on demand. Lives on the object "Attach"; the scene sets its fields before the object wakes up.
 class ProgressManager : public kt::Behaviour<ProgressManager> {
  public:
   static constexpr float kPlayerStartX = -100.0f;
-  // How long a new rider's first animation blend takes before it accepts a change of state.
-  static constexpr float kSettleSeconds = 0.1f;
 
   const kt::GameObject* skaterTemplate = nullptr;  // "SkaterPeer"
-  SkaterScreens* uiController = nullptr;
+  UIController* uiController = nullptr;
   ParkEditor* parkEditor = nullptr;
   CameraController* cameraController = nullptr;
   kt::GameObject* goCanvasSkate = nullptr;  // the skate HUD's canvas (carries the HUD)
@@ -51,8 +50,6 @@ class ProgressManager : public kt::Behaviour<ProgressManager> {
   void gameAwake();
   void AwakeSolo();
   void showCanvases();
-  // Puts the player's rider into riding, as the riding view does when it opens.
-  void openSkate();
   // Gives the player's rider the camera, the screens and the HUD, and starts the HUD on it.
   void wirePlayer();
 };

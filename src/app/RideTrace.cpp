@@ -2,6 +2,8 @@
 
 #include <cinttypes>
 
+#include <nlohmann/json.hpp>
+
 #include "core/DB.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
@@ -10,6 +12,8 @@
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
 #include "tricks/TrickInfo.h"
+#include "ui/UIController.h"
+#include "ui/UIDialog.h"
 
 RideTrace::~RideTrace() {
   if (followed_) followed_->OnRideEvent = nullptr;
@@ -53,5 +57,18 @@ void RideTrace::FixedStep(float) {
     std::fprintf(file_, ",\"event\":\"%s\"", event_.c_str());
     event_.clear();
   }
+  writeScreen();
   std::fputs("}\n", file_);
+}
+
+void RideTrace::writeScreen() {
+  if (!screensSought_) {
+    screens_ = scene_.FindObjectOfType<UIController>();
+    screensSought_ = true;
+  }
+  const std::string_view screen = screens_ ? screens_->ScreenName() : "riding";
+  std::fprintf(file_, ",\"screen\":\"%.*s\",\"dialog\":", static_cast<int>(screen.size()), screen.data());
+  const std::string* text = screens_ && screens_->dialog ? screens_->dialog->OpenText() : nullptr;
+  if (text) std::fputs(nlohmann::json(*text).dump().c_str(), file_);
+  else std::fputs("null", file_);
 }

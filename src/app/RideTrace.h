@@ -8,11 +8,13 @@ namespace kt {
 class Scene;
 }
 class Skater;
+class UIController;
 struct TrickInfo;
 
 // Writes the player's ride to a file the frame loop owns (one for all scene loads), one JSON object per line per physics step: time, position, velocity, heading,
 // state, height above the surface, grind kind, current score and points, and an "event" on the steps where
-// a trick is set, a score is put, or the rider lands or falls. Runs after the physics step, so each line is
+// a trick is set, a score is put, or the rider lands or falls; then the screen that shows and the text of the
+// open dialog box (null when none is open). Runs after the physics step, so each line is
 // the state the step left.
 class RideTrace : public kt::SceneSystem {
  public:
@@ -28,5 +30,9 @@ class RideTrace : public kt::SceneSystem {
   kt::Scene& scene_;
   std::FILE* file_ = nullptr;
   Skater* followed_ = nullptr;
+  void writeScreen();
+
   std::string event_;  // the step's events, written with the step's line
+  UIController* screens_ = nullptr;  // looked for once, at the first line
+  bool screensSought_ = false;
 };

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/CommandLine.h"
+#include "appearance/UIEditSkater.h"
 #include "app/Scenes.h"
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
@@ -14,10 +15,33 @@
 #include "platform/render/GlowEffect.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "skater/SkaterTemplate.h"
+#include "skater/UISkate.h"
 #include "skater/UISkateCanvas.h"
+#include "ui/ScreenCanvases.h"
+#include "ui/UIController.h"
 
 namespace {
+
+// The menu screens over the riding screen, the sub-screens they open, and the dialog box over everything.
+UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::GameObject& canvasJoy,
+                           CameraController& camera, ParkEditor& park) {
+  UIController& screens = BuildCanvasMenu(scene);
+  screens.cameraController = &camera;
+  screens.parkEditor = &park;
+  screens.goUiOnSkate = &canvasSkate;
+  screens.goUiJs = &canvasJoy;
+  screens.btnMenu = canvasSkate.GetComponent<UISkate>()->btnMenu;
+  screens.rectUiJoyStick = canvasJoy.FindChild("stickPush")->GetComponent<kt::RectTransform>();
+  screens.rectUiJoyStickOllie = canvasJoy.FindChild("stickOllie")->GetComponent<kt::RectTransform>();
+  UIEditSkater& editSkater = BuildEditSkater(scene);
+  editSkater.uiController = &screens;
+  screens.uiEditSkater = &editSkater;
+  BuildCanvasDialog(scene, screens);
+  screens.gameObject().SetActive(true);
+  return screens;
+}
 
 void BuildSoloPark(kt::Scene& scene) {
   ParkEditor& parkEditor = CreatePark(scene);
@@ -38,6 +62,7 @@ void BuildSoloPark(kt::Scene& scene) {
   kt::GameObject& canvasSkate = BuildCanvasSkate(scene);
 
   const kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
+  UIController& screens = BuildScreens(scene, canvasSkate, canvasJoy, cameraController, parkEditor);
 
   kt::GameObject& attach = scene.CreateObject("Attach");
   attach.SetActive(false);
@@ -48,6 +73,7 @@ void BuildSoloPark(kt::Scene& scene) {
   progress.cameraController = &cameraController;
   progress.goCanvasSkate = &canvasSkate;
   progress.goCanvasJoy = &canvasJoy;
+  progress.uiController = &screens;
   progress.DELETEDATA = CommandLine::Current().deleteData;
   attach.SetActive(true);
 }

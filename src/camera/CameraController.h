@@ -12,6 +12,7 @@
 #include "platform/scene/Component.h"
 #include "skater/SkaterLinks.h"
 #include "skater/SkaterState.h"
+#include "ui/ScreenLinks.h"
 
 namespace kt {
 class Camera;
@@ -29,7 +30,8 @@ class Skater;
 // orbit sliders, automatic zoom), an orbit around the rider during a trick draw, and a wide shot of the park
 // while a battle's entry list shows. It only ever follows the player's own rider, and does nothing at all
 // until Init gives it that rider. Lives on the camera object, beside its Camera and its GlowEffect.
-class CameraController : public kt::Behaviour<CameraController>, public SkaterCamera, public ParkCamera {
+class CameraController : public kt::Behaviour<CameraController>, public SkaterCamera, public ParkCamera,
+                         public ScreenCamera {
  public:
   using ModeCamera = SkaterCamera::ModeCamera;
 
@@ -93,14 +95,15 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void RemapReferences(const kt::CloneMap& map) override;
 
   void Init(Skater& sk);
-  void SetSkatePosition();
-  void SetMenuPosition();
-  void SetTabTrickPosition();
-  void SetTabParkPosition();
+  void SetSkatePosition() override;
+  void SetMenuPosition() override;
+  void SetTabTrickPosition() override;
+  void SetTabParkPosition() override;
   void SetDesignPosition(float dis);
   void SetGachaPosition();
   void SetMode(ModeCamera m) { mode = m; }
-  void SetCaptureFacePosition(int person);
+  void SetCaptureFacePosition(int person) override;
+  ModeCamera Mode() const override { return mode; }
   void SetWearHeads();
   void SetWearTops();
   void SetWearPants();

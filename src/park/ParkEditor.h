@@ -8,6 +8,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "ui/ScreenLinks.h"
 
 class JibList;
 class ParkCamera;
@@ -19,7 +20,7 @@ class ParkGenerator;
 // and tagged "Jib". A stored jib stays below the ground (height -100), inactive, ready to be reused.
 //
 // The root also has the children "ground" and "backfield", whose materials carry the ground texture.
-class ParkEditor : public kt::Behaviour<ParkEditor> {
+class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
  public:
   enum ModeCursor : int32_t {
     NONE = 0, DIRECT = 1, MOVE_X = 2, MOVE_Y = 3, MOVE_Z = 4, ROT_X = 5, ROT_Y = 6, ROT_Z = 7,
@@ -62,7 +63,7 @@ class ParkEditor : public kt::Behaviour<ParkEditor> {
   // Records the scene's jibs and writes the park file.
   void ReservePark();
   // Stores the current park and deploys the park of DB.ParkID.
-  void ChangePark();
+  void ChangePark() override;
   // Stores every jib (the trick draw shows an empty ground) and frees the whole stock.
   void HidePark();
   // Deploys the park of DB.ParkID again after HidePark.
@@ -84,7 +85,7 @@ class ParkEditor : public kt::Behaviour<ParkEditor> {
   void toChangeTexEach(kt::GameObject& jib, const std::array<int32_t, 4>& ids);
 
   // Positions of the warp gates that have no twin of their own, by deploy id; riders pair them 0-1, 2-3, ...
-  std::vector<glm::vec3> GetAllWarps() const;
+  std::vector<glm::vec3> GetAllWarps() const override;
 
   // Ends the selection; the jib returns to its normal layer.
   void SelectEnd();

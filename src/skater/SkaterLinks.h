@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,11 +24,22 @@ class SkaterCamera {
   ~SkaterCamera() = default;
 };
 
-// The screen controller (UIController).
+// The screen controller (UIController), with the scene's one dialog box and the menu header behind it.
 class SkaterScreens {
  public:
+  using Action = std::function<void()>;
   virtual void OpenMenu() = 0;
   virtual void SetSelector() = 0;
+  // A menu screen shows (not riding, not the trick draw, the rider not exhausted).
+  virtual bool IsMenu() const = 0;
+  virtual void ShowSkateUI(bool isShow) = 0;
+  virtual void ShowHeader(bool isShow) = 0;
+  // The header's currency boxes after a change of stamina or X.
+  virtual void ResetHeaderInfo() = 0;
+  virtual bool IsDialogActive() const = 0;
+  // The dialog box with one button, or Yes and No; each action runs once, on its button.
+  virtual void PutDialogOk(const std::string& text, Action actOk) = 0;
+  virtual void PutDialogYesNo(const std::string& text, Action actYes, Action actNo) = 0;
 
  protected:
   ~SkaterScreens() = default;
@@ -67,6 +79,8 @@ class SkaterDriver {
   virtual void ToFixedUpdate() = 0;
   virtual void SetAvatar(const std::string& wear) = 0;
   virtual void SetAvatarRandom() = 0;
+  virtual void ToPause(bool isStop) = 0;
+  virtual void EndPause() = 0;
 
  protected:
   ~SkaterDriver() = default;

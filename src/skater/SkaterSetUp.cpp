@@ -189,7 +189,8 @@ void Skater::SetUic(SkaterScreens* uic) { uiController = uic; }
 void Skater::SetTxmRank(int num) { txmRank.text = std::to_string(num); }
 
 void Skater::MenuToSkate() {
-  if (skst) skst->ToState(State::IDLE, false);
+  // A rider that has never had a state (the game's start) has no blend to finish first.
+  if (skst) skst->ToState(State::IDLE, skst->state == State::DEFAULT);
   setupEventCallbacks();
 }
 

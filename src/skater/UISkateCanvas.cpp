@@ -14,6 +14,8 @@ constexpr float kStickAreaHeight = 0.55f;  // share of the screen's height
 const glm::vec2 kStickRest{330.0f, 300.0f};  // from the outer lower corner of each stick area
 constexpr float kOllieSize = 250.0f;
 const glm::vec2 kRideButtonSize{300.0f, 120.0f};
+constexpr glm::vec2 kMenuButtonSize{220.0f, 120.0f};
+constexpr float kBesideMenu = kMenuButtonSize.x + 30.0f;  // the score starts right of the menu button
 
 const glm::vec4 kTrickColor{1.0f, 0.55f, 0.10f, 0.96f};
 const glm::vec4 kSmoothColor{0.10f, 0.70f, 0.92f, 0.96f};
@@ -46,6 +48,7 @@ void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
   kt::Image& score = kt::ui::CreatePanel(canvas, "goScore", {240.0f, 150.0f});
   score.raycastTarget = false;
   TopCorner(score.rectTransform(), true, 50.0f, {240.0f, 150.0f});
+  score.rectTransform().anchoredPosition.x += kBesideMenu;
   hud.goScore = &score.gameObject();
   hud.txScore = &kt::ui::CreateText(score.gameObject(), "txScore", "0", 112.0f);
   hud.txScore->outlineWidth = 4.0f;
@@ -76,6 +79,8 @@ void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
 }
 
 void AddButtons(kt::GameObject& canvas, UISkate& hud) {
+  hud.btnMenu = &kt::ui::CreateButton(canvas, "btnMenu", "MENU", kMenuButtonSize);
+  TopCorner(hud.btnMenu->rectTransform(), true, 50.0f, kMenuButtonSize);
   hud.btnReturn = &RideButton(canvas, "btnReturn", "RETURN", 50.0f);
   hud.btnRun = &RideButton(canvas, "btnRun", "WALK", 190.0f);
   hud.btnCoffin = &RideButton(canvas, "btnCoffin", "LIE DOWN", 330.0f);

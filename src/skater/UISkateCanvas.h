@@ -8,8 +8,8 @@ class Scene;
 // The riding screen's two canvases as the park scene holds them. Both are made inactive: the scene's
 // start-up shows them once the player's rider exists.
 //
-// "goCanvasSkate" (drawn over the sticks) carries UISkate with its widgets: the score cluster at the top
-// left ("goScore"/"txScore", "goBgTrickName"/"txTrick", "goSmooth", "goBgTrickNameNext"/"txTrickNext",
+// "goCanvasSkate" (drawn over the sticks) carries UISkate with its widgets: the menu button "btnMenu" in the
+// top left corner (the screen controller wires it), the score cluster beside and below it ("goScore"/"txScore", "goBgTrickName"/"txTrick", "goSmooth", "goBgTrickNameNext"/"txTrickNext",
 // "goEx"/"txEx"/"txExDetail"), the riding buttons at the top right ("btnReturn", "btnRun", "btnCoffin",
 // "btnSkateBack") and the ollie button "btnOllie" over the ollie stick, which also hears its presses.
 kt::GameObject& BuildCanvasSkate(kt::Scene& scene);

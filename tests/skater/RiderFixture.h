@@ -32,9 +32,30 @@ class FakeSound : public SkaterSound {
 // The screen controller, HUD and battle as the rider calls them: they count and remember the calls.
 class FakeScreens : public SkaterScreens {
  public:
-  int menus = 0, selectors = 0;
+  int menus = 0, selectors = 0, headerRefreshes = 0;
+  bool menu = false, skateUi = true, header = false;
+  // The dialogs put up, newest last, with the actions of the latest.
+  std::vector<std::string> dialogs;
+  Action actOk, actYes, actNo;
+  bool dialogOpen = false;
   void OpenMenu() override { ++menus; }
   void SetSelector() override { ++selectors; }
+  bool IsMenu() const override { return menu; }
+  void ShowSkateUI(bool isShow) override { skateUi = isShow; }
+  void ShowHeader(bool isShow) override { header = isShow; }
+  void ResetHeaderInfo() override { ++headerRefreshes; }
+  bool IsDialogActive() const override { return dialogOpen; }
+  void PutDialogOk(const std::string& text, Action ok) override {
+    dialogs.push_back(text);
+    dialogOpen = true;
+    actOk = std::move(ok);
+  }
+  void PutDialogYesNo(const std::string& text, Action yes, Action no) override {
+    dialogs.push_back(text);
+    dialogOpen = true;
+    actYes = std::move(yes);
+    actNo = std::move(no);
+  }
 };
 class FakeHud : public SkaterHud {
  public:

@@ -1,0 +1,239 @@
+#include "ui/UIController.h"
+
+#include "core/DB.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/shell/UIManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "skater/Skater.h"
+#include "skater/SkaterRun.h"
+#include "skater/SkaterState.h"
+#include "ui/UIDialog.h"
+#include "ui/UIHeader.h"
+#include "ui/UIMainMenu.h"
+#include "ui/UISetting.h"
+
+using ModeCamera = SkaterCamera::ModeCamera;
+using State = SkaterState::State;
+
+namespace {
+void Show(kt::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+void Show(kt::Button* b, bool shown) {
+  if (b) b->gameObject().SetActive(shown);
+}
+bool Shown(const kt::GameObject* o) { return o && o->activeSelf(); }
+}  // namespace
+
+void UIController::Awake() { wideResolutionSupport(); }
+
+void UIController::wideResolutionSupport() {
+  const glm::ivec2 screen = scene().System<kt::UiSystem>().screenSize();
+  DB& db = DB::instance();
+  db.IsWide = IsWideScreen(screen.x, screen.y);
+  if (!db.IsWide) return;
+  db.WideMargin = kWideMargin;
+  if (rectUiJoyStick) rectUiJoyStick->anchoredPosition.x += kWideShift;
+  if (rectUiJoyStickOllie) rectUiJoyStickOllie->anchoredPosition.x -= kWideShift;
+  if (btnMenu) btnMenu->rectTransform().anchoredPosition.x += kWideShift;
+}
+
+void UIController::Init(Skater& sk) {
+  skater = &sk;
+  if (!wired_) {
+    wired_ = true;
+    if (btnBack) btnBack->onClick.AddListener([this] { back(); });
+    if (btnMenu) btnMenu->onClick.AddListener([this] { skater->ToMenu(); });
+  }
+  if (uiMainMenu) uiMainMenu->Init();
+  if (uiHeader) {
+    uiHeader->Init();
+    uiHeader->ShowHeader(false);
+  }
+  if (uiEditTrick) uiEditTrick->Init();
+  if (uiEditPark) uiEditPark->Init();
+  OpenSkate();
+}
+
+void UIController::OpenSkate() {
+  DB& db = DB::instance();
+  db.dbTrick.SetQueueTrick();
+  ShowSkateUI(true);
+  ShowHeader(false);
+  Show(btnBack, false);
+  if (uiMainMenu) uiMainMenu->ShowBtns(false);
+  if (cameraController) cameraController->SetSkatePosition();
+  if (skater) skater->MenuToSkate();
+  if (parkEditor) db.SetWarps(parkEditor->GetAllWarps());
+  endPauseBots();
+}
+
+void UIController::OpenMenu() {
+  ShowSkateUI(false);
+  ShowHeader(true);
+  // The menu poses are made for the regular stance.
+  if (skater && skater->transform().localScale().x != 1.0f) skater->SwitchStance();
+  toMain();
+  pauseBots();
+  if (DB::instance().gameMode == DB::MYPARK) rental();
+  if (uiMainMenu) uiMainMenu->ToEditSkater();
+}
+
+void UIController::ShowSkateUI(bool isShow) {
+  Show(goUiOnSkate, isShow);
+  Show(goUiJs, isShow);
+}
+
+void UIController::ShowBattleUI() {
+  Show(goUiBattle, true);
+  ShowSkateUI(true);
+}
+
+void UIController::toMain() {
+  Show(btnBack, true);
+  if (uiMainMenu) uiMainMenu->ShowBtns(true);
+  if (cameraController) cameraController->SetMenuPosition();
+  if (!skater) return;
+  skater->PoseOnMenu(false);
+  skater->SoundStop();
+}
+
+void UIController::toMainLast() {
+  kt::UIManager::Instance().GamePanel();
+  toMain();
+}
+
+void UIController::OpenEditSkater(bool isOpen) {
+  if (uiEditSkater) uiEditSkater->ShowRootMenu(isOpen);
+  if (uiHeader) uiHeader->ShowNameBtn(isOpen);
+  if (!isOpen) toMain();
+}
+
+void UIController::OpenEditTrick(bool isOpen) {
+  if (cameraController) cameraController->SetTabTrickPosition();
+  if (uiEditTrick) uiEditTrick->Show(isOpen);
+  if (isOpen) {
+    if (skater) skater->IdleOnMenu();
+    if (cameraController) cameraController->SetTabTrickPosition();
+  } else {
+    toMain();
+  }
+}
+
+void UIController::OpenEditPark(bool isOpen) {
+  ShowHeader(!isOpen);
+  Show(btnBack, !isOpen);
+  if (uiEditPark) uiEditPark->Show(isOpen);
+  if (isOpen) {
+    if (uiEditPark) uiEditPark->StartDesign();
+    return;
+  }
+  if (skater && skater->skrun) skater->skrun->InitStepPlate();
+  toMain();
+}
+
+void UIController::OpenOtherPark(bool isOpen) {
+  if (uiOtherPark) uiOtherPark->ShowList(isOpen);
+  if (isOpen) {
+    if (cameraController) cameraController->SetTabParkPosition();
+  } else {
+    toMain();
+  }
+}
+
+void UIController::GoOtherPark(int parkId) {
+  DB& db = DB::instance();
+  db.RemoveBots();
+  db.ParkID = parkId;
+  if (parkId == 2) db.gameMode = DB::BATTLE;
+  else if (parkId == 1) db.gameMode = DB::OTHERPARK;
+  else if (parkId == 0) db.gameMode = DB::MYPARK;
+  if (parkEditor) parkEditor->ChangePark();
+  if (skater) skater->ChangePark();
+  OpenSkate();
+  if (uiOtherPark && uiOtherPark->IsShown()) uiOtherPark->ShowList(false);
+}
+
+bool UIController::IsMenu() const {
+  if (Shown(goUiOnSkate)) return false;
+  if (cameraController && cameraController->Mode() == ModeCamera::GACHA) return false;
+  return !(skater && skater->skst && skater->skst->state == State::TIRED);
+}
+
+bool UIController::trickEditorShown() const { return uiEditTrick && uiEditTrick->IsShown(); }
+
+void UIController::SetSelector() {
+  if (uiEditSkater) uiEditSkater->SetAllSelector(DB::instance().Textures);
+}
+
+void UIController::rental() {
+  if (uiGacha) uiGacha->Rental();
+}
+
+void UIController::stopSkater() {
+  if (skater && skater->Rigi) skater->Rigi->SetVelocity(glm::vec3(0.0f));
+}
+
+void UIController::pauseBots() {
+  for (Skater* s : DB::instance().Skaters)
+    if (s && s->IsAi && s->skai) s->skai->ToPause(true);
+}
+
+void UIController::endPauseBots() {
+  for (Skater* s : DB::instance().Skaters)
+    if (s && s->IsAi && s->skai) s->skai->EndPause();
+}
+
+void UIController::ShowHeader(bool isShow) {
+  if (uiHeader) uiHeader->ShowHeader(isShow);
+}
+
+void UIController::ResetHeaderInfo() {
+  if (uiHeader) uiHeader->ResetHeaderInfo();
+}
+
+bool UIController::IsDialogActive() const { return dialog && dialog->IsDialogActive(); }
+
+void UIController::PutDialogOk(const std::string& text, Action actOk) {
+  if (!dialog) return;
+  dialog->PutDialogOk(text);
+  dialog->ActOk = std::move(actOk);
+}
+
+void UIController::PutDialogYesNo(const std::string& text, Action actYes, Action actNo) {
+  if (!dialog) return;
+  dialog->PutDialogYesNo(text);
+  dialog->ActYes = std::move(actYes);
+  dialog->ActNo = std::move(actNo);
+}
+
+std::string_view UIController::ScreenName() const {
+  const DB& db = DB::instance();
+  if (db.gameMode == DB::BATTLE) return "battle";
+  if (cameraController && cameraController->Mode() == ModeCamera::GACHA) return "draw";
+  if (Shown(goUiOnSkate) || !skater) return "riding";
+  if (uiEditPark && uiEditPark->IsShown()) return "park-editor";
+  if (trickEditorShown()) return "trick-editor";
+  if (uiOtherPark && uiOtherPark->IsShown()) return "other-parks";
+  if (uiSetting && uiSetting->IsShown()) return "settings";
+  if ((uiClass && uiClass->IsShown()) || (uiRank && uiRank->IsShown())) return "class";
+  if (uiVisitor && uiVisitor->IsShown()) return "visitors";
+  if (uiEx && uiEx->IsShown()) return "ex";
+  if (uiEditSkater && (uiEditSkater->IsRootActive() || uiEditSkater->IsThmActive())) return "skater-editor";
+  if (uiMainMenu && uiMainMenu->IsActive()) return "main-menu";
+  return "riding";
+}
+
+void UIController::Update() {
+  // The rider stands still on menu screens; in the trick editor it shows the tricks.
+  if (IsMenu() && !trickEditorShown() && skater && skater->Rigi) {
+    skater->Rigi->SetVelocity(glm::vec3(0.0f));
+    skater->Rigi->SetAngularVelocity(glm::vec3(0.0f));
+  }
+  if (scene().System<kt::UiSystem>().input().backPressed()) back();
+}

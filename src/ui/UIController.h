@@ -1,0 +1,117 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "skater/SkaterLinks.h"
+#include "ui/ScreenLinks.h"
+
+namespace kt {
+class Button;
+class GameObject;
+class RectTransform;
+}  // namespace kt
+class PictureController;
+class Skater;
+class UIDialog;
+class UIHeader;
+class UIMainMenu;
+class UISetting;
+
+// The one switcher of the park scene's screens: riding (the on-screen controls), the main menu, the skater,
+// trick and park editors, the other-parks browser and the small panels (class, rank, visitors, EX,
+// settings). It moves the camera and the player's rider into the pose of each screen, pauses the bots while
+// a menu shows, keeps the rider still on menu screens, answers the device back key for every screen, and
+// takes the face picture after the face was changed. Screens (UIController.cpp), the back key
+// (UIControllerBack.cpp).
+class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
+ public:
+  // Joysticks and the menu button come in from the edges of screens at least twice as wide as high.
+  static constexpr float kWideMargin = 100.0f;
+  static constexpr float kWideShift = 50.0f;
+  // How long the rider holds still for the face picture.
+  static constexpr float kCaptureSeconds = 0.5f;
+
+  // --- Set in the scene (the sub-screens by app; a screen left null keeps its menu button hidden) ------
+  Skater* skater = nullptr;
+  ScreenCamera* cameraController = nullptr;
+  ScreenPark* parkEditor = nullptr;
+  UIDialog* dialog = nullptr;
+  UIHeader* uiHeader = nullptr;
+  UIMainMenu* uiMainMenu = nullptr;
+  TrickDrawScreen* uiGacha = nullptr;
+  PictureController* pictureController = nullptr;
+  MenuPanel* uiClass = nullptr;
+  MenuPanel* uiRank = nullptr;
+  VisitorPanel* uiVisitor = nullptr;
+  MenuPanel* uiEx = nullptr;
+  UISetting* uiSetting = nullptr;
+  EditSkaterScreen* uiEditSkater = nullptr;
+  EditTrickScreen* uiEditTrick = nullptr;
+  EditParkScreen* uiEditPark = nullptr;
+  OtherParkScreen* uiOtherPark = nullptr;
+  kt::GameObject* goUiOnSkate = nullptr;  // the riding overlay
+  kt::GameObject* goUiJs = nullptr;       // the joysticks
+  kt::RectTransform* rectUiJoyStick = nullptr;
+  kt::RectTransform* rectUiJoyStickOllie = nullptr;
+  kt::GameObject* goUiBattle = nullptr;
+  kt::Button* btnBack = nullptr;
+  kt::Button* btnMenu = nullptr;
+  glm::vec3 skaterPosBack{0.0f};  // where the rider stood before a trick draw or rental
+  bool onCapture = false;
+
+  // DB.IsWide for a screen of `width` x `height` pixels: at least twice as wide as high.
+  static bool IsWideScreen(int width, int height) { return height > 0 && width / height > 1; }
+
+  void Init(Skater& sk);
+  void OpenSkate();
+  void OpenMenu() override;
+  void ShowSkateUI(bool isShow) override;
+  void ShowBattleUI();
+  void toMain();
+  // Leaves the skater editor: the shell's game panel, then the main-menu buttons.
+  void toMainLast();
+  void OpenEditSkater(bool isOpen);
+  void OpenEditTrick(bool isOpen);
+  void OpenEditPark(bool isOpen);
+  void OpenOtherPark(bool isOpen);
+  void GoOtherPark(int parkId);
+  bool IsMenu() const override;
+  void back();
+  void CaptureFace();
+  void endCapFace();
+  void SetSelector() override;
+  void switchBots() {}
+  void rental();
+
+  // SkaterScreens: the header and the dialog box.
+  void ShowHeader(bool isShow) override;
+  void ResetHeaderInfo() override;
+  bool IsDialogActive() const override;
+  void PutDialogOk(const std::string& text, Action actOk) override;
+  void PutDialogYesNo(const std::string& text, Action actYes, Action actNo) override;
+
+  // The screen that shows, for traces: "riding", "main-menu", "skater-editor", "trick-editor",
+  // "park-editor", "other-parks", "settings", "class", "visitors", "ex", "draw" or "battle".
+  std::string_view ScreenName() const;
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void wideResolutionSupport();
+  // The back key on the menu's own panels; true when one of them took it.
+  bool backOnPanels();
+  // The back key in the skater editor's root menu.
+  void backFromEditSkater();
+  void leaveEditSkater();
+  void askQuit();
+  void stopSkater();
+  void pauseBots();
+  void endPauseBots();
+  bool trickEditorShown() const;
+
+  bool wired_ = false;
+};

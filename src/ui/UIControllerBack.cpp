@@ -1,0 +1,134 @@
+// The device back key (and the on-screen back button), screen by screen in a fixed order.
+#include "core/DB.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/shell/AdShow.h"
+#include "skater/Skater.h"
+#include "skater/SkaterState.h"
+#include "ui/PictureController.h"
+#include "ui/ScreenText.h"
+#include "ui/UIController.h"
+#include "ui/UIDialog.h"
+#include "ui/UIHeader.h"
+#include "ui/UIMainMenu.h"
+#include "ui/UISetting.h"
+
+using screen_text::ByInterface;
+using screen_text::ByLang;
+
+void UIController::back() {
+  kt::AdShow::Instance().AdInGame();
+  if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+  if (DB::instance().gameMode == DB::BATTLE || onCapture) return;
+  if (uiMainMenu && uiMainMenu->IsActive()) {
+    OpenSkate();
+    return;
+  }
+  if (backOnPanels()) return;
+  if (uiEditSkater && uiEditSkater->IsRootActive()) {
+    backFromEditSkater();
+    return;
+  }
+  if (trickEditorShown()) {
+    DB::instance().dbTrick.SaveInactives(false);
+    uiEditTrick->Show(false);
+    toMain();
+    return;
+  }
+  if (uiOtherPark && uiOtherPark->IsShown()) {
+    if (uiOtherPark->IsPopOpen()) {
+      uiOtherPark->ClosePop();
+      return;
+    }
+    uiOtherPark->ShowList(false);
+    toMain();
+    return;
+  }
+  if (uiEditSkater && uiEditSkater->IsThmActive()) {
+    uiEditSkater->BackRoot();
+    return;
+  }
+  if (uiEditPark && uiEditPark->IsShown()) {
+    uiEditPark->BackAction();
+    return;
+  }
+  askQuit();
+}
+
+bool UIController::backOnPanels() {
+  auto toButtons = [this](bool hideHeader) {
+    if (uiMainMenu) uiMainMenu->ShowBtns(true);
+    if (hideHeader) ShowHeader(false);
+  };
+  for (MenuPanel* panel : {uiClass, uiRank}) {
+    if (panel && panel->IsShown()) {
+      panel->Show(false);
+      toButtons(true);
+      return true;
+    }
+  }
+  if (uiVisitor && uiVisitor->IsShown()) {
+    if (uiVisitor->IsPopOpen()) {
+      uiVisitor->ClosePop();
+    } else {
+      uiVisitor->Show(false);
+      toButtons(true);
+    }
+    return true;
+  }
+  if (uiEx && uiEx->IsShown()) {
+    uiEx->Show(false);
+    toButtons(false);
+    return true;
+  }
+  if (uiSetting && uiSetting->IsShown()) {
+    if (uiSetting->IsPolicyBack()) return true;
+    uiSetting->Show(false);
+    DB::instance().SaveSettings();
+    if (uiVisitor) uiVisitor->ResetExplanation();
+    if (uiEditTrick) uiEditTrick->ResetExplanation();
+    toButtons(false);
+    return true;
+  }
+  return false;
+}
+
+void UIController::backFromEditSkater() {
+  if (uiEditSkater->IsCheckShown()) {
+    PutDialogYesNo(ByInterface("这里有未解锁的道具。你想换回之前的衣服吗?",
+                               "There are unlocked props here. Do you want to return before changing？"),
+                   [this] {
+                     uiEditSkater->ShowRootMenu(false);
+                     if (uiHeader) uiHeader->ShowNameBtn(false);
+                     toMainLast();
+                   },
+                   nullptr);
+    return;
+  }
+  uiEditSkater->ShowRootMenu(false);
+  if (uiHeader) uiHeader->ShowNameBtn(false);
+  const bool faceChanged = uiEditSkater->IsChangeFace();
+  uiEditSkater->ReserveTextures();
+  if (faceChanged) CaptureFace();
+  else toMainLast();
+}
+
+void UIController::askQuit() {
+  stopSkater();
+  PutDialogYesNo(ByLang("ゲームを終了しますか？", "是否要退出？"), [] { kt::Application::Quit(); }, nullptr);
+}
+
+void UIController::CaptureFace() {
+  onCapture = true;
+  if (cameraController) cameraController->SetCaptureFacePosition(DB::instance().Textures["Persons"]);
+  if (skater && skater->skst) skater->skst->StopForCapture(true);
+  if (pictureController) pictureController->TakeFace();
+  Invoke("endCapFace", kCaptureSeconds, [this] { endCapFace(); });
+}
+
+void UIController::endCapFace() {
+  if (skater && skater->skst) skater->skst->StopForCapture(false);
+  toMainLast();
+  onCapture = false;
+}

@@ -1,0 +1,173 @@
+#include "ui/UIDialog.h"
+
+#include "core/DB.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/shell/BrawnManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/ScreenText.h"
+#include "ui/UIController.h"
+#include "ui/UIHeader.h"
+
+using screen_text::ByLang;
+
+namespace {
+bool Shown(const kt::GameObject* o) { return o && o->activeSelf(); }
+void Show(kt::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+void Show(kt::Button* b, bool shown) {
+  if (b) b->gameObject().SetActive(shown);
+}
+void OnClick(kt::Button* b, std::function<void()> act) {
+  if (b) b->onClick.AddListener(std::move(act));
+}
+// Takes a one-shot action out of its slot before running it, so that the action may set a new one.
+void RunOnce(std::function<void()>& slot) {
+  if (!slot) return;
+  auto act = std::move(slot);
+  slot = nullptr;
+  act();
+}
+}  // namespace
+
+void UIDialog::Start() {
+  if (bound_) return;
+  bound_ = true;
+  bindBox();
+  if (DB::instance().gameMode != DB::BATTLE) bindPanels();
+}
+
+void UIDialog::bindBox() {
+  OnClick(btnYes, [this] { toYes(); });
+  OnClick(btnNo, [this] { toNo(); });
+  OnClick(btnOk, [this] { toOk(); });
+}
+
+void UIDialog::toYes() {
+  Show(goDialog, false);
+  auto yes = std::move(ActYes);
+  ActYes = ActNo = nullptr;
+  if (yes) yes();
+}
+
+void UIDialog::toNo() {
+  Show(goDialog, false);
+  auto no = std::move(ActNo);
+  ActYes = ActNo = nullptr;
+  if (no) no();
+}
+
+void UIDialog::toOk() {
+  Show(goDialog, false);
+  RunOnce(ActOk);
+}
+
+void UIDialog::askThen(kt::Button* button, std::string japanese, std::string other, std::function<void()> onYes) {
+  OnClick(button, [this, japanese = std::move(japanese), other = std::move(other), onYes = std::move(onYes)] {
+    PutDialogYesNo(ByLang(japanese, other));
+    ActYes = onYes;
+  });
+}
+
+void UIDialog::bindPanels() {
+  struct Offer {
+    kt::Button* button;
+    int amount;
+  };
+  for (const Offer& o : {Offer{btnCoin100, 100}, Offer{btnCoin500, 500}, Offer{btnCoin1000, 1000}, Offer{btnCoin3000, 3000}}) {
+    const std::string coins = std::to_string(o.amount), price = std::to_string(o.amount / 10);
+    askThen(o.button, coins + " COIN を購入しますか？\nX " + price + " を消費します",
+            "Want to get " + coins + " gold coins?\n\nIt needs " + price + " X cash to exchange",
+            [this, n = o.amount] { toActCoin(n); });
+  }
+  OnClick(btnCoinBack, [this] { RemoveDialog(); });
+  askThen(btnX10, "X 10\n購入しますか？", "Do you want to get 10 X cash ?", [this] { toIAP(10); });
+  for (const Offer& o : {Offer{btnX50, 50}, Offer{btnX100, 100}, Offer{btnX300, 300}}) {
+    const std::string n = std::to_string(o.amount);
+    askThen(o.button, "X " + n + "\n購入しますか？", "你想要获得" + n + "个X现金嘛  ?", [this, k = o.amount] { toIAP(k); });
+  }
+  OnClick(btnXBack, [this] {
+    RemoveDialog();
+    RunOnce(ActEndX);
+  });
+}
+
+void UIDialog::showBox(const std::string& str, bool yesNo) {
+  if (txQuestion) txQuestion->text = str;
+  if (str == strLoading) timeLoading = 0.0f;
+  Show(btnYes, yesNo);
+  Show(btnNo, yesNo);
+  Show(btnOk, !yesNo);
+  Show(goDialog, true);
+}
+
+void UIDialog::PutDialogOk(const std::string& str) { showBox(str, false); }
+void UIDialog::PutDialogYesNo(const std::string& str) { showBox(str, true); }
+void UIDialog::PutDialogCoin() { Show(goXtoCoin, true); }
+void UIDialog::PutDialogX() { Show(goX, true); }
+
+void UIDialog::PutDialogReview() {
+  if (txReview01) txReview01->text = "Enjoying Kickturn ?";
+  if (txReview02) txReview02->text = "Tap a link to rate it on the GooglePlay.";
+  if (txBtnReviewYes) txBtnReviewYes->text = "RATE";
+  if (txBtnReviewNo) txBtnReviewNo->text = "CLOSE";
+}
+
+void UIDialog::RemoveDialog() {
+  Show(goDialog, false);
+  Show(goXtoCoin, false);
+  Show(goX, false);
+}
+
+void UIDialog::RemoveDialogWithoutLoad() {
+  if (!IsLoading()) RemoveDialog();
+}
+
+void UIDialog::RemoveDialogLoading() {
+  if (IsLoading()) RemoveDialog();
+}
+
+bool UIDialog::IsLoading() const { return Shown(goDialog) && txQuestion && txQuestion->text == strLoading; }
+
+bool UIDialog::IsDialogActive() const {
+  if (DB::instance().gameMode == DB::BATTLE) return Shown(goDialog);
+  return Shown(goDialog) || Shown(goXtoCoin);
+}
+
+const std::string* UIDialog::OpenText() const {
+  return Shown(goDialog) && txQuestion ? &txQuestion->text : nullptr;
+}
+
+void UIDialog::toActCoin(int numCoin) {
+  if (ActCoin) ActCoin(numCoin);
+}
+
+void UIDialog::toIAP(int num) {
+  // The follow-up of a pending X purchase waits for the next OK.
+  if (ActEndX) ActOk = [this] { RunOnce(ActEndX); };
+  DB& db = DB::instance();
+  db.CurrentChargedX += num;
+  db.SaveX();
+  refreshHeader();
+}
+
+void UIDialog::Buy10X() {
+  DB& db = DB::instance();
+  db.CurrentChargedX += 10;
+  db.SaveX();
+  refreshHeader();
+}
+
+void UIDialog::refreshHeader() {
+  if (uiController && uiController->uiHeader) uiController->uiHeader->ResetHeaderInfo();
+}
+
+void UIDialog::Update() {
+  if (Shown(goDialog) && txQuestion && txQuestion->text == strLoading) {
+    timeLoading += scene().time().deltaTime;
+    if (timeLoading > kLoadingTimeout) txQuestion->text = ByLang("応答がありません\n", "No response.");
+  }
+  refreshHeader();
+}

@@ -1,0 +1,155 @@
+#include "ui/UIHeader.h"
+
+#include "core/DB.h"
+#include "platform/scene/GameObject.h"
+#include "platform/shell/BrawnManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
+#include "ui/ScreenText.h"
+#include "ui/UIController.h"
+#include "ui/UIDialog.h"
+
+using screen_text::ByInterface;
+using screen_text::ByLang;
+
+namespace {
+void Show(kt::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+void SetText(kt::Text* t, const std::string& s) {
+  if (t && t->text != s) t->text = s;
+}
+bool IsNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+}
+}  // namespace
+
+std::string UIHeader::NameProblem(const std::string& name) {
+  if (name.empty()) return ByLang("無効な文字列です", "Invalid string");
+  const size_t length = kt::CountCodePoints(name);
+  if (length > kNameLimit) {
+    const std::string k = std::to_string(length - kNameLimit);
+    return ByLang("30字以内で入力してください\n" + k + "文字オーバーしています",
+                  "Please enter less than 30 characters. You have exceeded the specified quantity " + k + " 字符.");
+  }
+  for (char c : name)
+    if (!IsNameCharacter(c)) return ByLang("英数字 . - _ 以外は使用できません", "Only alphanumeric characters can be used");
+  return {};
+}
+
+void UIHeader::Init() {
+  if (!bound_) {
+    bound_ = true;
+    if (btnName) btnName->onClick.AddListener([this] { changeName(); });
+    if (inputName) inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
+    for (kt::Button* add : {btnAddX, btnAddCoin, btnAddSta})
+      if (add) add->onClick.AddListener([this] { showAddPanel(); });
+    if (rectBtnName) defRectX_btnName = rectBtnName->anchoredPosition.x;
+    moveForWideScreen();
+  }
+  if (txName) txName->text = DB::instance().UserDisplayName;
+  if (inputName) inputName->gameObject().SetActive(false);
+  ResetHeaderInfo();
+  placeNameButton();
+}
+
+void UIHeader::moveForWideScreen() {
+  const DB& db = DB::instance();
+  if (!db.IsWide) return;
+  auto shift = [](kt::GameObject* o, float dx) {
+    if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
+  };
+  for (kt::GameObject* box : {goSta, goCoin, goX}) shift(box, -db.WideMargin / 2.0f);
+  shift(inputName ? &inputName->gameObject() : nullptr, db.WideMargin / 2.0f);
+  shift(txName ? &txName->gameObject() : nullptr, db.WideMargin / 2.0f);
+  if (rectBtnName) defRectX_btnName += db.WideMargin / 2.0f;
+}
+
+void UIHeader::ShowHeader(bool isShow) {
+  if (isShow) ResetHeaderInfo();
+  Show(goHeader, isShow);
+}
+
+bool UIHeader::IsShown() const { return goHeader && goHeader->activeSelf(); }
+
+void UIHeader::ResetHeaderInfo() {
+  const DB& db = DB::instance();
+  SetText(txCoin, std::to_string(kt::BrawnManager::Instance().Coins()));
+  SetText(txX, std::to_string(db.GetTotalX()));
+  SetText(txSta, std::to_string(db.CurrentSta));
+}
+
+void UIHeader::placeNameButton() {
+  if (rectBtnName && txName) rectBtnName->anchoredPosition.x = defRectX_btnName + txName->preferredWidth();
+}
+
+void UIHeader::changeName() {
+  if (btnName) btnName->gameObject().SetActive(false);
+  if (!inputName) return;
+  inputName->gameObject().SetActive(true);
+  inputName->SetText(DB::instance().UserDisplayName);
+  inputName->ActivateInputField();
+}
+
+void UIHeader::endEdit(const std::string& str) {
+  if (inputName) inputName->gameObject().SetActive(false);
+  if (btnName) btnName->gameObject().SetActive(true);
+  if (const std::string problem = NameProblem(str); !problem.empty()) {
+    if (uiController && uiController->dialog) uiController->dialog->PutDialogOk(problem);
+    return;
+  }
+  DB::instance().ChangeName(str);
+  if (txName) txName->text = str;
+  placeNameButton();
+}
+
+void UIHeader::showAddPanel() {
+  Show(AddPanel, true);
+  Show(AllPanel, false);
+}
+
+void UIHeader::ShowAddCoin() {
+  UIDialog* dialog = uiController ? uiController->dialog : nullptr;
+  if (!dialog) return;
+  dialog->ActCoin = [dialog](int nc) {
+    DB& db = DB::instance();
+    const int price = nc / 10;
+    if (db.GetTotalX() < price) {
+      dialog->PutDialogOk(ByLang("X が足りません", "I'm sorry about youXInsufficient cash"));
+      return;
+    }
+    db.FluctCoin(nc);
+    db.PayX(price, true);
+  };
+  dialog->PutDialogCoin();
+}
+
+void UIHeader::showAddX() {
+  if (uiController && uiController->dialog) uiController->dialog->PutDialogX();
+}
+
+void UIHeader::showAddSta() {
+  UIDialog* dialog = uiController ? uiController->dialog : nullptr;
+  if (!dialog) return;
+  DB& db = DB::instance();
+  if (db.CurrentSta >= 100) {
+    dialog->PutDialogOk(ByInterface("能量已经是满的了。\n", "The energy is full.\n"));
+    return;
+  }
+  dialog->PutDialogYesNo(
+      ByLang("スタミナを全回復しますか？\n\nX 5 消費します", "Want to restore energy ？\nIt needs five X cash to exchange"));
+  dialog->ActYes = [this, dialog] {
+    DB& db = DB::instance();
+    if (db.GetTotalX() < 5) {
+      dialog->PutDialogOk(ByInterface("X币不足", "Not enough X"));
+      return;
+    }
+    db.PayX(5, true);
+    db.FluctStamina(100);
+    dialog->PutDialogOk(ByInterface("能量已恢复", "Energy recovery"));
+    ResetHeaderInfo();
+  };
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace kt {
+class Button;
+class GameObject;
+class InputField;
+class RectTransform;
+class Text;
+}  // namespace kt
+class UIController;
+
+// The bar at the top of the menu screens: the player's display name with its edit button, and the X, coin
+// and stamina boxes with their add buttons. Lives on the header object of the menu canvas.
+class UIHeader : public kt::Behaviour<UIHeader> {
+ public:
+  static constexpr int kNameLimit = 30;
+
+  UIController* uiController = nullptr;
+  kt::GameObject* goHeader = nullptr;
+  kt::Text* txName = nullptr;
+  kt::InputField* inputName = nullptr;
+  kt::Button* btnName = nullptr;
+  kt::RectTransform* rectBtnName = nullptr;
+  float defRectX_btnName = 0.0f;
+  kt::GameObject* goX = nullptr;
+  kt::GameObject* goCoin = nullptr;
+  kt::GameObject* goSta = nullptr;
+  kt::Text* txX = nullptr;
+  kt::Text* txCoin = nullptr;
+  kt::Text* txSta = nullptr;
+  kt::Button* btnAddX = nullptr;
+  kt::Button* btnAddCoin = nullptr;
+  kt::Button* btnAddSta = nullptr;
+  kt::GameObject* AddPanel = nullptr;
+  kt::GameObject* AllPanel = nullptr;
+
+  void Init();
+  void ShowHeader(bool isShow);
+  bool IsShown() const;
+  // The currency boxes show the current totals.
+  void ResetHeaderInfo();
+  void ShowNameBtn(bool isShow) {}
+  void changeName();
+  void endEdit(const std::string& str);
+  void showAddPanel();
+  void ShowAddCoin();
+  void showAddX();
+  void showAddSta();
+
+  // Why `name` cannot be the display name (the message to show), or empty when it can.
+  static std::string NameProblem(const std::string& name);
+
+ private:
+  void placeNameButton();
+  void moveForWideScreen();
+
+  bool bound_ = false;
+};

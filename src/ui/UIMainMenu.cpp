@@ -1,0 +1,170 @@
+#include "ui/UIMainMenu.h"
+
+#include "core/DB.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/ScreenText.h"
+#include "ui/UIController.h"
+#include "ui/UIDialog.h"
+#include "ui/UIHeader.h"
+#include "ui/UISetting.h"
+
+using screen_text::ByInterface;
+using screen_text::ByLang;
+
+namespace {
+void Show(kt::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+void OnClick(kt::Button* b, std::function<void()> act) {
+  if (b) b->onClick.AddListener(std::move(act));
+}
+void ShowButton(kt::Button* b, bool shown) {
+  if (b) b->gameObject().SetActive(shown);
+}
+}  // namespace
+
+void UIMainMenu::Init() {
+  if (!bound_) {
+    bound_ = true;
+    bind();
+    moveForWideScreen();
+  }
+  hideUnwired();
+  const DB& db = DB::instance();
+  SetClassOnBtn(DB::GetClass(db.CurrentRankHistory));
+  SetVisitorOnBtn(db.CurrentVisitor);
+  SetExOnBtn(db.CurrentEx);
+  if (db.VisitAddVisitor > 0) SetInfoVisit();
+}
+
+void UIMainMenu::bind() {
+  OnClick(btnEditSkater, [this] { ToEditSkater(); });
+  OnClick(btnEditTrick, [this] { ToEditTrick(); });
+  OnClick(btnEditPark, [this] { ToEditPark(); });
+  OnClick(btnGoMy, [this] { toGoMyPark(); });
+  OnClick(btnClass, [this] { toClass(); });
+  OnClick(btnSetting, [this] { toSetting(); });
+  OnClick(btnVisitor, [this] { toVisitor(); });
+  OnClick(btnEx, [this] { toEx(); });
+  OnClick(btnBattle, [this] { toOnlineBattle(); });
+  OnClick(btnOtherPark, [this] { toGoOtherPark(); });
+  OnClick(btnCloseInfoVisit, [this] { Show(goInfoVisit, false); });
+}
+
+void UIMainMenu::hideUnwired() {
+  const UIController* c = uiController;
+  ShowButton(btnEditSkater, c && c->uiEditSkater);
+  ShowButton(btnEditTrick, c && c->uiEditTrick);
+  ShowButton(btnEditPark, c && c->uiEditPark);
+  ShowButton(btnOtherPark, c && c->uiOtherPark);
+  ShowButton(btnVisitor, c && c->uiVisitor);
+  ShowButton(btnSetting, c && c->uiSetting);
+  ShowButton(btnEx, c && c->uiEx);
+}
+
+void UIMainMenu::moveForWideScreen() {
+  const DB& db = DB::instance();
+  if (!db.IsWide) return;
+  // The four buttons stand in one column; it moves as one.
+  if (auto* column = goSideBtns ? goSideBtns->GetComponent<kt::RectTransform>() : nullptr)
+    column->anchoredPosition.x += db.WideMargin * 0.7f;
+}
+
+void UIMainMenu::ShowBtns(bool isShow) { Show(goMainBtns, isShow); }
+
+bool UIMainMenu::IsActive() const { return goMainBtns && goMainBtns->activeSelf(); }
+
+void UIMainMenu::ToEditSkater() {
+  ShowBtns(false);
+  uiController->OpenEditSkater(true);
+}
+
+void UIMainMenu::EndEditSkater() {
+  ShowBtns(false);
+  uiController->OpenEditSkater(false);
+}
+
+void UIMainMenu::ToEditTrick() {
+  ShowBtns(false);
+  uiController->OpenEditTrick(true);
+}
+
+void UIMainMenu::ToEditPark() {
+  if (DB::instance().gameMode == DB::OTHERPARK) {
+    uiController->PutDialogOk(ByLang("他人のパークは変更出来ません", "Other skater's park cannot be changed."), nullptr);
+    return;
+  }
+  ShowBtns(false);
+  uiController->OpenEditPark(true);
+}
+
+void UIMainMenu::toGoMyPark() {
+  if (DB::instance().gameMode == DB::OTHERPARK) uiController->GoOtherPark(0);
+  else uiController->OpenSkate();
+  ShowBtns(false);
+}
+
+void UIMainMenu::toGoOtherPark() {
+  ShowBtns(false);
+  uiController->OpenOtherPark(true);
+}
+
+void UIMainMenu::toOnlineBattle() {
+  uiController->PutDialogYesNo(
+      ByLang("10人同時バトルです\nスタミナを30消費します\n入場しますか?",
+             "Battle with 10 skaters at once.\nIt uses 30 stamina.\nEnter?"),
+      [this] {
+        if (DB::instance().CurrentSta < kBattleStamina)
+          uiController->PutDialogOk(ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy"), nullptr);
+      },
+      nullptr);
+}
+
+void UIMainMenu::toClass() {
+  uiController->PutDialogOk(ByInterface("S - A - B - C - D - E - F - G - N\n\n当前等级根据过去的战斗结果计算。",
+                                        "S - A - B - C - D - E - F - G - N\n\nCurrent level calculated from past combat results."),
+                            nullptr);
+}
+
+void UIMainMenu::toSetting() {
+  ShowBtns(false);
+  if (uiController->uiSetting) uiController->uiSetting->Show(true);
+}
+
+void UIMainMenu::toVisitor() {
+  ShowBtns(false);
+  uiController->ShowHeader(false);
+  if (VisitorPanel* visitors = uiController->uiVisitor) {
+    visitors->SetInfo();
+    visitors->Show(true);
+  }
+}
+
+void UIMainMenu::toEx() {
+  ShowBtns(false);
+  if (uiController->uiEx) uiController->uiEx->Show(true);
+}
+
+void UIMainMenu::SetClassOnBtn(const std::string& c) {
+  if (txClass) txClass->text = c;
+}
+
+void UIMainMenu::SetVisitorOnBtn(int v) {
+  if (txVisitor) txVisitor->text = std::to_string(v);
+}
+
+void UIMainMenu::SetExOnBtn(int e) {
+  if (txEx) txEx->text = std::to_string(e);
+}
+
+void UIMainMenu::SetInfoVisit() {
+  const DB& db = DB::instance();
+  const std::string visitors = std::to_string(db.VisitAddVisitor), ex = std::to_string(db.VisitAddEx);
+  if (txInfoVisit)
+    txInfoVisit->text = ByLang(visitors + "人が遊びに来ました\n" + ex + " EX 獲得しました",
+                               visitors + "skater came to my park.\nGot " + ex + " EX.");
+  Show(goInfoVisit, true);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace kt {
+class Button;
+class GameObject;
+class Text;
+}  // namespace kt
+class UIController;
+
+// The main menu: the buttons over the skater on the menu screen (edit skater, tricks and park, ride in my
+// park, class, settings, visitors, EX, battle, other parks) with the class, visitor and EX badges and a
+// one-time notice about visitors who came to the player's park. Lives on the object "MainMenu".
+class UIMainMenu : public kt::Behaviour<UIMainMenu> {
+ public:
+  static constexpr int kBattleStamina = 30;
+
+  UIController* uiController = nullptr;
+  kt::GameObject* goMainBtns = nullptr;
+  kt::GameObject* goSideBtns = nullptr;  // the column of the class, settings, visitor and EX buttons
+  kt::Button* btnEditSkater = nullptr;
+  kt::Button* btnEditTrick = nullptr;
+  kt::Button* btnEditPark = nullptr;
+  kt::Button* btnGoMy = nullptr;
+  kt::Button* btnClass = nullptr;
+  kt::Button* btnSetting = nullptr;
+  kt::Button* btnVisitor = nullptr;
+  kt::Button* btnEx = nullptr;
+  kt::Button* btnBattle = nullptr;
+  kt::Button* btnOtherPark = nullptr;
+  kt::GameObject* goInfoVisit = nullptr;
+  kt::Text* txInfoVisit = nullptr;
+  kt::Button* btnCloseInfoVisit = nullptr;
+  kt::Text* txVisitor = nullptr;  // the child "txVisitor" of btnVisitor
+  kt::Text* txEx = nullptr;       // the child "txEx" of btnEx
+  kt::Text* txClass = nullptr;    // the child "txClass" of btnClass
+
+  void Init();
+  void ShowBtns(bool isShow);
+  bool IsActive() const;
+  void ToEditSkater();
+  void EndEditSkater();
+  void ToEditTrick();
+  void ToEditPark();
+  void toGoMyPark();
+  void toGoOtherPark();
+  void toOnlineBattle();
+  void toClass();
+  void toSetting();
+  void toVisitor();
+  void toEx();
+  void SetClassOnBtn(const std::string& c);
+  void SetVisitorOnBtn(int v);
+  void SetExOnBtn(int e);
+  void SetRankOnBtn(int) {}
+  void SetInfoVisit();
+
+ private:
+  void bind();
+  // Buttons of screens the scene has not wired stay hidden.
+  void hideUnwired();
+  void moveForWideScreen();
+
+  bool bound_ = false;
+};

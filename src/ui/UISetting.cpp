@@ -1,0 +1,97 @@
+#include "ui/UISetting.h"
+
+#include "core/DB.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "skater/ButtonUD.h"
+
+namespace {
+void SetShown(kt::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+// Runs `onRelease` with the horizontal drag of each press of `button`.
+void OnRelease(ButtonUD* button, std::function<void(float)> onRelease) {
+  if (!button) return;
+  button->ActBtnUp = [button, onRelease = std::move(onRelease)] { onRelease(button->DistanceDrag.x); };
+}
+}  // namespace
+
+void UISetting::placeKnob(kt::RectTransform* knob, float x) {
+  if (knob) knob->anchoredPosition.x = x;
+}
+
+void UISetting::Show(bool isShow) {
+  if (isShow) SetInfo();
+  SetShown(goSetting ? goSetting : &gameObject(), isShow);
+}
+
+bool UISetting::IsShown() const { return goSetting ? goSetting->activeSelf() : gameObject().activeSelf(); }
+
+void UISetting::SetInfo() {
+  const DB& db = DB::instance();
+  if (txId) txId->text = db.UserID.substr(0, kIdLength);
+  placeKnob(rectLang, db.Lang == "ja" ? kKnobRight : kKnobLeft);
+  placeKnob(rectSound, db.IsSound ? kKnobLeft : kKnobRight);
+  // The bot knob follows the stored setting too, so that the panel never shows the other side.
+  placeKnob(rectBot, db.IsBot ? kKnobLeft : kKnobRight);
+  resetPolicyText();
+  bind();
+}
+
+void UISetting::bind() {
+  if (bound_) return;
+  bound_ = true;
+  if (btnPolicy) btnPolicy->onClick.AddListener([this] { SetShown(goPolicy, true); });
+  if (btnPolicyDetail)
+    btnPolicyDetail->onClick.AddListener([this] { kt::Log(std::string("Open the privacy page ") + policyAddress); });
+  OnRelease(btnLangJa, [this](float d) { setLang(!(d < -kDragSwitch)); });
+  OnRelease(btnLangEn, [this](float d) { setLang(d > kDragSwitch); });
+  OnRelease(btnSoundOff, [this](float d) {
+    if (!(d < -kDragSwitch)) setSound(false);
+  });
+  OnRelease(btnSoundOn, [this](float d) {
+    if (!(d > kDragSwitch)) setSound(true);
+  });
+  OnRelease(btnBotOff, [this](float d) {
+    if (!(d < -kDragSwitch)) setBot(false);
+  });
+  OnRelease(btnBotOn, [this](float d) {
+    if (!(d > kDragSwitch)) setBot(true);
+  });
+}
+
+void UISetting::setLang(bool japanese) {
+  DB::instance().Lang = japanese ? "ja" : "en";
+  placeKnob(rectLang, japanese ? kKnobRight : kKnobLeft);
+  resetPolicyText();
+}
+
+void UISetting::setSound(bool on) {
+  DB::instance().IsSound = on;
+  placeKnob(rectSound, on ? kKnobLeft : kKnobRight);
+}
+
+void UISetting::setBot(bool on) {
+  DB::instance().IsBot = on;
+  placeKnob(rectBot, on ? kKnobLeft : kKnobRight);
+}
+
+void UISetting::resetPolicyText() {
+  const std::string& lang = DB::instance().Lang;
+  SetShown(goTxPolicyJa, lang == "ja");
+  SetShown(goTxPolicyEn, lang == "en");
+}
+
+bool UISetting::IsPolicyBack() {
+  if (!goPolicy || !goPolicy->activeSelf()) return false;
+  goPolicy->SetActive(false);
+  return true;
+}
+
+void UISetting::SoundOn() { setSound(true); }
+void UISetting::SoundOff() { setSound(false); }
+void UISetting::AIOn() { setBot(true); }
+void UISetting::AIOff() { setBot(false); }

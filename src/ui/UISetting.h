@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "ui/ScreenLinks.h"
+
+namespace kt {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace kt
+class ButtonUD;
+class UIController;
+
+// The settings panel: the player id, the language, sound and bot switches (a knob that sits left or right;
+// tap a side or drag the knob across) and the privacy policy page.
+class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
+ public:
+  // Knob positions, canvas units from the switch's left edge, and the drag that counts as a swipe.
+  static constexpr float kKnobLeft = 45.0f;
+  static constexpr float kKnobRight = 215.0f;
+  static constexpr float kDragSwitch = 20.0f;
+  static constexpr int kIdLength = 10;
+
+  UIController* uiController = nullptr;
+  kt::GameObject* goSetting = nullptr;  // the panel
+  kt::Text* txId = nullptr;
+  ButtonUD* btnLangJa = nullptr;
+  ButtonUD* btnLangEn = nullptr;
+  ButtonUD* btnSoundOn = nullptr;
+  ButtonUD* btnSoundOff = nullptr;
+  ButtonUD* btnBotOn = nullptr;
+  ButtonUD* btnBotOff = nullptr;
+  kt::RectTransform* rectLang = nullptr;
+  kt::RectTransform* rectSound = nullptr;
+  kt::RectTransform* rectBot = nullptr;
+  kt::Button* btnPolicy = nullptr;
+  kt::GameObject* goPolicy = nullptr;
+  kt::GameObject* goTxPolicyJa = nullptr;
+  kt::GameObject* goTxPolicyEn = nullptr;
+  kt::Button* btnPolicyDetail = nullptr;
+  // Where the policy detail button sends the player's browser.
+  const char* policyAddress = "https://policies.google.com/privacy";
+
+  // Fills the panel and binds its switches; runs when the panel is first shown.
+  void SetInfo();
+  void resetPolicyText();
+  bool IsPolicyBack();
+  void SoundOn();
+  void SoundOff();
+  void AIOn();
+  void AIOff();
+
+  // MenuPanel.
+  void Show(bool isShow) override;
+  bool IsShown() const override;
+
+ private:
+  void bind();
+  void setLang(bool japanese);
+  void setSound(bool on);
+  void setBot(bool on);
+  static void placeKnob(kt::RectTransform* knob, float x);
+
+  bool bound_ = false;
+};

@@ -1,0 +1,179 @@
+// The screen controller in the game's own scene: the start in riding, the menu, the back key screen by
+// screen, the stillness of the rider on menu screens and the wide-screen rule.
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/RectTransform.h"
+#include "ScreensFixture.h"
+#include "ui/UIHeader.h"
+
+namespace {
+
+// A bot's driver that remembers how it was paused.
+class PauseDriver : public SkaterDriver {
+ public:
+  int pauses = 0, ends = 0;
+  bool stopped = false;
+  void Init() override {}
+  void ToFixedUpdate() override {}
+  void SetAvatar(const std::string&) override {}
+  void SetAvatarRandom() override {}
+  void ToPause(bool isStop) override {
+    ++pauses;
+    stopped = isStop;
+  }
+  void EndPause() override { ++ends; }
+};
+
+// A trick editor that only shows and hides.
+class ShownTrickEditor : public EditTrickScreen {
+ public:
+  bool shown = false;
+  void Init() override {}
+  void Show(bool isShow) override { shown = isShow; }
+  bool IsShown() const override { return shown; }
+  void ResetExplanation() override {}
+};
+
+TEST_F(ScreensTest, GameStartsRidingAndTheMenuOpensOnTheSkaterEditor) {
+  Start();
+  EXPECT_EQ(screen(), "riding");
+  EXPECT_EQ(player->skst->state, State::IDLE);
+  EXPECT_TRUE(shown("btnMenu"));
+  EXPECT_FALSE(shown("goHeader"));
+  EXPECT_FALSE(shown("btnBack"));
+
+  ASSERT_TRUE(Tap("btnMenu"));
+  EXPECT_EQ(screen(), "skater-editor");
+  EXPECT_TRUE(shown("goHeader"));
+  EXPECT_TRUE(shown("btnPersons"));
+  EXPECT_FALSE(shown("goMainBtns"));
+  EXPECT_FALSE(shown("btnMenu"));
+  EXPECT_EQ(player->skst->state, State::POSE);
+}
+
+// Back from the skater editor's root shows the main menu; back from there returns to riding; back while
+// riding asks whether to quit.
+TEST_F(ScreensTest, BackWalksFromTheSkaterEditorThroughTheMainMenuToRiding) {
+  Start();
+  Tap("btnMenu");
+  Back();
+  EXPECT_EQ(screen(), "main-menu");
+  EXPECT_TRUE(shown("btnEditSkater"));
+  EXPECT_TRUE(shown("btnBattle"));
+  EXPECT_TRUE(shown("btnGoMy"));
+  EXPECT_TRUE(shown("btnBack"));
+  ASSERT_TRUE(Tap("btnEditSkater"));
+  EXPECT_EQ(screen(), "skater-editor");
+  ASSERT_TRUE(Tap("btnBack"));
+  EXPECT_EQ(screen(), "main-menu");
+  Back();
+  EXPECT_EQ(screen(), "riding");
+  EXPECT_EQ(player->skst->state, State::IDLE);
+  EXPECT_FALSE(shown("goHeader"));
+
+  Back();
+  ASSERT_NE(dialogText(), nullptr);
+  EXPECT_EQ(*dialogText(), "ゲームを終了しますか？");
+  ASSERT_TRUE(Tap("btnYes"));
+  EXPECT_TRUE(kt::Application::quitRequested());
+}
+
+// A main-menu button whose screen the scene has not wired stays hidden.
+TEST_F(ScreensTest, ButtonsOfUnwiredScreensStayHidden) {
+  Start();
+  Tap("btnMenu");
+  Back();
+  for (const char* name : {"btnEditTrick", "btnEditPark", "btnOtherPark", "btnVisitor"})
+    EXPECT_FALSE(shown(name)) << name;
+  EXPECT_TRUE(Tap("btnGoMy"));
+  EXPECT_EQ(screen(), "riding");
+}
+
+TEST_F(ScreensTest, BackWithADialogOpenClosesItAndGoesBackUnderneath) {
+  Start();
+  Tap("btnMenu");
+  Back();
+  Tap("btnClass");
+  ASSERT_NE(dialogText(), nullptr);
+  Back();
+  EXPECT_EQ(dialogText(), nullptr);
+  EXPECT_EQ(screen(), "riding");
+}
+
+// In a battle, and while the face picture is taken, back only closes an open dialog.
+TEST_F(ScreensTest, BackDoesNothingMoreInABattleOrDuringTheFaceCapture) {
+  Start();
+  Tap("btnMenu");
+  Back();
+  for (bool battle : {true, false}) {
+    DB::instance().gameMode = battle ? DB::BATTLE : DB::MYPARK;
+    screens->onCapture = !battle;
+    screens->PutDialogOk("message", nullptr);
+    Back();
+    EXPECT_EQ(dialogText(), nullptr);
+    EXPECT_TRUE(shown("goMainBtns")) << (battle ? "battle" : "capture");
+  }
+}
+
+TEST_F(ScreensTest, TheMenuTurnsASwitchRiderBackToRegular) {
+  Start();
+  player->SwitchStance();
+  ASSERT_EQ(player->transform().localScale().x, -1.0f);
+  Tap("btnMenu");
+  EXPECT_EQ(player->transform().localScale().x, 1.0f);
+}
+
+// On menu screens the rider cannot drift; in the trick editor it may move to show the tricks.
+TEST_F(ScreensTest, TheRiderStandsStillOnMenuScreensButNotInTheTrickEditor) {
+  Start();
+  ShownTrickEditor trickEditor;
+  screens->uiEditTrick = &trickEditor;
+  Tap("btnMenu");
+  player->Rigi->SetVelocity({3.0f, 0.0f, 4.0f});
+  Frame();
+  EXPECT_EQ(player->Rigi->velocity(), glm::vec3(0.0f));
+
+  screens->OpenEditTrick(true);
+  player->Rigi->SetVelocity({3.0f, 0.0f, 4.0f});
+  Frame();
+  EXPECT_GT(glm::length(player->Rigi->velocity()), 0.1f);
+  EXPECT_EQ(screen(), "trick-editor");
+}
+
+TEST_F(ScreensTest, TheMenuPausesTheBotsAndRidingEndsThePause) {
+  Start();
+  PauseDriver driver;
+  Skater& bot = scene->CreateObject("bot").AddComponent<Skater>();
+  bot.IsAi = true;
+  bot.skai = &driver;
+  DB::instance().Skaters.push_back(&bot);
+  Tap("btnMenu");
+  EXPECT_EQ(driver.pauses, 1);
+  EXPECT_TRUE(driver.stopped);
+  Back();
+  Back();
+  EXPECT_EQ(driver.ends, 1);
+  DB::instance().Skaters.pop_back();
+}
+
+TEST(WideScreen, AtLeastTwiceAsWideAsHigh) {
+  EXPECT_TRUE(UIController::IsWideScreen(2000, 1000));
+  EXPECT_TRUE(UIController::IsWideScreen(2560, 1080));
+  EXPECT_FALSE(UIController::IsWideScreen(1990, 1000));
+  EXPECT_FALSE(UIController::IsWideScreen(1920, 1080));
+}
+
+// On a 21:9 screen the joysticks come in by 50 each and the screens shift their edges by the margin.
+TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
+  for (glm::ivec2 size : {glm::ivec2(1990, 1000), glm::ivec2(2560, 1080)}) {
+    const bool wide = size.x >= 2 * size.y;
+    Start(size);
+    const DB& db = DB::instance();
+    EXPECT_EQ(db.IsWide, wide);
+    const auto x = [&](const char* name) { return scene->Find(name)->GetComponent<kt::RectTransform>()->anchoredPosition.x; };
+    EXPECT_EQ(x("stickPush"), wide ? 50.0f : 0.0f);
+    EXPECT_EQ(x("stickOllie"), wide ? -50.0f : 0.0f);
+    if (wide) EXPECT_EQ(db.WideMargin, 100.0f);
+  }
+}
+
+}  // namespace
