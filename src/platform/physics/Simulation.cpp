@@ -32,18 +32,6 @@ bool Finite(const glm::vec3& position, const glm::quat& rotation) {
          std::isfinite(rotation.w);
 }
 
-const ColliderEntry* EntryOf(const btCollisionObject& object) {
-  return object.getUserIndex() == static_cast<int>(ObjectKind::Collider)
-             ? static_cast<const ColliderEntry*>(object.getUserPointer())
-             : nullptr;
-}
-
-const BodyEntry* BodyOf(const btCollisionObject& object) {
-  return object.getUserIndex() == static_cast<int>(ObjectKind::Body)
-             ? static_cast<const BodyEntry*>(object.getUserPointer())
-             : nullptr;
-}
-
 // Contacts average the two colliders' friction (or take the smaller, see FrictionCombine) and bounciness. A body's contacts come from its part
 // shapes, a mesh's from its triangles (whose shapes carry no entry, so the object's entry answers).
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
@@ -455,7 +443,6 @@ void Simulation::CollectTriggers() {
     const ColliderEntry* entry = EntryOf(*o);
     return entry && entry->trigger;
   };
-  triggers.Begin();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
@@ -478,6 +465,7 @@ void Simulation::Step(float dt) {
   }
   Flush();
   SyncBodies();
+  triggers.Begin();  // the dispatcher reports the step's overlaps as it finds them
   world.stepSimulation(dt, 0, dt);
   WriteBack();
   CollectTriggers();

@@ -6,6 +6,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TriggerDispatcher.h"
 #include "platform/physics/TriggerReports.h"
 
 namespace kt::physics {
@@ -56,6 +57,18 @@ struct BodyEntry {
   bool solid() const { return !parts.empty(); }
 };
 
+// The entry a collision object stands for, or null when it stands for the other kind.
+inline const ColliderEntry* EntryOf(const btCollisionObject& object) {
+  return object.getUserIndex() == static_cast<int>(ObjectKind::Collider)
+             ? static_cast<const ColliderEntry*>(object.getUserPointer())
+             : nullptr;
+}
+inline const BodyEntry* BodyOf(const btCollisionObject& object) {
+  return object.getUserIndex() == static_cast<int>(ObjectKind::Body)
+             ? static_cast<const BodyEntry*>(object.getUserPointer())
+             : nullptr;
+}
+
 // Lets only pairs through that can touch or report: not two parts of one body, not two things without
 // a body, and among solids only pairs with a dynamic body.
 class PairFilter : public btOverlapFilterCallback {
@@ -87,7 +100,7 @@ class Simulation {
   Collider* ColliderAt(const btCollisionObject& object, int index) const;
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  TriggerDispatcher dispatcher{configuration, *this};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter pairFilter;
@@ -119,6 +132,7 @@ class Simulation {
   void SyncBodies();
   // End of a step: dynamic bodies move their objects.
   void WriteBack();
+  // Trigger pairs that the dispatcher left to Bullet's contacts (those with a mesh) join the step's reports.
   void CollectTriggers();
   void AddObject(ColliderEntry& entry, int flags, const glm::vec3& position, const glm::quat& rotation);
 };
