@@ -115,6 +115,7 @@ class Simulation {
   std::vector<Collider*> scratch;
   std::uint64_t seenRevision = 0;
   std::uint64_t nextSerial = 1;
+  double bulletSeconds = 0.0;  // spent inside Bullet's own step so far
   float stepLength = 0.02f;  // of the last step; drag is converted with it
   TriggerReports triggers;
   // Declared last so that it goes first: it still talks to the objects and the parts above on the way out.
@@ -124,6 +125,15 @@ class Simulation {
   void Detach(ColliderEntry& entry);
   void Attach(ColliderEntry& entry);
   void Rebuild(BodyEntry& body);
+  // Takes over the body object's pose and its parts' poses, keeping the body, its shapes and its contacts.
+  void Repose(BodyEntry& body);
+  bool PartShapesServe(const BodyEntry& body) const;
+  // Whether a collider's shape built for an object of scale `built` still serves one of `scale`.
+  static bool ShapeServes(const Collider& collider, const glm::vec3& built, const glm::vec3& scale);
+  // Each part's pose in the body object's frame (`toObject`: world to that frame), with a new shape where
+  // the old one no longer serves.
+  void PlaceParts(BodyEntry& body, const btTransform& toObject);
+  btVector3 InertiaOf(const BodyEntry& body, const btCollisionShape& shape) const;
   void ApplySettings(BodyEntry& body);
   void TakeOut(BodyEntry& body);
   bool PartsMoved(const BodyEntry& body, const glm::vec3& position, const glm::quat& rotation) const;
