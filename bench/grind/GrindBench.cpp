@@ -1,6 +1,7 @@
 // Cost of ten riders grinding long rails with their sparks: the time of one frame (one physics step with
-// every rider's grind step, the rail triggers' reports, the spark showers and clip playback). Heap
-// allocations are counted while they grind; the steady state must not allocate.
+// every rider's grind step, the rail triggers' reports, the spark showers and clip playback), beside
+// Bullet's own step in the same frames (x_bullet). Every heap allocation is counted while they grind; the
+// steady state must not allocate.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -11,8 +12,8 @@
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterState.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchRiders.h"
+#include "support/StepCost.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class GrindPark {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
+  const kt::PhysicsWorld& physics() { return scene_.System<kt::PhysicsWorld>(); }
   int grinding() const {
     int n = 0;
     for (const Skater* s : riders_) n += s->grind->grindType != SkaterGrind::GrindType::NONE ? 1 : 0;
@@ -72,18 +74,17 @@ class GrindPark {
 void BM_TenRidersGrinding(benchmark::State& state) {
   GrindPark park;
   park.Frames(1500);  // half a minute: every rider has ground, left and met its rail again
-  const long before = HeapAllocations();
+  const StepCost cost(park.physics());
   long steps = 0, grinding = 0;
   for (auto _ : state) {
     park.Frame();
     ++steps;
     grinding += park.grinding();
   }
-  const long allocations = HeapAllocations() - before;
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+  const bool allocationFree = cost.Report(state, steps);
   // Proof of grinding: how many of the ten riders grind in an average step.
   state.counters["grinding_riders"] = static_cast<double>(grinding) / static_cast<double>(steps);
-  if (allocations > 0) state.SkipWithError("the grinding riders' steady state allocates");
+  if (!allocationFree) state.SkipWithError("the grinding riders' steady state allocates");
 }
 BENCHMARK(BM_TenRidersGrinding)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 // Cost of ten riders riding, jumping and landing on a flat park: the time of one physics step with all
 // riders' game logic (riding steps, air steps, state machines, sensors, scoring, clip playback), beside
-// the bare physics step of the same world. Heap allocations are counted while the riders ride; the
-// steady state must not allocate.
+// Bullet's own step in the same frames (x_bullet). Every heap allocation is counted while the riders ride;
+// the steady state must not allocate.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,8 +10,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchRiders.h"
+#include "support/StepCost.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class RidingPark {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
-  void BarePhysicsStep() { physics_.FixedStep(kStep); }
+  const kt::PhysicsWorld& physics() const { return physics_; }
   long landings() const { return landings_; }
   long falls() const { return falls_; }
 
@@ -70,29 +70,20 @@ class RidingPark {
 void BM_TenRidersStep(benchmark::State& state) {
   RidingPark park;
   park.Frames(3000);  // a minute of riding: every rider has met every clip and every trick
-  const long before = HeapAllocations();
   const long landingsBefore = park.landings(), fallsBefore = park.falls();
+  const StepCost cost(park.physics());
   long steps = 0;
   for (auto _ : state) {
     park.Frame();
     ++steps;
   }
-  const long allocations = HeapAllocations() - before;
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+  const bool allocationFree = cost.Report(state, steps);
   // Proof of riding: landings and falls per rider and minute.
   const double riderMinutes = static_cast<double>(steps) * kStep / 60.0 * kRiders;
   state.counters["landings_per_rider_min"] = static_cast<double>(park.landings() - landingsBefore) / riderMinutes;
   state.counters["falls_per_rider_min"] = static_cast<double>(park.falls() - fallsBefore) / riderMinutes;
-  if (allocations > 0) state.SkipWithError("the riders' steady state allocates");
+  if (!allocationFree) state.SkipWithError("the riders' steady state allocates");
 }
 BENCHMARK(BM_TenRidersStep)->Unit(benchmark::kMicrosecond);
-
-// The same world, the physics step alone.
-void BM_BarePhysicsStep(benchmark::State& state) {
-  RidingPark park;
-  park.Frames(600);
-  for (auto _ : state) park.BarePhysicsStep();
-}
-BENCHMARK(BM_BarePhysicsStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
 
-// Heap allocations made by the whole program so far. A benchmark that compiles AllocationCounter.cpp in
-// has the global allocation functions replaced by counting ones.
+// Heap allocations made by the whole program so far, by anyone (operator new, Bullet, the C library). A
+// benchmark that compiles AllocationCounter.cpp in has the C library's allocator replaced by a counting one.
 long HeapAllocations();

@@ -42,6 +42,7 @@ const char* CommandLine::Usage() {
          "  --trace FILE         write the player's ride to FILE, one JSON line per physics step\n"
          "  --gallery NAME       show a gallery of generated content instead of the park\n"
          "  --clip NAME          with --gallery clips: play only this clip\n"
+         "  --shadow-taps N      soft shadow quality, 1, 4 or 9 (default: 9 on a GPU, 4 in software)\n"
          "  --help               show this text\n";
 }
 
@@ -94,6 +95,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.quitAfter = seconds;
+    } else if (a == "--shadow-taps") {
+      if (!value(text)) return std::nullopt;
+      if (text != "1" && text != "4" && text != "9") {
+        error = "--shadow-taps takes 1, 4 or 9, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      options.shadowTaps = text[0] - '0';
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;

@@ -17,6 +17,7 @@ struct CommandLine {
   std::string trace;               // write the player's ride, one JSON line per physics step
   std::string gallery;             // show a gallery scene ("gallery/NAME") instead of the park
   std::string clip;                // the one clip the clip gallery plays
+  int shadowTaps = 0;              // depth comparisons per shadowed pixel (1, 4 or 9); 0: by renderer
   bool help = false;
 
   // Parses the arguments after the program name. On a bad argument returns nothing and sets `error`.

@@ -99,6 +99,7 @@ int Game::Run() {
       return 1;
     }
     d.renderer = std::make_unique<kt::Renderer>();
+    d.renderer->SetShadowTaps(o.shadowTaps);
     d.uiRenderer = std::make_unique<kt::UiRenderer>();
   } else if (!o.screenshot.empty()) {
     kt::Log("--screenshot needs a window; no picture is written with --headless");

@@ -11,6 +11,7 @@
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterMath.h"
 #include "skater/SkaterRun.h"
+#include "tricks/TrickCatalogue.h"
 
 namespace {
 using State = SkaterState::State;
@@ -26,6 +27,11 @@ const std::string FallOver = "FallOver", RunStart = "RunStart", Running = "Runni
 const std::string RunWait = "RunWait", RunTurnRight = "RunTurnRight", RunTurnLeft = "RunTurnLeft";
 const std::string RunRand = "RunRand", RunJump = "RunJump", RunEnd = "RunEnd", Pose = "Pose";
 const std::string Coffin = "Coffin", CoffinReturn = "CoffinReturn", PoseTired = "PoseTired";
+const std::array<const std::string*, 29> kAll = {
+    &IdleHigh, &IdleMiddle, &IdleLow, &Push,     &TurnRight, &TurnLowRight, &TurnLeft,   &TurnLowLeft,
+    &Air,      &BrakeTail,  &BrakeSlide, &Crouch, &CrouchNollie, &Rand,      &RandShort,  &FallOver,
+    &RunStart, &Running,    &Running2,  &RunWait, &RunTurnRight, &RunTurnLeft, &RunRand,  &RunJump,
+    &RunEnd,   &Pose,       &Coffin,    &CoffinReturn, &PoseTired};
 }  // namespace Clip
 
 constexpr std::array<std::string_view, SkaterState::kStateCount> kStateNames = {
@@ -78,6 +84,19 @@ void SkaterState::Init() {
   Sk = nullptr;
   for (kt::GameObject* o = &gameObject(); o && !Sk; o = o->parent()) Sk = o->GetComponent<Skater>();
   Anm = GetComponent<kt::Animator>();
+  preloadClips();
+}
+
+void SkaterState::preloadClips() {
+  if (!Anm) return;
+  // Every clip the rider can play is ready before it rides, so that a first trick neither bakes its clip
+  // nor grows the player's clip list in the middle of a ride.
+  for (const std::string* clip : Clip::kAll) Anm->HasClip(*clip);
+  std::string motion;
+  for (const TrickInfo& trick : kTrickCatalogue) {
+    motion = trick.MotionName;
+    Anm->HasClip(motion);
+  }
 }
 
 float SkaterState::speed() const { return Sk && Sk->Rigi ? glm::length(Sk->Rigi->velocity()) : 0.0f; }

@@ -55,6 +55,7 @@ class SkaterState : public kt::Behaviour<SkaterState> {
   float postureMeasure();
   bool boardOnSide() const;
   void playClipOf(State s, float a);
+  void preloadClips();
   void toPlayImmediate(const std::string& name);
   void idleFollowsPosture();
   float speed() const;

@@ -13,7 +13,7 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* err
 
 TEST(CommandLine, ReadsEveryOption) {
   auto o = Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--quit-after", "2.5", "--fixed-frames",
-                  "--screenshot", "shot.png"});
+                  "--screenshot", "shot.png", "--shadow-taps", "4"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->dataDir, "/tmp/d");
@@ -21,6 +21,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_DOUBLE_EQ(*o->quitAfter, 2.5);
   EXPECT_TRUE(o->fixedFrames);
   EXPECT_EQ(o->screenshot, "shot.png");
+  EXPECT_EQ(o->shadowTaps, 4);
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
@@ -43,6 +44,7 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--quit-after", "nan"}, "--quit-after needs a number of seconds"},
       {{"--data-dir", ""}, "--data-dir needs a value"},
       {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--shadow-taps", "3"}, "--shadow-taps takes 1, 4 or 9"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -14,6 +14,7 @@ class BoxCollider : public Behaviour<BoxCollider, Collider> {
  private:
   glm::vec3 shapeCenter() const override { return center_; }
   std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& lossyScale) const override;
+  bool mirrorSymmetric() const override { return true; }
 
   glm::vec3 center_{0.0f};
   glm::vec3 size_{1.0f};

@@ -67,6 +67,9 @@ class Collider : public Component {
   virtual glm::vec3 shapeCenter() const { return glm::vec3(0.0f); }
   // The Bullet shape for an object of `lossyScale`, centred on shapeCenter(); null when it has no volume.
   virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& lossyScale) const = 0;
+  // True when the shape is its own mirror image (spheres, boxes, capsules): a scale that only changes sign,
+  // as when a rider switches stance, keeps the shape and only moves it.
+  virtual bool mirrorSymmetric() const { return false; }
 
   bool isTrigger_ = false;
   float friction_ = 0.6f;

@@ -21,6 +21,8 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 
 void PhysicsWorld::FixedStep(float dt) { sim_->Step(dt); }
 
+double PhysicsWorld::bulletStepSeconds() const { return sim_->bulletSeconds; }
+
 void PhysicsWorld::OnComponentDestroyed(Component& component) {
   if (auto* collider = dynamic_cast<Collider*>(&component)) {
     if (collider->entry_) Remove(*collider);

@@ -47,6 +47,10 @@ class PhysicsWorld : public SceneSystem {
   bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,
                   float maxDistance = kInfinity, const QueryFilter& filter = {});
 
+  // Time spent inside Bullet's own step so far: benchmarks set the game's cost beside it, measured in the
+  // same frames.
+  double bulletStepSeconds() const;
+
   void FixedStep(float dt) override;
   void OnComponentDestroyed(Component& component) override;
 

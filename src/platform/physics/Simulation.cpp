@@ -1,6 +1,7 @@
 #include "platform/physics/Simulation.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/physics/Collider.h"
@@ -30,18 +31,6 @@ bool Finite(const glm::vec3& position, const glm::quat& rotation) {
   return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) &&
          std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
          std::isfinite(rotation.w);
-}
-
-const ColliderEntry* EntryOf(const btCollisionObject& object) {
-  return object.getUserIndex() == static_cast<int>(ObjectKind::Collider)
-             ? static_cast<const ColliderEntry*>(object.getUserPointer())
-             : nullptr;
-}
-
-const BodyEntry* BodyOf(const btCollisionObject& object) {
-  return object.getUserIndex() == static_cast<int>(ObjectKind::Body)
-             ? static_cast<const BodyEntry*>(object.getUserPointer())
-             : nullptr;
 }
 
 // Contacts average the two colliders' friction (or take the smaller, see FrictionCombine) and bounciness. A body's contacts come from its part
@@ -103,6 +92,8 @@ Simulation::Simulation(const glm::vec3& g) : gravity(g) {
   world.setGravity(ToBt(g));
   // Static colliders sleep and are refreshed only when their objects move.
   world.setForceUpdateAllAabbs(false);
+  // Moving proxies look for their new pairs once per step, all together, instead of one by one as each moves.
+  broadphase.m_deferedcollide = true;
   world.getPairCache()->setOverlapFilterCallback(&pairFilter);
   gContactAddedCallback = &CombineMaterials;
 }
@@ -269,17 +260,7 @@ void Simulation::Rebuild(BodyEntry& body) {
   const btTransform objectPose = Pose(body.position, body.rotation);
   const btTransform toObject = objectPose.inverse();
 
-  body.childParts = false;
-  for (ColliderEntry* part : body.parts) {
-    const WorldPose pose = PoseOf(part->collider->transform(), part->collider->shapeCenter());
-    if (pose.scale != part->scale) {
-      part->scale = pose.scale;
-      part->shape = part->collider->CreateShape(pose.scale);  // primitives always have a volume
-      part->shape->setUserPointer(part);
-    }
-    part->partPose = toObject * Pose(pose.position, pose.rotation);
-    body.childParts |= &part->collider->gameObject() != &rb.gameObject();
-  }
+  PlaceParts(body, toObject);
 
   btCollisionShape* shape = &placeholder;
   body.offset = btTransform::getIdentity();
@@ -296,8 +277,7 @@ void Simulation::Rebuild(BodyEntry& body) {
   const bool wasKinematic = body.kinematic;
   body.kinematic = rb.isKinematic();
   const btScalar mass = body.kinematic ? 0.0f : rb.mass();
-  btVector3 inertia(0, 0, 0);
-  if (!body.kinematic) shape->calculateLocalInertia(mass, inertia);
+  const btVector3 inertia = InertiaOf(body, *shape);
   if (!body.body) {
     body.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
     body.body->setUserIndex(static_cast<int>(ObjectKind::Body));
@@ -328,6 +308,60 @@ void Simulation::Rebuild(BodyEntry& body) {
   ApplySettings(body);
   world.addRigidBody(body.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   body.inWorld = true;
+}
+
+bool Simulation::ShapeServes(const Collider& collider, const glm::vec3& built, const glm::vec3& scale) {
+  return scale == built || (collider.mirrorSymmetric() && glm::abs(scale) == glm::abs(built));
+}
+
+void Simulation::PlaceParts(BodyEntry& body, const btTransform& toObject) {
+  body.childParts = false;
+  for (ColliderEntry* part : body.parts) {
+    const WorldPose pose = PoseOf(part->collider->transform(), part->collider->shapeCenter());
+    if (!ShapeServes(*part->collider, part->scale, pose.scale)) {
+      part->shape = part->collider->CreateShape(pose.scale);  // primitives always have a volume
+      part->shape->setUserPointer(part);
+    }
+    part->scale = pose.scale;
+    part->partPose = toObject * Pose(pose.position, pose.rotation);
+    body.childParts |= &part->collider->gameObject() != &body.rigidbody->gameObject();
+  }
+}
+
+btVector3 Simulation::InertiaOf(const BodyEntry& body, const btCollisionShape& shape) const {
+  btVector3 inertia(0, 0, 0);
+  if (!body.kinematic) shape.calculateLocalInertia(body.rigidbody->mass(), inertia);
+  return inertia;
+}
+
+bool Simulation::PartShapesServe(const BodyEntry& body) const {
+  for (const ColliderEntry* part : body.parts)
+    if (!ShapeServes(*part->collider, part->scale, part->collider->transform().lossyScale())) return false;
+  return true;
+}
+
+void Simulation::Repose(BodyEntry& body) {
+  const Transform& t = body.rigidbody->transform();
+  body.position = t.position();
+  body.rotation = t.rotation();
+  body.scale = t.lossyScale();
+  const btTransform objectPose = Pose(body.position, body.rotation);
+  PlaceParts(body, objectPose.inverse());
+  btCollisionShape* shape = body.body->getCollisionShape();
+  if (body.compound) {
+    for (int i = 0; i < body.compound->getNumChildShapes(); ++i)
+      body.compound->updateChildTransform(i, body.parts[static_cast<size_t>(i)]->partPose, false);
+    body.compound->recalculateLocalAabb();
+  } else if (body.parts.size() == 1) {
+    body.offset = body.parts.front()->partPose;
+  }
+  if (!body.kinematic) {
+    body.body->setMassProps(body.rigidbody->mass(), InertiaOf(body, *shape));
+    body.body->updateInertiaTensor();
+  }
+  const btTransform bodyPose = objectPose * body.offset;
+  body.body->setWorldTransform(bodyPose);
+  body.body->setInterpolationWorldTransform(bodyPose);
 }
 
 void Simulation::ApplySettings(BodyEntry& body) {
@@ -372,10 +406,11 @@ void Simulation::SyncStatics() {
     // A reparented object has new ancestors to watch.
     for (Transform* t = &collider.transform(); t; t = t->parent()) t->Watch();
     const WorldPose pose = PoseOf(collider.transform(), collider.shapeCenter());
-    if (pose.scale != entry->scale) {
+    if (!ShapeServes(collider, entry->scale, pose.scale)) {
       Queue(*entry);  // a new shape, built by the caller's flush
     } else if ((pose.position != entry->position || pose.rotation != entry->rotation) &&
                Finite(pose.position, pose.rotation)) {
+      entry->scale = pose.scale;
       entry->position = pose.position;
       entry->rotation = pose.rotation;
       entry->object->setWorldTransform(Pose(pose.position, pose.rotation));
@@ -410,7 +445,12 @@ void Simulation::SyncBodies() {
     const bool finite = Finite(position, rotation);
     const bool moved = finite && (position != body.position || rotation != body.rotation);
     if (finite && (t.lossyScale() != body.scale || (body.childParts && PartsMoved(body, position, rotation)))) {
-      Rebuild(body);
+      // A mirror or a moved part keeps the body and its shapes where it can: a rebuild allocates.
+      if (PartShapesServe(body)) {
+        Repose(body);
+      } else {
+        Rebuild(body);
+      }
     } else if (moved) {
       body.position = position;
       body.rotation = rotation;
@@ -424,9 +464,10 @@ void Simulation::SyncBodies() {
 
     for (ColliderEntry* follower : body.followers) {
       const WorldPose pose = PoseOf(follower->collider->transform(), follower->collider->shapeCenter());
-      if (pose.scale != follower->scale) {
+      if (!ShapeServes(*follower->collider, follower->scale, pose.scale)) {
         Queue(*follower);
       } else if (Finite(pose.position, pose.rotation)) {
+        follower->scale = pose.scale;
         follower->object->setWorldTransform(Pose(pose.position, pose.rotation));
       }
     }
@@ -455,7 +496,6 @@ void Simulation::CollectTriggers() {
     const ColliderEntry* entry = EntryOf(*o);
     return entry && entry->trigger;
   };
-  triggers.Begin();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
@@ -478,7 +518,10 @@ void Simulation::Step(float dt) {
   }
   Flush();
   SyncBodies();
+  triggers.Begin();  // the dispatcher reports the step's overlaps as it finds them
+  const auto bulletStart = std::chrono::steady_clock::now();
   world.stepSimulation(dt, 0, dt);
+  bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
   WriteBack();
   CollectTriggers();
   triggers.Deliver();

@@ -6,6 +6,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TriggerDispatcher.h"
 #include "platform/physics/TriggerReports.h"
 
 namespace kt::physics {
@@ -56,6 +57,18 @@ struct BodyEntry {
   bool solid() const { return !parts.empty(); }
 };
 
+// The entry a collision object stands for, or null when it stands for the other kind.
+inline const ColliderEntry* EntryOf(const btCollisionObject& object) {
+  return object.getUserIndex() == static_cast<int>(ObjectKind::Collider)
+             ? static_cast<const ColliderEntry*>(object.getUserPointer())
+             : nullptr;
+}
+inline const BodyEntry* BodyOf(const btCollisionObject& object) {
+  return object.getUserIndex() == static_cast<int>(ObjectKind::Body)
+             ? static_cast<const BodyEntry*>(object.getUserPointer())
+             : nullptr;
+}
+
 // Lets only pairs through that can touch or report: not two parts of one body, not two things without
 // a body, and among solids only pairs with a dynamic body.
 class PairFilter : public btOverlapFilterCallback {
@@ -87,7 +100,7 @@ class Simulation {
   Collider* ColliderAt(const btCollisionObject& object, int index) const;
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  TriggerDispatcher dispatcher{configuration, *this};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter pairFilter;
@@ -102,6 +115,7 @@ class Simulation {
   std::vector<Collider*> scratch;
   std::uint64_t seenRevision = 0;
   std::uint64_t nextSerial = 1;
+  double bulletSeconds = 0.0;  // spent inside Bullet's own step so far
   float stepLength = 0.02f;  // of the last step; drag is converted with it
   TriggerReports triggers;
   // Declared last so that it goes first: it still talks to the objects and the parts above on the way out.
@@ -111,6 +125,15 @@ class Simulation {
   void Detach(ColliderEntry& entry);
   void Attach(ColliderEntry& entry);
   void Rebuild(BodyEntry& body);
+  // Takes over the body object's pose and its parts' poses, keeping the body, its shapes and its contacts.
+  void Repose(BodyEntry& body);
+  bool PartShapesServe(const BodyEntry& body) const;
+  // Whether a collider's shape built for an object of scale `built` still serves one of `scale`.
+  static bool ShapeServes(const Collider& collider, const glm::vec3& built, const glm::vec3& scale);
+  // Each part's pose in the body object's frame (`toObject`: world to that frame), with a new shape where
+  // the old one no longer serves.
+  void PlaceParts(BodyEntry& body, const btTransform& toObject);
+  btVector3 InertiaOf(const BodyEntry& body, const btCollisionShape& shape) const;
   void ApplySettings(BodyEntry& body);
   void TakeOut(BodyEntry& body);
   bool PartsMoved(const BodyEntry& body, const glm::vec3& position, const glm::quat& rotation) const;
@@ -119,6 +142,7 @@ class Simulation {
   void SyncBodies();
   // End of a step: dynamic bodies move their objects.
   void WriteBack();
+  // Trigger pairs that the dispatcher left to Bullet's contacts (those with a mesh) join the step's reports.
   void CollectTriggers();
   void AddObject(ColliderEntry& entry, int flags, const glm::vec3& position, const glm::quat& rotation);
 };

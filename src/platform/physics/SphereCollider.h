@@ -14,6 +14,7 @@ class SphereCollider : public Behaviour<SphereCollider, Collider> {
  private:
   glm::vec3 shapeCenter() const override { return center_; }
   std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& lossyScale) const override;
+  bool mirrorSymmetric() const override { return true; }
 
   glm::vec3 center_{0.0f};
   float radius_ = 0.5f;

@@ -136,15 +136,20 @@ void Upload(Mesh& mesh) {
   glBindVertexArray(0);
 }
 
-// Sharp floors at grazing angles, where the hardware filters for free; a software rasteriser (the virtual
-// displays of tests) spends most of a frame on it, so it goes without.
-bool AnisotropicFilteringPays() {
-  static const bool pays = [] {
+// A software rasteriser (the virtual displays of tests, machines without a GPU) pays for every texture read.
+bool SoftwareRendering() {
+  static const bool software = [] {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = renderer ? renderer : "";
-    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
-    return !software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
   }();
+  return software;
+}
+
+// Sharp floors at grazing angles, where the hardware filters for free; a software rasteriser spends most of
+// a frame on it, so it goes without.
+bool AnisotropicFilteringPays() {
+  static const bool pays = !SoftwareRendering() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
   return pays;
 }
 
@@ -234,6 +239,7 @@ struct Renderer::Impl {
   Uniforms lit, shadow, sky;
   GLuint shadowFramebuffer = 0, shadowTexture = 0, emptyVao = 0;
   std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1);
+  int shadowTaps = 0;  // 0: chosen by the kind of renderer
   ShotTarget shotTarget;
   std::vector<MeshRenderer*> shotRenderers;
 
@@ -374,6 +380,7 @@ struct Renderer::Impl {
     glUniform1f(u.Get("uFogEnd"), light.fogEnd);
     glUniform3fv(u.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
     glUniform1f(u.Get("uShadowTexel"), 1.0f / kShadowMapSize);
+    glUniform1i(u.Get("uShadowTaps"), shadowTaps ? shadowTaps : SoftwareRendering() ? 4 : 9);
     glUniform1i(u.Get("uTexture"), 0);
     glUniform1i(u.Get("uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE1);
@@ -462,6 +469,8 @@ Renderer::~Renderer() {
   glDeleteTextures(1, &impl_->shadowTexture);
   glDeleteVertexArrays(1, &impl_->emptyVao);
 }
+
+void Renderer::SetShadowTaps(int taps) { impl_->shadowTaps = taps == 1 || taps == 4 || taps == 9 ? taps : 0; }
 
 void Renderer::Draw(Scene& scene, int width, int height) {
   Impl& d = *impl_;

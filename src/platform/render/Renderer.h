@@ -26,6 +26,9 @@ class Renderer {
   void DrawShot(Scene& scene, const OffscreenShot& shot);
   // The pixels of the current framebuffer.
   Image Capture(int width, int height) const;
+  // Depth comparisons per pixel for the sun's soft shadow edges: 9, 4 or 1; 0 (the default) takes 9 on a
+  // GPU and 4 on a software rasteriser.
+  void SetShadowTaps(int taps);
 
   struct Stats {
     int drawCalls = 0;

@@ -62,6 +62,7 @@ uniform float uFogEnd;
 uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
+uniform int uShadowTaps;  // depth comparisons per pixel: 9, 4 or 1
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -77,7 +78,15 @@ float sunShadow(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - max(dot(n, -uSunDirection), 0.0);
   float bias = 0.0006 + 0.0025 * slope;
+  if (uShadowTaps == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
   float lit = 0.0;
+  if (uShadowTaps == 4) {
+    // Four filtered comparisons half a texel apart soften the edge almost as well as nine.
+    for (int x = 0; x <= 1; ++x)
+      for (int y = 0; y <= 1; ++y)
+        lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel, p.z - bias));
+    return lit / 4.0;
+  }
   for (int x = -1; x <= 1; ++x)
     for (int y = -1; y <= 1; ++y)
       lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace kt {
 
@@ -52,6 +53,11 @@ class Component {
   virtual void OnTriggerStay(Collider& other) {}
   virtual void OnTriggerExit(Collider& other) {}
 
+  // The per-step and per-frame hooks a concrete class declares: the scene calls only those, so that the
+  // many components without them (colliders, renderers, texts) cost nothing per step.
+  enum Hook : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+  virtual unsigned declaredHooks() const { return kFixedUpdateHook | kUpdateHook | kLateUpdateHook; }
+
   // A copy for a cloned object; field values are copied as they are, then RemapReferences runs.
   virtual std::unique_ptr<Component> Clone() const = 0;
   // Points references into the original object tree at the matching objects of the clone.
@@ -80,6 +86,16 @@ class Behaviour : public Base {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  unsigned declaredHooks() const override {
+    return (Declares<decltype(&Derived::FixedUpdate)> ? Component::kFixedUpdateHook : 0u) |
+           (Declares<decltype(&Derived::Update)> ? Component::kUpdateHook : 0u) |
+           (Declares<decltype(&Derived::LateUpdate)> ? Component::kLateUpdateHook : 0u);
+  }
+
+ private:
+  // A hook that only Component has is the empty default.
+  template <class Hook>
+  static constexpr bool Declares = !std::is_same_v<Hook, void (Component::*)()>;
 };
 
 }  // namespace kt

@@ -67,7 +67,12 @@ void Scene::WakeTree(GameObject& root) {
 
 void Scene::Register(Component& component) {
   components_.push_back(&component);
+  const unsigned hooks = component.declaredHooks();
+  if (hooks & Component::kFixedUpdateHook) fixedUpdaters_.push_back(&component);
+  if (hooks & Component::kUpdateHook) updaters_.push_back(&component);
+  if (hooks & Component::kLateUpdateHook) lateUpdaters_.push_back(&component);
   pendingStart_.push_back(&component);
+  startsDue_ = true;
 }
 
 void Scene::RefreshEnabled(Component& c) {
@@ -86,6 +91,7 @@ void Scene::RefreshEnabled(Component& c) {
   if (on == c.enabledState_) return;
   c.enabledState_ = on;
   if (on) {
+    startsDue_ = true;
     c.OnEnable();
   } else {
     c.OnDisable();
@@ -128,7 +134,8 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) c
 }
 
 void Scene::RunStarts() {
-  if (pendingStart_.empty()) return;
+  if (!startsDue_) return;
+  startsDue_ = false;
   startReady_.clear();
   startWaiting_.clear();
   startReady_.swap(pendingStart_);
@@ -153,11 +160,7 @@ void Scene::FixedStep() {
   time_.fixedTime += time_.fixedDeltaTime;
   time_.time = time_.fixedTime;
   time_.deltaTime = time_.fixedDeltaTime;
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-  }
+  RunHook(fixedUpdaters_, &Component::FixedUpdate);
   for (auto& s : systems_) s.system->FixedStep(time_.fixedDeltaTime);
   time_.time = frameTime;
   time_.deltaTime = frameDelta;
@@ -179,18 +182,22 @@ void Scene::Tick(float frameSeconds) {
   time_.time = target;
   time_.deltaTime = dt;
 
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
+  // Components made by an Update wait for the next frame, also for their LateUpdate.
+  const size_t lateCount = lateUpdaters_.size();
+  RunHook(updaters_, &Component::Update);
   for (auto& s : systems_) s.system->FrameUpdate(dt);
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  RunHook(lateUpdaters_, &Component::LateUpdate, lateCount);
   RunDelayedCalls();
   ++time_.frameCount;
+}
+
+void Scene::RunHook(const std::vector<Component*>& hooked, void (Component::*hook)(), size_t count) {
+  // Components made by a hook wait for the next pass: only those there when it began are visited.
+  count = std::min(count, hooked.size());
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = hooked[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+  }
 }
 
 void Scene::Invoke(Component& owner, const std::string& name, float delaySeconds, std::function<void()> action) {
@@ -230,7 +237,8 @@ void Scene::ForgetComponent(Component& c) {
   if (c.awoken_) c.OnDestroy();
   for (auto& s : systems_) s.system->OnComponentDestroyed(c);
   CancelInvoke(c, nullptr);
-  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
   std::erase(pendingStart_, &c);
 }
 
@@ -266,7 +274,7 @@ void Scene::EndFrame() {
     o->DetachFromParent();  // the returned owner deletes the tree
   }
   if (!objects.empty() || !components.empty()) {
-    std::erase(components_, nullptr);
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
     std::erase(objects_, nullptr);
   }
 }

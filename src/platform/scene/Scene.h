@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +101,8 @@ class Scene {
   void RefreshEnabled(Component& component);
   void RunStarts();
   void FixedStep();
+  // Calls `hook` on the first `count` components of `hooked` that are started, active and enabled.
+  void RunHook(const std::vector<Component*>& hooked, void (Component::*hook)(), size_t count = SIZE_MAX);
   void RunDelayedCalls();
   void DestroyNow(GameObject& object);
   void ForgetComponent(Component& component);
@@ -111,7 +114,11 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<GameObject*> objects_;    // creation order; null where destroyed, compacted at EndFrame
   std::vector<Component*> components_;  // creation order; null where destroyed, compacted at EndFrame
+  // The components that declare each hook, in creation order; null where destroyed, compacted at EndFrame.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> pendingStart_;
+  // Set when a component joins or becomes active-and-enabled: only then can one more Start be due.
+  bool startsDue_ = false;
   // Scratch lists of RunStarts, kept so that components waiting on inactive objects cost no allocation.
   std::vector<Component*> startReady_, startWaiting_;
   std::vector<SystemEntry> systems_;

@@ -113,7 +113,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
   UiSystem* ui = scene.FindSystem<UiSystem>();
   if (!ui || width <= 0 || height <= 0) return;
   ui->SetScreenSize({width, height});
-  ui->LayOut();
+  ui->LayOutForDrawing();
   Font& font = Font::Default();
   font.BeginFrame();
   d.batch.Begin({width, height});

@@ -231,7 +231,9 @@ void UiSystem::CancelInactiveReceivers() {
 
 void UiSystem::ProcessInput(Input& input) {
   input_ = &input;
-  LayOut();
+  // Without a drawing since the last input (headless), the game may have moved anything meanwhile.
+  if (!drawnLayout_ || layoutDirty_) LayOut();
+  drawnLayout_ = false;
   CancelInactiveReceivers();
   for (const PointerInput& p : input.pointerInputs()) {
     if (p.pointerId < 0 || p.pointerId >= Input::kMaxPointers) continue;

@@ -37,11 +37,18 @@ class UiSystem : public SceneSystem {
   void SetScreenSize(const glm::ivec2& pixels) { screen_ = glm::max(pixels, glm::ivec2(1)); }
   const glm::ivec2& screenSize() const { return screen_; }
 
-  // Once per frame before the scene's frame: lays out every canvas, then hands the frame's input to the
-  // widgets. The on-screen sticks write their axes into `input`.
+  // Once per frame before the scene's frame: lays out every canvas (unless the last drawing did and nothing
+  // changed since), then hands the frame's input to the widgets. The on-screen sticks write their axes into
+  // `input`.
   void ProcessInput(Input& input);
   // Lays out every active canvas (again); texts changed during the frame are measured here.
   void LayOut();
+  // Lays the canvases out for the frame's drawing. The next frame's input then hits the tree as it was
+  // drawn, without laying it out again, unless something changed since.
+  void LayOutForDrawing() {
+    LayOut();
+    drawnLayout_ = true;
+  }
 
   // The topmost object under a window point that catches pointers, or null.
   GameObject* Raycast(const glm::vec2& screenPosition) const;
@@ -111,6 +118,7 @@ class UiSystem : public SceneSystem {
   std::array<PointerState, Input::kMaxPointers> pointers_{};
   InputField* focused_ = nullptr;
   bool layoutDirty_ = false;
+  bool drawnLayout_ = false;  // the tree is as the last drawing laid it out
 };
 
 }  // namespace kt
