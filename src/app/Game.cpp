@@ -15,6 +15,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/WebPage.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
@@ -99,6 +100,7 @@ int Game::Run() {
     }
     d.renderer = std::make_unique<kt::Renderer>();
     d.renderer->SetShadowTaps(o.shadowTaps);
+    kt::WebPage::Instance().opener = [](const std::string& url) { kt::Window::OpenUrl(url); };
     d.uiRenderer = std::make_unique<kt::UiRenderer>();
   } else if (!o.screenshot.empty()) {
     kt::Log("--screenshot needs a window; no picture is written with --headless");

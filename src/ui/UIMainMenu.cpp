@@ -7,7 +7,9 @@
 #include "platform/ui/Text.h"
 #include "ui/ScreenText.h"
 #include "ui/UIController.h"
+#include "ui/UIClass.h"
 #include "ui/UIDialog.h"
+#include "ui/UIEx.h"
 #include "ui/UIHeader.h"
 #include "ui/UISetting.h"
 
@@ -124,6 +126,12 @@ void UIMainMenu::toOnlineBattle() {
 }
 
 void UIMainMenu::toClass() {
+  // The ladder shows behind the message about how classes are counted.
+  if (UIClass* ladder = uiController->uiClass) {
+    ShowBtns(false);
+    ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
+    ladder->Show(true);
+  }
   uiController->PutDialogOk(ByInterface("S - A - B - C - D - E - F - G - N\n\n当前等级根据过去的战斗结果计算。",
                                         "S - A - B - C - D - E - F - G - N\n\nCurrent level calculated from past combat results."),
                             nullptr);

@@ -2,7 +2,7 @@
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Log.h"
+#include "platform/shell/WebPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -46,7 +46,7 @@ void UISetting::bind() {
   bound_ = true;
   if (btnPolicy) btnPolicy->onClick.AddListener([this] { SetShown(goPolicy, true); });
   if (btnPolicyDetail)
-    btnPolicyDetail->onClick.AddListener([this] { kt::Log(std::string("Open the privacy page ") + policyAddress); });
+    btnPolicyDetail->onClick.AddListener([this] { kt::WebPage::Instance().Open(policyAddress); });
   OnRelease(btnLangJa, [this](float d) { setLang(!(d < -kDragSwitch)); });
   OnRelease(btnLangEn, [this](float d) { setLang(d > kDragSwitch); });
   OnRelease(btnSoundOff, [this](float d) {
