@@ -92,7 +92,7 @@ TEST_F(ScreensTest, BackWithADialogOpenClosesItAndGoesBackUnderneath) {
   Start();
   Tap("btnMenu");
   Back();
-  Tap("btnClass");
+  Tap("btnBattle");
   ASSERT_NE(dialogText(), nullptr);
   Back();
   EXPECT_EQ(dialogText(), nullptr);
