@@ -1,5 +1,6 @@
 #include "ui/LanguageImageComponent.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 void LanguageImageComponent::ChangLanguage(kt::LanguageManager::Language language) {
