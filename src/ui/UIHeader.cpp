@@ -11,16 +11,16 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 #include "ui/ScreenText.h"
+#include "ui/ShowHide.h"
 #include "ui/UIController.h"
 #include "ui/UIDialog.h"
 
 using screen_text::ByInterface;
 using screen_text::ByLang;
 
+using show_hide::Show;
+
 namespace {
-void Show(kt::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 void SetText(kt::Text* t, const std::string& s) {
   if (t && t->text != s) t->text = s;
 }

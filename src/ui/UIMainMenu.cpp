@@ -6,8 +6,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/ScreenText.h"
-#include "ui/UIController.h"
+#include "ui/ShowHide.h"
 #include "ui/UIClass.h"
+#include "ui/UIController.h"
 #include "ui/UIDialog.h"
 #include "ui/UIEx.h"
 #include "ui/UIHeader.h"
@@ -16,17 +17,8 @@
 using screen_text::ByInterface;
 using screen_text::ByLang;
 
-namespace {
-void Show(kt::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-void OnClick(kt::Button* b, std::function<void()> act) {
-  if (b) b->onClick.AddListener(std::move(act));
-}
-void ShowButton(kt::Button* b, bool shown) {
-  if (b) b->gameObject().SetActive(shown);
-}
-}  // namespace
+using show_hide::OnClick;
+using show_hide::Show;
 
 void UIMainMenu::Init() {
   if (!bound_) {
@@ -58,13 +50,13 @@ void UIMainMenu::bind() {
 
 void UIMainMenu::hideUnwired() {
   const UIController* c = uiController;
-  ShowButton(btnEditSkater, c && c->uiEditSkater);
-  ShowButton(btnEditTrick, c && c->uiEditTrick);
-  ShowButton(btnEditPark, c && c->uiEditPark);
-  ShowButton(btnOtherPark, c && c->uiOtherPark);
-  ShowButton(btnVisitor, c && c->uiVisitor);
-  ShowButton(btnSetting, c && c->uiSetting);
-  ShowButton(btnEx, c && c->uiEx);
+  Show(btnEditSkater, c && c->uiEditSkater);
+  Show(btnEditTrick, c && c->uiEditTrick);
+  Show(btnEditPark, c && c->uiEditPark);
+  Show(btnOtherPark, c && c->uiOtherPark);
+  Show(btnVisitor, c && c->uiVisitor);
+  Show(btnSetting, c && c->uiSetting);
+  Show(btnEx, c && c->uiEx);
 }
 
 void UIMainMenu::moveForWideScreen() {

@@ -177,3 +177,24 @@ TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Going to a park sets the game mode by the park (other values keep it) and starts riding there.
+TEST_F(ScreensTest, GoingToAnotherParkRidesThere) {
+  Start();
+  struct Case {
+    int park;
+    int32_t mode;
+  };
+  for (const Case& c : {Case{1, DB::OTHERPARK}, Case{7, DB::OTHERPARK}, Case{0, DB::MYPARK}}) {
+    Tap("btnMenu");
+    screens->GoOtherPark(c.park);
+    Frame();
+    EXPECT_EQ(DB::instance().gameMode, c.mode) << c.park;
+    EXPECT_EQ(DB::instance().ParkID, c.park);
+    EXPECT_EQ(screen(), "riding");
+  }
+}
+
+}  // namespace
