@@ -23,10 +23,16 @@ const glm::vec2 kSettingsSize{1200.0f, 900.0f};
 const glm::vec2 kTrack{260.0f, 120.0f};
 const glm::vec2 kKnob{90.0f, 100.0f};
 
-kt::Image& CentredPanel(kt::GameObject& parent, const std::string& name, const glm::vec2& size) {
+// A panel in the middle below the header with the component `T` on it and its title; hidden.
+template <class T>
+T& CentredPanel(kt::GameObject& parent, const std::string& name, const glm::vec2& size, const std::string& titleName,
+                const std::string& title, kt::Text** titleOut = nullptr) {
   kt::Image& panel = kt::ui::CreatePanel(parent, name, size);
   panel.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, kBelowHeader}, size);
-  return panel;
+  kt::Text& text = Title(panel.gameObject(), titleName, title);
+  if (titleOut) *titleOut = &text;
+  panel.gameObject().SetActive(false);
+  return panel.gameObject().AddComponent<T>();
 }
 
 kt::Text& RowLabel(kt::GameObject& panel, const std::string& name, const std::string& text, float y) {
@@ -67,11 +73,9 @@ void Switch(kt::GameObject& panel, const std::string& name, float y, const std::
 }
 
 UISetting& AddSettings(kt::GameObject& canvas) {
-  kt::Image& panel = CentredPanel(canvas, "goSetting", kSettingsSize);
-  kt::GameObject& p = panel.gameObject();
-  UISetting& setting = p.AddComponent<UISetting>();
+  UISetting& setting = CentredPanel<UISetting>(canvas, "goSetting", kSettingsSize, "txSettingTitle", "SETTINGS");
+  kt::GameObject& p = setting.gameObject();
   setting.goSetting = &p;
-  Title(p, "txSettingTitle", "SETTINGS");
   float y = -135.0f;
   RowLabel(p, "txIdLabel", "PLAYER ID", y);
   setting.txId = &kt::ui::CreateText(p, "txId", "", 46.0f);
@@ -114,17 +118,14 @@ UISetting& AddSettings(kt::GameObject& canvas) {
   setting.btnPolicyDetail = &MenuButton(policy.gameObject(), "btnPolicyDetail", "DETAILS", {400.0f, 130.0f});
   setting.btnPolicyDetail->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 50.0f}, {400.0f, 130.0f});
   policy.gameObject().SetActive(false);
-  p.SetActive(false);
   return setting;
 }
 
 UIEx& AddEx(kt::GameObject& canvas) {
   const glm::vec2 size{1240.0f, 700.0f};
-  kt::Image& panel = CentredPanel(canvas, "goEx", size);
-  kt::GameObject& p = panel.gameObject();
-  UIEx& ex = p.AddComponent<UIEx>();
+  UIEx& ex = CentredPanel<UIEx>(canvas, "goEx", size, "txExTitle", "EXPERIENCE");
+  kt::GameObject& p = ex.gameObject();
   ex.goEx = &p;
-  Title(p, "txExTitle", "EXPERIENCE");
   ex.txEx = &kt::ui::CreateText(p, "txEx", "", 96.0f);
   ex.txEx->color = kt::theme::kAccent;
   ex.txEx->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 130.0f});
@@ -142,17 +143,16 @@ UIEx& AddEx(kt::GameObject& canvas) {
   ex.btnExSta = buttons[0];
   ex.btnExCoin = buttons[1];
   ex.btnExX = buttons[2];
-  p.SetActive(false);
   return ex;
 }
 
 UIClass& AddClass(kt::GameObject& canvas) {
   const glm::vec2 size{900.0f, 860.0f};
-  kt::Image& panel = CentredPanel(canvas, "goClass", size);
-  kt::GameObject& p = panel.gameObject();
-  UIClass& ladder = p.AddComponent<UIClass>();
+  kt::Text* ladderName = nullptr;
+  UIClass& ladder = CentredPanel<UIClass>(canvas, "goClass", size, "txClassName", "", &ladderName);
+  kt::GameObject& p = ladder.gameObject();
   ladder.goClass = &p;
-  ladder.txName = &Title(p, "txClassName", "");
+  ladder.txName = ladderName;
   // The rungs around the panel's middle, lowest class at the bottom.
   kt::GameObject& rungs = kt::ui::CreateGroup(p, "goRungs");
   kt::ui::RectOf(rungs).Anchor({0.5f, 0.5f}, {0.0f, -40.0f}, {size.x, 600.0f});
@@ -167,15 +167,11 @@ UIClass& AddClass(kt::GameObject& canvas) {
   ladder.goLine = &line.rectTransform();
   ladder.txNum = &kt::ui::CreateText(p, "txNum", "", 48.0f);
   ladder.txNum->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 40.0f}, {size.x - 80.0f, 80.0f});
-  p.SetActive(false);
   return ladder;
 }
 
 UIRank& AddRank(kt::GameObject& canvas) {
-  kt::Image& panel = CentredPanel(canvas, "goRank", {900.0f, 700.0f});
-  Title(panel.gameObject(), "txRankTitle", "RANK");
-  panel.gameObject().SetActive(false);
-  return panel.gameObject().AddComponent<UIRank>();
+  return CentredPanel<UIRank>(canvas, "goRank", {900.0f, 700.0f}, "txRankTitle", "RANK");
 }
 
 }  // namespace
