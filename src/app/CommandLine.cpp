@@ -17,6 +17,17 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "WIDTHxHEIGHT", each a whole number of pixels from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto whole = [](const char* begin, const char* end, int& out) {
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && out >= 1 && out <= 16384;
+  };
+  return whole(text.data(), text.data() + x, width) && whole(text.data() + x + 1, text.data() + text.size(), height);
+}
+
 }  // namespace
 
 namespace {
@@ -43,6 +54,7 @@ const char* CommandLine::Usage() {
          "  --gallery NAME       show a gallery of generated content instead of the park\n"
          "  --clip NAME          with --gallery clips: play only this clip\n"
          "  --shadow-taps N      soft shadow quality, 1, 4 or 9 (default: 9 on a GPU, 4 in software)\n"
+         "  --window WxH         the window's size in pixels (default 1280x720; headless, the UI's layout size)\n"
          "  --help               show this text\n";
 }
 
@@ -79,6 +91,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(options.gallery)) return std::nullopt;
     } else if (a == "--clip") {
       if (!value(options.clip)) return std::nullopt;
+    } else if (a == "--window") {
+      if (!value(text)) return std::nullopt;
+      if (!ParseSize(text, options.windowWidth, options.windowHeight)) {
+        error = "--window needs a size like 1280x720, not \"" + text + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(text)) return std::nullopt;

@@ -15,6 +15,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/WebPage.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
@@ -22,8 +23,6 @@
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-// Without a window the UI is laid out for a window of the default size.
-constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 using Clock = std::chrono::steady_clock;
 }  // namespace
 
@@ -48,7 +47,8 @@ struct Game::Impl {
     if (trace) scene->System<RideTrace>().WriteTo(trace);
   }
   glm::ivec2 ScreenSize() const {
-    return window ? glm::ivec2(window->width(), window->height()) : glm::ivec2(kWindowWidth, kWindowHeight);
+    // Without a window the UI is laid out for a window of the asked size.
+    return window ? glm::ivec2(window->width(), window->height()) : glm::ivec2(options.windowWidth, options.windowHeight);
   }
   // Writes the frame just drawn to `path`; only a window has frames to write.
   void Screenshot(const std::string& path, int w, int h) {
@@ -93,13 +93,14 @@ int Game::Run() {
     return 2;
   }
   if (!o.headless) {
-    d.window = kt::Window::Open("Kickturn", kWindowWidth, kWindowHeight);
+    d.window = kt::Window::Open("Kickturn", o.windowWidth, o.windowHeight);
     if (!d.window) {
       kt::Log("Start with --headless to play without a display.");
       return 1;
     }
     d.renderer = std::make_unique<kt::Renderer>();
     d.renderer->SetShadowTaps(o.shadowTaps);
+    kt::WebPage::Instance().opener = [](const std::string& url) { kt::Window::OpenUrl(url); };
     d.uiRenderer = std::make_unique<kt::UiRenderer>();
   } else if (!o.screenshot.empty()) {
     kt::Log("--screenshot needs a window; no picture is written with --headless");

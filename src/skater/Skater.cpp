@@ -49,6 +49,11 @@ void Skater::blendRotation(const glm::quat& target, float t) { Tra->SetRotation(
 
 void Skater::FixedUpdate() {
   if (IsOtherPeer || !Rigi || !skst) return;
+  if (!staminaStep()) return;
+  if (skst->state == State::TIRED) {
+    tiredStep();
+    return;
+  }
   if (!rideStepStart()) return;
 
   // Wall bump: a sudden loss of speed while riding level means a wall; bounce back from it.

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/physics/RaycastHit.h"
+#include "core/DateTime.h"
 #include "platform/scene/Component.h"
 #include "skater/SkaterLinks.h"
 
@@ -34,7 +35,7 @@ struct SkaterLabel {
 // velocity this controller shapes once per physics step: pushing, steering by heading, braking, sideways
 // grip, a bump back from walls, keeping the board aligned with the ground, and handing over to the air,
 // grind and on-foot steps. Riding (Skater.cpp), jumping and landing (SkaterAir.cpp), set-up, roles and
-// menu poses (SkaterSetUp.cpp).
+// menu poses (SkaterSetUp.cpp), the player's stamina and the exhausted state (SkaterStamina.cpp).
 //
 // A rider made from the template is inert (IsOtherPeer) until SetMySkater (the player) or StartSkater (a
 // bot in DB.Skaters) makes it live.
@@ -65,6 +66,17 @@ class Skater : public kt::Behaviour<Skater> {
   kt::Transform* CenterOfBalance = nullptr;
   kt::Transform* UnderOfBalance = nullptr;
   SkaterLabel txmRank, txmName;
+
+  // --- Stamina (SkaterStamina.cpp; the player's, outside battles) ------------------------------------------
+  static constexpr int32_t kCheckSpan = 50;      // a stamina check every 51 physics steps
+  static constexpr int32_t kTicksForEx = 10;     // every 10th point spent in one park gives EX
+  static constexpr int32_t kTiredSteps = 100;    // an exhausted rider coasts to a stop within this many steps
+  static constexpr int32_t kRefillX = 5;         // X that fill the stamina up again
+  DateTime staTime = kZeroDateTime;              // the last stamina change, as the last menu check saw it
+  DateTime::duration staLastTime{0};             // time left until the next point, at the last check
+  int32_t cntCheckSpan = 0;
+  int32_t consumptionStaminaOnePark = 0;         // points spent in this park since the last EX
+  int32_t cntTired = 0;
 
   // --- Identity -----------------------------------------------------------------------------------------
   std::string UserName, UserClass, UserWear;
@@ -164,6 +176,15 @@ class Skater : public kt::Behaviour<Skater> {
   bool isGroundSurface(const kt::RaycastHit& h) const;  // the floor or a jib
   bool onFoot() const;
   bool rideStepStart();  // the steps before riding proper; false ends the step
+  // The stamina clock at the start of the player's riding step; false ends the step (a menu shows).
+  bool staminaStep();
+  void staminaCheckOnMenu();
+  void staminaCheckRiding();
+  // Landing with no stamina left: the rider is exhausted.
+  bool toTired();
+  // The exhausted rider coasts to a stop, then is offered a refill.
+  void tiredStep();
+  void putTiredDialog();
   void rollingSound(float speed);
   void pushStick(float speed);
   void slopeSteering(float speed);

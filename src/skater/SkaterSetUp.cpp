@@ -162,6 +162,7 @@ void Skater::setupEventCallbacks() {
   eventReceiver->actPushKick = [this] { PushKick(); };
   eventReceiver->actRandingEnd = [this] {
     if (!skst || skst->state == State::AIR || skst->state == State::CROUCH) return;
+    if (toTired()) return;
     skst->ToState(State::IDLE, true);
   };
   eventReceiver->actRunRandingEnd = [this] {
@@ -224,6 +225,7 @@ void Skater::PoseOnMenu(bool returnRot) {
 
 void Skater::ChangePark() {
   if (score) score->Points = 0;
+  consumptionStaminaOnePark = 0;
   if (skrun) skrun->InitStepPlate();
   Tra->SetPosition(DB::instance().GetRandomPosition());
   // The rider drops into the new park.

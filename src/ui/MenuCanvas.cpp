@@ -1,5 +1,7 @@
 // The menu canvas: the screen controller, the header, the main menu and the back button.
 #include "platform/scene/Scene.h"
+#include "ui/PanelCanvas.h"
+#include "ui/PictureController.h"
 #include "ui/ScreenCanvases.h"
 #include "ui/ScreenWidgets.h"
 #include "ui/UIController.h"
@@ -51,13 +53,14 @@ UIHeader& AddHeader(kt::GameObject& canvas) {
 
   header.txName = &kt::ui::CreateText(bar.gameObject(), "txName", "", 56.0f);
   header.txName->alignment = kt::TextAlign::MiddleLeft;
-  header.txName->rectTransform().Anchor({0.0f, 0.5f}, {kEdge, 0.0f}, {760.0f, kHeaderHeight});
-  kt::Button& edit = kt::ui::CreateButton(bar.gameObject(), "btnName", "EDIT", {170.0f, kt::theme::kTouchTarget});
-  edit.rectTransform().Anchor({0.0f, 0.5f}, {kEdge + 30.0f, 0.0f}, {170.0f, kt::theme::kTouchTarget});
+  header.txName->rectTransform().Anchor({0.0f, 0.5f}, {kEdge, 0.0f}, {UIHeader::kNameWidth, kHeaderHeight});
+  kt::Button& edit = kt::ui::CreateButton(bar.gameObject(), "btnName", "EDIT NAME", {280.0f, kt::theme::kTouchTarget});
+  edit.rectTransform().Anchor({0.0f, 0.5f}, {kEdge + 30.0f, 0.0f}, {280.0f, kt::theme::kTouchTarget});
   header.btnName = &edit;
   header.rectBtnName = &edit.rectTransform();
-  kt::InputField& input = kt::ui::CreateInputField(bar.gameObject(), "inputName", "", {760.0f, kt::theme::kTouchTarget});
-  input.rectTransform().Anchor({0.0f, 0.5f}, {kEdge, 0.0f}, {760.0f, kt::theme::kTouchTarget});
+  const glm::vec2 field{UIHeader::kNameWidth, kt::theme::kTouchTarget};
+  kt::InputField& input = kt::ui::CreateInputField(bar.gameObject(), "inputName", "", field);
+  input.rectTransform().Anchor({0.0f, 0.5f}, {kEdge, 0.0f}, field);
   input.gameObject().SetActive(false);
   header.inputName = &input;
 
@@ -126,10 +129,13 @@ UIController& BuildCanvasMenu(kt::Scene& scene) {
   UIMainMenu& menu = AddMainMenu(canvas);
   menu.uiController = &controller;
   controller.uiMainMenu = &menu;
+  AddMenuPanels(canvas, controller);
+  controller.pictureController = &canvas.AddComponent<PictureController>();
 
   kt::Button& back = MenuButton(canvas, "btnBack", "BACK", {260.0f, kt::theme::kTouchTarget + 10.0f});
   back.rectTransform().Anchor({0.0f, 0.0f}, {kEdge, kEdge}, {260.0f, kt::theme::kTouchTarget + 10.0f});
   back.gameObject().SetActive(false);
   controller.btnBack = &back;
+  AddTopUpChoices(canvas, header);
   return controller;
 }

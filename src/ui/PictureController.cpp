@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/render/FrameSource.h"
+#include "ui/FrameSquares.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -21,22 +22,36 @@ kt::Image Square(const kt::Image& frame, int left, int bottom, int side) {
 }
 }  // namespace
 
-kt::Image PictureController::ParkSquare(const kt::Image& frame) {
+namespace frame_squares {
+
+kt::Image ParkSquare(const kt::Image& frame) {
   const int h = frame.height;
   return Square(frame, frame.width / 2 - h / 2, 0, h);
 }
 
-kt::Image PictureController::FaceSquare(const kt::Image& frame) {
+kt::Image FaceSquare(const kt::Image& frame) {
   const float s = frame.height / 5.0f;
   const int side = static_cast<int>(s);
   return Square(frame, static_cast<int>(frame.width * 0.5f - s * 0.5f), static_cast<int>(frame.height * 0.5f - s * 0.5f),
                 side);
 }
 
+}  // namespace frame_squares
+
+using frame_squares::FaceSquare;
+using frame_squares::ParkSquare;
+
+namespace {
+// The square reduced to `side` and encoded; nothing without a frame.
+std::vector<uint8_t> Picture(const kt::Image& square, int side) {
+  return square.empty() ? std::vector<uint8_t>{} : square.Resized(side, side).EncodeJpeg(PictureController::kJpegQuality);
+}
+}  // namespace
+
 void PictureController::TakePark() {
   capture = false;
   scene().AtEndOfFrame([this] {
-    parkJpeg = ParkSquare(scene().System<kt::FrameSource>().Read()).Resized(kParkSide, kParkSide).EncodeJpeg(kJpegQuality);
+    parkJpeg = Picture(ParkSquare(scene().System<kt::FrameSource>().Read()), kParkSide);
     capture = true;
   });
 }
@@ -44,7 +59,7 @@ void PictureController::TakePark() {
 void PictureController::TakeFace() {
   capture = false;
   scene().AtEndOfFrame([this] {
-    faceJpeg = FaceSquare(scene().System<kt::FrameSource>().Read()).Resized(kFaceSide, kFaceSide).EncodeJpeg(kJpegQuality);
+    faceJpeg = Picture(FaceSquare(scene().System<kt::FrameSource>().Read()), kFaceSide);
     capture = true;
   });
 }

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Image.h"
 #include "platform/scene/Component.h"
 
 // Still pictures taken from the screen once the frame is drawn: a square of the park, and a small square of
 // the skater's face after the face changed in the skater editor (the screen controller frames the face and
-// holds the rider still first). Each is cut from the middle of the frame, reduced and encoded as JPEG.
+// holds the rider still first). Each is cut from the middle of the frame (FrameSquares.h), reduced and
+// encoded as JPEG.
 class PictureController : public kt::Behaviour<PictureController> {
  public:
   static constexpr int kParkSide = 512;
@@ -19,9 +19,4 @@ class PictureController : public kt::Behaviour<PictureController> {
 
   void TakePark();
   void TakeFace();
-
-  // The park picture's square of a frame: the full height, centred across.
-  static kt::Image ParkSquare(const kt::Image& frame);
-  // The face picture's square of a frame: a fifth of the height, centred.
-  static kt::Image FaceSquare(const kt::Image& frame);
 };

@@ -12,7 +12,10 @@
 #include "skater/Skater.h"
 #include "skater/SkaterRun.h"
 #include "skater/SkaterState.h"
+#include "ui/ShowHide.h"
+#include "ui/UIClass.h"
 #include "ui/UIDialog.h"
+#include "ui/UIEx.h"
 #include "ui/UIHeader.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UISetting.h"
@@ -20,15 +23,8 @@
 using ModeCamera = SkaterCamera::ModeCamera;
 using State = SkaterState::State;
 
-namespace {
-void Show(kt::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-void Show(kt::Button* b, bool shown) {
-  if (b) b->gameObject().SetActive(shown);
-}
-bool Shown(const kt::GameObject* o) { return o && o->activeSelf(); }
-}  // namespace
+using show_hide::Show;
+using show_hide::Shown;
 
 void UIController::Awake() { wideResolutionSupport(); }
 
@@ -41,6 +37,8 @@ void UIController::wideResolutionSupport() {
   if (rectUiJoyStick) rectUiJoyStick->anchoredPosition.x += kWideShift;
   if (rectUiJoyStickOllie) rectUiJoyStickOllie->anchoredPosition.x -= kWideShift;
   if (btnMenu) btnMenu->rectTransform().anchoredPosition.x += kWideShift;
+  // The back button keeps clear of a wide phone's rounded corner like the menu button.
+  if (btnBack) btnBack->rectTransform().anchoredPosition.x += kWideShift;
 }
 
 void UIController::Init(Skater& sk) {

@@ -15,9 +15,12 @@ class RectTransform;
 }  // namespace kt
 class PictureController;
 class Skater;
+class UIClass;
 class UIDialog;
+class UIEx;
 class UIHeader;
 class UIMainMenu;
+class UIRank;
 class UISetting;
 
 // The one switcher of the park scene's screens: riding (the on-screen controls), the main menu, the skater,
@@ -43,10 +46,10 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   UIMainMenu* uiMainMenu = nullptr;
   TrickDrawScreen* uiGacha = nullptr;
   PictureController* pictureController = nullptr;
-  MenuPanel* uiClass = nullptr;
-  MenuPanel* uiRank = nullptr;
+  UIClass* uiClass = nullptr;
+  UIRank* uiRank = nullptr;
   VisitorPanel* uiVisitor = nullptr;
-  MenuPanel* uiEx = nullptr;
+  UIEx* uiEx = nullptr;
   UISetting* uiSetting = nullptr;
   EditSkaterScreen* uiEditSkater = nullptr;
   EditTrickScreen* uiEditTrick = nullptr;

@@ -9,7 +9,9 @@
 #include "ui/PictureController.h"
 #include "ui/ScreenText.h"
 #include "ui/UIController.h"
+#include "ui/UIClass.h"
 #include "ui/UIDialog.h"
+#include "ui/UIEx.h"
 #include "ui/UIHeader.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UISetting.h"
@@ -61,7 +63,7 @@ bool UIController::backOnPanels() {
     if (uiMainMenu) uiMainMenu->ShowBtns(true);
     if (hideHeader) ShowHeader(false);
   };
-  for (MenuPanel* panel : {uiClass, uiRank}) {
+  for (MenuPanel* panel : {static_cast<MenuPanel*>(uiClass), static_cast<MenuPanel*>(uiRank)}) {
     if (panel && panel->IsShown()) {
       panel->Show(false);
       toButtons(true);

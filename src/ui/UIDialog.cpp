@@ -7,22 +7,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/ScreenText.h"
+#include "ui/ShowHide.h"
 #include "ui/UIController.h"
 #include "ui/UIHeader.h"
 
 using screen_text::ByLang;
 
+using show_hide::OnClick;
+using show_hide::Show;
+using show_hide::Shown;
+
 namespace {
-bool Shown(const kt::GameObject* o) { return o && o->activeSelf(); }
-void Show(kt::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-void Show(kt::Button* b, bool shown) {
-  if (b) b->gameObject().SetActive(shown);
-}
-void OnClick(kt::Button* b, std::function<void()> act) {
-  if (b) b->onClick.AddListener(std::move(act));
-}
 // Takes a one-shot action out of its slot before running it, so that the action may set a new one.
 void RunOnce(std::function<void()>& slot) {
   if (!slot) return;

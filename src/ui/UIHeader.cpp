@@ -1,5 +1,7 @@
 #include "ui/UIHeader.h"
 
+#include <algorithm>
+
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/shell/BrawnManager.h"
@@ -9,16 +11,16 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 #include "ui/ScreenText.h"
+#include "ui/ShowHide.h"
 #include "ui/UIController.h"
 #include "ui/UIDialog.h"
 
 using screen_text::ByInterface;
 using screen_text::ByLang;
 
+using show_hide::Show;
+
 namespace {
-void Show(kt::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 void SetText(kt::Text* t, const std::string& s) {
   if (t && t->text != s) t->text = s;
 }
@@ -47,12 +49,31 @@ void UIHeader::Init() {
     if (inputName) inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
     for (kt::Button* add : {btnAddX, btnAddCoin, btnAddSta})
       if (add) add->onClick.AddListener([this] { showAddPanel(); });
+    // Each top-up choice closes the choices and opens its own panel or dialog.
+    const std::pair<kt::Button*, void (UIHeader::*)()> choices[] = {
+        {btnShowAddCoin, &UIHeader::ShowAddCoin}, {btnShowAddX, &UIHeader::showAddX},
+        {btnShowAddSta, &UIHeader::showAddSta}, {btnCloseAdd, nullptr}};
+    for (const auto& [button, open] : choices)
+      if (button)
+        button->onClick.AddListener([this, open] {
+          hideAddPanel();
+          if (open) (this->*open)();
+        });
     if (rectBtnName) defRectX_btnName = rectBtnName->anchoredPosition.x;
     moveForWideScreen();
   }
-  if (txName) txName->text = DB::instance().UserDisplayName;
   if (inputName) inputName->gameObject().SetActive(false);
   ResetHeaderInfo();
+  showName(DB::instance().UserDisplayName);
+}
+
+void UIHeader::showName(const std::string& name) {
+  if (txName) {
+    txName->text = name;
+    txName->fontSize = kNameFont;
+    if (const float width = txName->preferredWidth(); width > kNameWidth)
+      txName->fontSize = std::max(kNameMinFont, kNameFont * kNameWidth / width);
+  }
   placeNameButton();
 }
 
@@ -83,7 +104,7 @@ void UIHeader::ResetHeaderInfo() {
 }
 
 void UIHeader::placeNameButton() {
-  if (rectBtnName && txName) rectBtnName->anchoredPosition.x = defRectX_btnName + txName->preferredWidth();
+  if (rectBtnName && txName) rectBtnName->anchoredPosition.x = defRectX_btnName + std::min(txName->preferredWidth(), kNameWidth);
 }
 
 void UIHeader::changeName() {
@@ -102,13 +123,17 @@ void UIHeader::endEdit(const std::string& str) {
     return;
   }
   DB::instance().ChangeName(str);
-  if (txName) txName->text = str;
-  placeNameButton();
+  showName(str);
 }
 
 void UIHeader::showAddPanel() {
   Show(AddPanel, true);
   Show(AllPanel, false);
+}
+
+void UIHeader::hideAddPanel() {
+  Show(AddPanel, false);
+  Show(AllPanel, true);
 }
 
 void UIHeader::ShowAddCoin() {

@@ -17,6 +17,10 @@ class UIController;
 class UIHeader : public kt::Behaviour<UIHeader> {
  public:
   static constexpr int kNameLimit = 30;
+  // The name's room in canvas units; a longer name is drawn smaller to fit, down to kNameMinFont.
+  static constexpr float kNameWidth = 600.0f;
+  static constexpr float kNameFont = 56.0f;
+  static constexpr float kNameMinFont = 28.0f;
 
   UIController* uiController = nullptr;
   kt::GameObject* goHeader = nullptr;
@@ -34,8 +38,12 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   kt::Button* btnAddX = nullptr;
   kt::Button* btnAddCoin = nullptr;
   kt::Button* btnAddSta = nullptr;
-  kt::GameObject* AddPanel = nullptr;
-  kt::GameObject* AllPanel = nullptr;
+  kt::GameObject* AddPanel = nullptr;  // the top-up choices the add buttons open
+  kt::GameObject* AllPanel = nullptr;  // hidden while they show
+  kt::Button* btnShowAddCoin = nullptr;
+  kt::Button* btnShowAddX = nullptr;
+  kt::Button* btnShowAddSta = nullptr;
+  kt::Button* btnCloseAdd = nullptr;
 
   void Init();
   void ShowHeader(bool isShow);
@@ -46,6 +54,7 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   void changeName();
   void endEdit(const std::string& str);
   void showAddPanel();
+  void hideAddPanel();
   void ShowAddCoin();
   void showAddX();
   void showAddSta();
@@ -54,6 +63,7 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   static std::string NameProblem(const std::string& name);
 
  private:
+  void showName(const std::string& name);
   void placeNameButton();
   void moveForWideScreen();
 

@@ -6,25 +6,19 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/ScreenText.h"
+#include "ui/ShowHide.h"
+#include "ui/UIClass.h"
 #include "ui/UIController.h"
 #include "ui/UIDialog.h"
+#include "ui/UIEx.h"
 #include "ui/UIHeader.h"
 #include "ui/UISetting.h"
 
 using screen_text::ByInterface;
 using screen_text::ByLang;
 
-namespace {
-void Show(kt::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-void OnClick(kt::Button* b, std::function<void()> act) {
-  if (b) b->onClick.AddListener(std::move(act));
-}
-void ShowButton(kt::Button* b, bool shown) {
-  if (b) b->gameObject().SetActive(shown);
-}
-}  // namespace
+using show_hide::OnClick;
+using show_hide::Show;
 
 void UIMainMenu::Init() {
   if (!bound_) {
@@ -56,13 +50,13 @@ void UIMainMenu::bind() {
 
 void UIMainMenu::hideUnwired() {
   const UIController* c = uiController;
-  ShowButton(btnEditSkater, c && c->uiEditSkater);
-  ShowButton(btnEditTrick, c && c->uiEditTrick);
-  ShowButton(btnEditPark, c && c->uiEditPark);
-  ShowButton(btnOtherPark, c && c->uiOtherPark);
-  ShowButton(btnVisitor, c && c->uiVisitor);
-  ShowButton(btnSetting, c && c->uiSetting);
-  ShowButton(btnEx, c && c->uiEx);
+  Show(btnEditSkater, c && c->uiEditSkater);
+  Show(btnEditTrick, c && c->uiEditTrick);
+  Show(btnEditPark, c && c->uiEditPark);
+  Show(btnOtherPark, c && c->uiOtherPark);
+  Show(btnVisitor, c && c->uiVisitor);
+  Show(btnSetting, c && c->uiSetting);
+  Show(btnEx, c && c->uiEx);
 }
 
 void UIMainMenu::moveForWideScreen() {
@@ -124,6 +118,12 @@ void UIMainMenu::toOnlineBattle() {
 }
 
 void UIMainMenu::toClass() {
+  // The ladder shows behind the message about how classes are counted.
+  if (UIClass* ladder = uiController->uiClass) {
+    ShowBtns(false);
+    ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
+    ladder->Show(true);
+  }
   uiController->PutDialogOk(ByInterface("S - A - B - C - D - E - F - G - N\n\n当前等级根据过去的战斗结果计算。",
                                         "S - A - B - C - D - E - F - G - N\n\nCurrent level calculated from past combat results."),
                             nullptr);

@@ -2,16 +2,14 @@
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Log.h"
+#include "platform/shell/WebPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "skater/ButtonUD.h"
+#include "ui/ShowHide.h"
 
 namespace {
-void SetShown(kt::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 // Runs `onRelease` with the horizontal drag of each press of `button`.
 void OnRelease(ButtonUD* button, std::function<void(float)> onRelease) {
   if (!button) return;
@@ -25,7 +23,7 @@ void UISetting::placeKnob(kt::RectTransform* knob, float x) {
 
 void UISetting::Show(bool isShow) {
   if (isShow) SetInfo();
-  SetShown(goSetting ? goSetting : &gameObject(), isShow);
+  show_hide::Show(goSetting ? goSetting : &gameObject(), isShow);
 }
 
 bool UISetting::IsShown() const { return goSetting ? goSetting->activeSelf() : gameObject().activeSelf(); }
@@ -44,9 +42,9 @@ void UISetting::SetInfo() {
 void UISetting::bind() {
   if (bound_) return;
   bound_ = true;
-  if (btnPolicy) btnPolicy->onClick.AddListener([this] { SetShown(goPolicy, true); });
+  if (btnPolicy) btnPolicy->onClick.AddListener([this] { show_hide::Show(goPolicy, true); });
   if (btnPolicyDetail)
-    btnPolicyDetail->onClick.AddListener([this] { kt::Log(std::string("Open the privacy page ") + policyAddress); });
+    btnPolicyDetail->onClick.AddListener([this] { kt::WebPage::Instance().Open(policyAddress); });
   OnRelease(btnLangJa, [this](float d) { setLang(!(d < -kDragSwitch)); });
   OnRelease(btnLangEn, [this](float d) { setLang(d > kDragSwitch); });
   OnRelease(btnSoundOff, [this](float d) {
@@ -81,8 +79,8 @@ void UISetting::setBot(bool on) {
 
 void UISetting::resetPolicyText() {
   const std::string& lang = DB::instance().Lang;
-  SetShown(goTxPolicyJa, lang == "ja");
-  SetShown(goTxPolicyEn, lang == "en");
+  show_hide::Show(goTxPolicyJa, lang == "ja");
+  show_hide::Show(goTxPolicyEn, lang == "en");
 }
 
 bool UISetting::IsPolicyBack() {

@@ -13,7 +13,8 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* err
 
 TEST(CommandLine, ReadsEveryOption) {
   auto o = Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--quit-after", "2.5", "--fixed-frames",
-                  "--screenshot", "shot.png", "--shadow-taps", "4"});
+                  "--screenshot", "shot.png", "--shadow-taps", "4",
+                  "--window", "2560x1080"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->dataDir, "/tmp/d");
@@ -22,11 +23,15 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o->fixedFrames);
   EXPECT_EQ(o->screenshot, "shot.png");
   EXPECT_EQ(o->shadowTaps, 4);
+  EXPECT_EQ(o->windowWidth, 2560);
+  EXPECT_EQ(o->windowHeight, 1080);
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
   EXPECT_FALSE(defaults->seed);
   EXPECT_FALSE(defaults->quitAfter);
+  EXPECT_EQ(defaults->windowWidth, 1280);
+  EXPECT_EQ(defaults->windowHeight, 720);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
@@ -45,6 +50,9 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--data-dir", ""}, "--data-dir needs a value"},
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--shadow-taps", "3"}, "--shadow-taps takes 1, 4 or 9"},
+      {{"--window", "1280"}, "--window needs a size"},
+      {{"--window", "0x720"}, "--window needs a size"},
+      {{"--window", "1280x720x3"}, "--window needs a size"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,4 +1,5 @@
 // The dialog box: one message at a time, each button's action once.
+#include "platform/ui/Text.h"
 #include "ScreensFixture.h"
 
 namespace {
@@ -56,6 +57,34 @@ TEST_F(ScreensTest, LoadingIndicatorOutlastsBackAndTimesOut) {
   EXPECT_NE(dialogText(), nullptr);  // no longer a loading indicator
   dialog.RemoveDialog();
   EXPECT_EQ(dialogText(), nullptr);
+}
+
+// The coin exchange counts as an open dialog, the X packs do not; in a battle only the message box does.
+TEST_F(ScreensTest, WhatCountsAsAnOpenDialog) {
+  Start();
+  UIDialog& dialog = *screens->dialog;
+  dialog.PutDialogX();
+  EXPECT_FALSE(dialog.IsDialogActive());
+  dialog.PutDialogCoin();
+  EXPECT_TRUE(dialog.IsDialogActive());
+  DB::instance().gameMode = DB::BATTLE;
+  EXPECT_FALSE(dialog.IsDialogActive());
+  dialog.PutDialogOk("GO!");
+  EXPECT_TRUE(dialog.IsDialogActive());
+  DB::instance().gameMode = DB::MYPARK;
+  dialog.RemoveDialog();
+  EXPECT_FALSE(dialog.IsDialogActive());
+}
+
+TEST_F(ScreensTest, RatingPromptFillsItsTexts) {
+  Start();
+  UIDialog& dialog = *screens->dialog;
+  dialog.PutDialogReview();
+  EXPECT_EQ(dialog.txReview01->text, "Enjoying Kickturn ?");
+  EXPECT_EQ(dialog.txReview02->text, "Tap a link to rate it on the GooglePlay.");
+  EXPECT_EQ(dialog.txBtnReviewYes->text, "RATE");
+  EXPECT_EQ(dialog.txBtnReviewNo->text, "CLOSE");
+  EXPECT_FALSE(dialog.goReview->activeSelf());  // showing it is the scene's business
 }
 
 }  // namespace

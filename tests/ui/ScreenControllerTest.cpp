@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ScreensFixture.h"
 #include "ui/UIHeader.h"
+#include "ui/UIMainMenu.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(ScreensTest, BackWithADialogOpenClosesItAndGoesBackUnderneath) {
   Start();
   Tap("btnMenu");
   Back();
-  Tap("btnClass");
+  Tap("btnBattle");
   ASSERT_NE(dialogText(), nullptr);
   Back();
   EXPECT_EQ(dialogText(), nullptr);
@@ -172,7 +173,33 @@ TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
     const auto x = [&](const char* name) { return scene->Find(name)->GetComponent<kt::RectTransform>()->anchoredPosition.x; };
     EXPECT_EQ(x("stickPush"), wide ? 50.0f : 0.0f);
     EXPECT_EQ(x("stickOllie"), wide ? -50.0f : 0.0f);
-    if (wide) EXPECT_EQ(db.WideMargin, 100.0f);
+    if (!wide) continue;
+    EXPECT_EQ(db.WideMargin, 100.0f);
+    // The main menu's side column comes in by 70, the header's boxes by 50 from the right.
+    EXPECT_FLOAT_EQ(screens->uiMainMenu->goSideBtns->GetComponent<kt::RectTransform>()->anchoredPosition.x, 60.0f + 70.0f);
+    Tap("btnMenu");
+    EXPECT_FLOAT_EQ(x("goSta"), -100.0f - 50.0f);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Going to a park sets the game mode by the park (other values keep it) and starts riding there.
+TEST_F(ScreensTest, GoingToAnotherParkRidesThere) {
+  Start();
+  struct Case {
+    int park;
+    int32_t mode;
+  };
+  for (const Case& c : {Case{1, DB::OTHERPARK}, Case{7, DB::OTHERPARK}, Case{0, DB::MYPARK}}) {
+    Tap("btnMenu");
+    screens->GoOtherPark(c.park);
+    Frame();
+    EXPECT_EQ(DB::instance().gameMode, c.mode) << c.park;
+    EXPECT_EQ(DB::instance().ParkID, c.park);
+    EXPECT_EQ(screen(), "riding");
   }
 }
 

@@ -286,4 +286,8 @@ double Window::Seconds() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+void Window::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log("Cannot open " + url + ": " + SDL_GetError());
+}
+
 }  // namespace kt

@@ -24,6 +24,8 @@ class Window {
   int height() const;
   // Seconds since the window opened, from the high-resolution clock.
   double Seconds() const;
+  // Opens `url` in the desktop's browser.
+  static void OpenUrl(const std::string& url);
 
  private:
   struct Impl;

@@ -1,0 +1,17 @@
+#include "platform/shell/WebPage.h"
+
+#include "platform/scene/Log.h"
+
+namespace kt {
+
+WebPage& WebPage::Instance() {
+  static WebPage page;
+  return page;
+}
+
+void WebPage::Open(const std::string& url) {
+  Log("Open the web page " + url);
+  if (opener) opener(url);
+}
+
+}  // namespace kt

@@ -1,0 +1,209 @@
+// The menu's panels on the menu canvas: settings with the policy page, EX, the class ladder, the rank panel
+// and the header's top-up choices.
+#include <array>
+
+#include "platform/scene/Scene.h"
+#include "skater/ButtonUD.h"
+#include "ui/PanelCanvas.h"
+#include "ui/ScreenWidgets.h"
+#include "ui/UIClass.h"
+#include "ui/UIController.h"
+#include "ui/UIEx.h"
+#include "ui/UIHeader.h"
+#include "ui/UISetting.h"
+
+using namespace screen_widgets;
+
+namespace {
+
+// Canvas units. Panels sit in the middle below the header.
+constexpr float kBelowHeader = -75.0f;
+constexpr float kRow = 125.0f;
+const glm::vec2 kSettingsSize{1200.0f, 900.0f};
+const glm::vec2 kTrack{260.0f, 120.0f};
+const glm::vec2 kKnob{90.0f, 100.0f};
+
+// A panel in the middle below the header with the component `T` on it and its title; hidden.
+template <class T>
+T& CentredPanel(kt::GameObject& parent, const std::string& name, const glm::vec2& size, const std::string& titleName,
+                const std::string& title, kt::Text** titleOut = nullptr) {
+  kt::Image& panel = kt::ui::CreatePanel(parent, name, size);
+  panel.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, kBelowHeader}, size);
+  kt::Text& text = Title(panel.gameObject(), titleName, title);
+  if (titleOut) *titleOut = &text;
+  panel.gameObject().SetActive(false);
+  return panel.gameObject().AddComponent<T>();
+}
+
+kt::Text& RowLabel(kt::GameObject& panel, const std::string& name, const std::string& text, float y) {
+  kt::Text& t = kt::ui::CreateText(panel, name, text, 46.0f);
+  t.alignment = kt::TextAlign::MiddleLeft;
+  t.color = kt::theme::kTextMuted;
+  t.rectTransform().Anchor({0.0f, 1.0f}, {70.0f, y}, {380.0f, kRow});
+  return t;
+}
+
+// A two-sided switch: the side labels around a track whose halves are the buttons, and the knob.
+void Switch(kt::GameObject& panel, const std::string& name, float y, const std::string& left, const std::string& right,
+            const std::string& leftButton, const std::string& rightButton, ButtonUD*& leftOut, ButtonUD*& rightOut,
+            kt::RectTransform*& knobOut) {
+  kt::Image& track = kt::ui::CreateImage(panel, name, kt::theme::kRaised, kTrack);
+  track.cornerRadius = kTrack.y * 0.5f;
+  track.raycastTarget = false;
+  track.rectTransform().Anchor({0.0f, 1.0f}, {640.0f, y - (kRow - kTrack.y) * 0.5f}, kTrack);
+  kt::Image& knob = kt::ui::CreateImage(track.gameObject(), name + "Knob", kt::theme::kAccent, kKnob);
+  knob.cornerRadius = kKnob.y * 0.5f;
+  knob.raycastTarget = false;
+  knob.rectTransform().anchorMin = knob.rectTransform().anchorMax = {0.0f, 0.5f};
+  knobOut = &knob.rectTransform();
+  auto half = [&](const std::string& buttonName, float x) {
+    kt::Image& face = kt::ui::CreateImage(track.gameObject(), buttonName, glm::vec4(0.0f), {kTrack.x * 0.5f, kTrack.y});
+    face.rectTransform().Anchor({x, 0.5f}, {0.0f, 0.0f}, {kTrack.x * 0.5f, kTrack.y});
+    ButtonUD& b = face.gameObject().AddComponent<ButtonUD>();
+    b.targetGraphic = &face;
+    return &b;
+  };
+  leftOut = half(leftButton, 0.0f);
+  rightOut = half(rightButton, 1.0f);
+  for (const auto& [text, x] : {std::pair{left, -150.0f}, std::pair{right, kTrack.x + 150.0f}}) {
+    kt::Text& t = kt::ui::CreateText(track.gameObject(), name + (x < 0 ? "Left" : "Right"), text, 42.0f);
+    t.rectTransform().Anchor({0.0f, 0.5f}, {x, 0.0f}, {260.0f, kTrack.y});
+    t.rectTransform().pivot = {0.5f, 0.5f};
+  }
+}
+
+UISetting& AddSettings(kt::GameObject& canvas) {
+  UISetting& setting = CentredPanel<UISetting>(canvas, "goSetting", kSettingsSize, "txSettingTitle", "SETTINGS");
+  kt::GameObject& p = setting.gameObject();
+  setting.goSetting = &p;
+  float y = -135.0f;
+  RowLabel(p, "txIdLabel", "PLAYER ID", y);
+  setting.txId = &kt::ui::CreateText(p, "txId", "", 46.0f);
+  setting.txId->alignment = kt::TextAlign::MiddleLeft;
+  setting.txId->rectTransform().Anchor({0.0f, 1.0f}, {490.0f, y}, {640.0f, kRow});
+  y -= kRow;
+  RowLabel(p, "txLangLabel", "LANGUAGE", y);
+  Switch(p, "goLang", y, "EN", "日本語", "btnLangEn", "btnLangJa", setting.btnLangEn, setting.btnLangJa, setting.rectLang);
+  y -= kRow;
+  RowLabel(p, "txSoundLabel", "SOUND", y);
+  Switch(p, "goSound", y, "ON", "OFF", "btnSoundOn", "btnSoundOff", setting.btnSoundOn, setting.btnSoundOff,
+         setting.rectSound);
+  y -= kRow;
+  RowLabel(p, "txBotLabel", "BOTS", y);
+  Switch(p, "goBot", y, "ON", "OFF", "btnBotOn", "btnBotOff", setting.btnBotOn, setting.btnBotOff, setting.rectBot);
+  setting.btnPolicy = &MenuButton(p, "btnPolicy", "PRIVACY POLICY", {520.0f, 130.0f});
+  setting.btnPolicy->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 50.0f}, {520.0f, 130.0f});
+
+  kt::Image& policy = kt::ui::CreatePanel(p, "goPolicy", kSettingsSize);
+  policy.color = glm::vec4(0.05f, 0.07f, 0.10f, 0.97f);
+  setting.goPolicy = &policy.gameObject();
+  Title(policy.gameObject(), "txPolicyTitle", "PRIVACY POLICY");
+  auto policyText = [&](const std::string& name, const std::string& text) {
+    kt::Text& t = kt::ui::CreateText(policy.gameObject(), name, text, 40.0f);
+    t.wrap = true;
+    t.lineSpacing = 1.2f;
+    t.alignment = kt::TextAlign::UpperLeft;
+    t.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -150.0f}, {kSettingsSize.x - 140.0f, 480.0f});
+    return &t.gameObject();
+  };
+  setting.goTxPolicyJa = policyText(
+      "goTxPolicyJa",
+      "Kickturn の進行データ（名前、通貨、トリック、見た目、パーク）はこの端末の中だけに保存され、どこにも送信されません。"
+      "広告と動画は配信パートナーが表示します。パートナーのプライバシーポリシーは DETAILS から読めます。");
+  setting.goTxPolicyEn = policyText(
+      "goTxPolicyEn",
+      "Kickturn keeps your progress (your name, currencies, tricks, looks and park) on this device only; nothing "
+      "is sent anywhere. Adverts and videos are shown by the publisher's partner, whose privacy policy DETAILS "
+      "opens.");
+  setting.btnPolicyDetail = &MenuButton(policy.gameObject(), "btnPolicyDetail", "DETAILS", {400.0f, 130.0f});
+  setting.btnPolicyDetail->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 50.0f}, {400.0f, 130.0f});
+  policy.gameObject().SetActive(false);
+  return setting;
+}
+
+UIEx& AddEx(kt::GameObject& canvas) {
+  const glm::vec2 size{1240.0f, 700.0f};
+  UIEx& ex = CentredPanel<UIEx>(canvas, "goEx", size, "txExTitle", "EXPERIENCE");
+  kt::GameObject& p = ex.gameObject();
+  ex.goEx = &p;
+  ex.txEx = &kt::ui::CreateText(p, "txEx", "", 96.0f);
+  ex.txEx->color = kt::theme::kAccent;
+  ex.txEx->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 130.0f});
+  kt::Text& note = kt::ui::CreateText(p, "txExNote", "WATCH A VIDEO FOR", 40.0f);
+  note.color = kt::theme::kTextMuted;
+  note.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -300.0f}, {800.0f, 70.0f});
+  const glm::vec2 offer{360.0f, 200.0f};
+  const std::array<std::pair<const char*, const char*>, 3> offers = {
+      {{"btnExSta", "FULL\nSTAMINA"}, {"btnExCoin", "100\nCOINS"}, {"btnExX", "10 X"}}};
+  std::array<kt::Button*, 3> buttons{};
+  for (size_t i = 0; i < offers.size(); ++i) {
+    buttons[i] = &MenuButton(p, offers[i].first, offers[i].second, offer, i == 0);
+    buttons[i]->rectTransform().Anchor({0.5f, 0.0f}, {(static_cast<float>(i) - 1.0f) * (offer.x + 30.0f), 60.0f}, offer);
+  }
+  ex.btnExSta = buttons[0];
+  ex.btnExCoin = buttons[1];
+  ex.btnExX = buttons[2];
+  return ex;
+}
+
+UIClass& AddClass(kt::GameObject& canvas) {
+  const glm::vec2 size{900.0f, 860.0f};
+  kt::Text* ladderName = nullptr;
+  UIClass& ladder = CentredPanel<UIClass>(canvas, "goClass", size, "txClassName", "", &ladderName);
+  kt::GameObject& p = ladder.gameObject();
+  ladder.goClass = &p;
+  ladder.txName = ladderName;
+  // The rungs around the panel's middle, lowest class at the bottom.
+  kt::GameObject& rungs = kt::ui::CreateGroup(p, "goRungs");
+  kt::ui::RectOf(rungs).Anchor({0.5f, 0.5f}, {0.0f, -40.0f}, {size.x, 600.0f});
+  for (int c = 0; c < UIClass::kClasses; ++c) {
+    kt::Text& rung = kt::ui::CreateText(rungs, std::string("txRung") + UIClass::StrClasses[c], UIClass::StrClasses[c], 40.0f);
+    rung.color = kt::theme::kTextMuted;
+    rung.rectTransform().Anchor({0.5f, 0.5f}, {-220.0f, UIClass::linePosY[c]}, {200.0f, 52.0f});
+  }
+  kt::Image& line = kt::ui::CreateImage(rungs, "goLine", kt::theme::kAccent, {360.0f, 10.0f});
+  line.cornerRadius = 5.0f;
+  line.rectTransform().Anchor({0.5f, 0.5f}, {60.0f, 0.0f}, {360.0f, 10.0f});
+  ladder.goLine = &line.rectTransform();
+  ladder.txNum = &kt::ui::CreateText(p, "txNum", "", 48.0f);
+  ladder.txNum->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 40.0f}, {size.x - 80.0f, 80.0f});
+  return ladder;
+}
+
+UIRank& AddRank(kt::GameObject& canvas) {
+  return CentredPanel<UIRank>(canvas, "goRank", {900.0f, 700.0f}, "txRankTitle", "RANK");
+}
+
+}  // namespace
+
+void AddMenuPanels(kt::GameObject& canvas, UIController& controller) {
+  UISetting& setting = AddSettings(canvas);
+  setting.uiController = &controller;
+  controller.uiSetting = &setting;
+  UIEx& ex = AddEx(canvas);
+  ex.uiController = &controller;
+  controller.uiEx = &ex;
+  controller.uiClass = &AddClass(canvas);
+  controller.uiRank = &AddRank(canvas);
+}
+
+void AddTopUpChoices(kt::GameObject& canvas, UIHeader& header) {
+  kt::GameObject& dimmer = ModalPanel(canvas, "AddPanel", {900.0f, 760.0f});
+  kt::GameObject& p = *dimmer.FindChild("Panel");
+  Title(p, "txAddTitle", "TOP UP");
+  const glm::vec2 choice{640.0f, 130.0f};
+  const std::array<std::pair<const char*, const char*>, 3> choices = {
+      {{"btnShowAddCoin", "COINS FOR X"}, {"btnShowAddX", "GET X"}, {"btnShowAddSta", "REFILL STAMINA"}}};
+  std::array<kt::Button*, 3> buttons{};
+  for (size_t i = 0; i < choices.size(); ++i) {
+    buttons[i] = &MenuButton(p, choices[i].first, choices[i].second, choice);
+    buttons[i]->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -150.0f - static_cast<float>(i) * (choice.y + 20.0f)}, choice);
+  }
+  header.btnShowAddCoin = buttons[0];
+  header.btnShowAddX = buttons[1];
+  header.btnShowAddSta = buttons[2];
+  header.btnCloseAdd = &MenuButton(p, "btnCloseAdd", "BACK", {380.0f, 130.0f});
+  header.btnCloseAdd->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 130.0f});
+  header.AddPanel = &dimmer;
+  dimmer.SetActive(false);
+}

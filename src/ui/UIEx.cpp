@@ -1,0 +1,53 @@
+#include "ui/UIEx.h"
+
+#include "core/DB.h"
+#include "platform/scene/GameObject.h"
+#include "platform/shell/AdShow.h"
+#include "platform/shell/ClientIdeSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/ScreenText.h"
+#include "ui/UIController.h"
+
+void UIEx::Show(bool isShow) {
+  if (!bound_) {
+    bound_ = true;
+    if (btnExSta) btnExSta->onClick.AddListener([this] { toChangeSta(); });
+    if (btnExCoin) btnExCoin->onClick.AddListener([this] { toChangeCoin(); });
+    if (btnExX) btnExX->onClick.AddListener([this] { toChangeX(); });
+  }
+  if (isShow && !shownOnce_) {
+    shownOnce_ = true;
+    if (txEx) txEx->text = std::to_string(DB::instance().CurrentEx) + " EX";
+  }
+  (goEx ? goEx : &gameObject())->SetActive(isShow);
+}
+
+bool UIEx::IsShown() const { return (goEx ? goEx : &gameObject())->activeSelf(); }
+
+void UIEx::playVideo(const char* placement, void (*reward)()) {
+  kt::ClientIdeSystem::Instance().Control(kt::ClientIdeSystem::kShowVideo, placement, 1, [this, reward](bool watched) {
+    if (!watched) {
+      kt::AdShow::Instance().AdAlert("观看完整视频才能获得奖励!", "Watch the full video to get rewarded!");
+      return;
+    }
+    reward();
+    if (uiController) uiController->ResetHeaderInfo();
+  });
+}
+
+void UIEx::toChangeSta() {
+  if (DB::instance().CurrentSta >= 100) {
+    if (uiController) uiController->PutDialogOk(screen_text::ByInterface("体力已将是满的了", "Vitality is full."), nullptr);
+    return;
+  }
+  playVideo("FreeSta", [] { DB::instance().FluctStamina(100); });
+}
+
+void UIEx::toChangeCoin() {
+  playVideo("FreeCoin", [] { DB::instance().FluctCoin(kCoinReward); });
+}
+
+void UIEx::toChangeX() {
+  playVideo("FreeCoin", [] { DB::instance().AddX(kXReward, true); });
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "ui/ScreenLinks.h"
+
+namespace kt {
+class Button;
+class GameObject;
+class Text;
+}  // namespace kt
+class UIController;
+
+// The EX panel: the player's experience and three rewarded videos, for a full stamina refill, 100 coins or
+// 10 free X.
+class UIEx : public kt::Behaviour<UIEx>, public MenuPanel {
+ public:
+  static constexpr int kCoinReward = 100;
+  static constexpr int kXReward = 10;
+
+  UIController* uiController = nullptr;
+  kt::GameObject* goEx = nullptr;  // the panel
+  kt::Button* btnExSta = nullptr;
+  kt::Button* btnExCoin = nullptr;
+  kt::Button* btnExX = nullptr;
+  kt::Text* txEx = nullptr;
+
+  void toChangeSta();
+  void toChangeCoin();
+  void toChangeX();
+
+  // MenuPanel.
+  void Show(bool isShow) override;
+  bool IsShown() const override;
+
+ private:
+  // Plays a rewarded video for `placement`; `reward` runs only when it was watched to the end.
+  void playVideo(const char* placement, void (*reward)());
+
+  bool bound_ = false;
+  bool shownOnce_ = false;
+};

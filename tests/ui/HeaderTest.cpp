@@ -1,0 +1,162 @@
+// The header: the display name and its checks, the currency boxes, and the top-ups behind the add buttons.
+#include "platform/shell/BrawnManager.h"
+#include "platform/ui/InputField.h"
+#include "ScreensFixture.h"
+#include "ui/UIHeader.h"
+
+namespace {
+
+class HeaderTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    Start();
+    Tap("btnMenu");
+    header = screens->uiHeader;
+  }
+  void SetX(int freeX, int boughtX) {
+    db().CurrentFreeX = freeX;
+    db().CurrentChargedX = boughtX;
+  }
+  std::string text(const char* name) { return kt::ui::TextOf(*scene, name); }
+
+  UIHeader* header = nullptr;
+};
+
+TEST(NameCheck, RefusesEmptyTooLongAndOtherCharacters) {
+  struct Case {
+    std::string name;
+    std::string problem;  // English texts
+  };
+  const Case cases[] = {
+      {"", "Invalid string"},
+      {std::string(31, 'a'), "Please enter less than 30 characters. You have exceeded the specified quantity 1 字符."},
+      {std::string(33, 'a'), "Please enter less than 30 characters. You have exceeded the specified quantity 3 字符."},
+      {"Kai Kato", "Only alphanumeric characters can be used"},
+      {"[Kai]", "Only alphanumeric characters can be used"},
+      {"カイ", "Only alphanumeric characters can be used"},
+      {std::string(30, 'a'), ""},
+      {"Kai.Kato-99_x", ""},
+  };
+  DB::instance().Lang = "en";
+  for (const Case& c : cases) EXPECT_EQ(UIHeader::NameProblem(c.name), c.problem) << c.name;
+  DB::instance().Lang = "ja";
+  EXPECT_EQ(UIHeader::NameProblem(std::string(31, 'a')), "30字以内で入力してください\n1文字オーバーしています");
+}
+
+TEST_F(HeaderTest, EditingTheNameKeepsAGoodOneAndExplainsABadOne) {
+  ASSERT_TRUE(Tap("btnName"));
+  EXPECT_FALSE(shown("btnName"));
+  ASSERT_TRUE(shown("inputName"));
+  kt::InputField* field = kt::ui::Find<kt::InputField>(*scene, "inputName");
+  EXPECT_TRUE(field->isFocused());
+  field->SetText("Kai_99");
+  field->DeactivateInputField();
+  Frame();
+  EXPECT_EQ(text("txName"), "Kai_99");
+  EXPECT_EQ(db().UserDisplayName, "Kai_99");
+  EXPECT_FALSE(shown("inputName"));
+  EXPECT_TRUE(shown("btnName"));
+
+  Tap("btnName");
+  field->SetText("no spaces");
+  field->DeactivateInputField();
+  Frame();
+  EXPECT_EQ(db().UserDisplayName, "Kai_99");
+  ASSERT_NE(dialogText(), nullptr);
+  EXPECT_EQ(*dialogText(), "英数字 . - _ 以外は使用できません");
+  RestartGame();
+  EXPECT_EQ(db().UserDisplayName, "Kai_99");
+}
+
+// The boxes show the current totals and follow every change.
+TEST_F(HeaderTest, BoxesFollowTheTotals) {
+  SetX(3, 4);
+  db().CurrentSta = 42;
+  kt::BrawnManager::Instance().AddCoins(250);
+  Frame();
+  EXPECT_EQ(text("txX"), "7");
+  EXPECT_EQ(text("txSta"), "42");
+  EXPECT_EQ(text("txCoin"), std::to_string(kt::BrawnManager::Instance().Coins()));
+}
+
+TEST_F(HeaderTest, CoinExchangeAtExactlyThePriceLeavesNoX) {
+  SetX(6, 4);
+  const int coins = kt::BrawnManager::Instance().Coins();
+  ASSERT_TRUE(Tap("btnAddCoin"));
+  ASSERT_TRUE(Tap("btnShowAddCoin"));
+  ASSERT_TRUE(shown("goXtoCoin"));
+  ASSERT_TRUE(Tap("btnCoin100"));
+  EXPECT_EQ(*dialogText(), "100 COIN を購入しますか？\nX 10 を消費します");
+  Tap("btnYes");
+  EXPECT_EQ(db().GetTotalX(), 0);
+  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), coins + 100);
+
+  Tap("btnCoin500");
+  Tap("btnYes");
+  EXPECT_EQ(*dialogText(), "X が足りません");
+  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), coins + 100);
+  Tap("btnOk");
+  Tap("btnCoinBack");
+  EXPECT_FALSE(shown("goXtoCoin"));
+}
+
+TEST_F(HeaderTest, StaminaRefillTakesFreeAndBoughtX) {
+  db().CurrentSta = 99;
+  SetX(3, 2);
+  Tap("btnAddSta");
+  Tap("btnShowAddSta");
+  EXPECT_EQ(*dialogText(), "スタミナを全回復しますか？\n\nX 5 消費します");
+  Tap("btnYes");
+  EXPECT_EQ(db().CurrentSta, 100);
+  EXPECT_EQ(db().GetTotalX(), 0);
+  EXPECT_EQ(*dialogText(), "Energy recovery");
+  Tap("btnOk");
+  EXPECT_EQ(text("txSta"), "100");
+
+  Tap("btnAddSta");
+  Tap("btnShowAddSta");
+  EXPECT_EQ(*dialogText(), "The energy is full.\n");
+  Tap("btnOk");
+  db().CurrentSta = 50;
+  SetX(4, 0);
+  Tap("btnAddSta");
+  Tap("btnShowAddSta");
+  Tap("btnYes");
+  EXPECT_EQ(*dialogText(), "Not enough X");
+  EXPECT_EQ(db().CurrentSta, 50);
+}
+
+// Every X pack credits the bought X it names, the 300 pack too; a follow-up waits for the next OK, or runs
+// at once when the panel is left.
+TEST_F(HeaderTest, XPacksCreditBoughtXAndTheFollowUpWaitsForOk) {
+  SetX(0, 0);
+  int followUps = 0;
+  screens->dialog->ActEndX = [&] { ++followUps; };
+  Tap("btnAddX");
+  Tap("btnShowAddX");
+  ASSERT_TRUE(screens->dialog->goX->activeSelf());
+  Tap("btnX10");
+  EXPECT_EQ(*dialogText(), "X 10\n購入しますか？");
+  Tap("btnYes");
+  EXPECT_EQ(db().CurrentChargedX, 10);
+  EXPECT_EQ(followUps, 0);
+  screens->dialog->PutDialogOk("thanks");
+  Tap("btnOk");
+  EXPECT_EQ(followUps, 1);
+  Tap("btnX300");
+  Tap("btnYes");
+  EXPECT_EQ(db().CurrentChargedX, 310);
+  RestartGame();
+  EXPECT_EQ(db().CurrentChargedX, 310);
+
+  screens->dialog->ActEndX = [&] { ++followUps; };
+  ASSERT_TRUE(Tap("btnXBack"));
+  EXPECT_EQ(followUps, 2);
+  EXPECT_FALSE(screens->dialog->goX->activeSelf());  // the header's X box has the same name
+  screens->dialog->PutDialogOk("later");
+  Tap("btnOk");
+  EXPECT_EQ(followUps, 2);
+}
+
+}  // namespace
