@@ -30,6 +30,10 @@ void AddScrape(Buffer& b, double at, double seconds, std::initializer_list<Band>
   std::vector<Filter> filters;
   for (const Band& band : bands) filters.push_back(Filter::BandPass(kRate, band.hz, band.q));
   Filter grain = Filter::LowPass(kRate, grainHz, 0.7f);
+  // Nothing above the top band's second octave: friction on concrete is not a hiss of air.
+  float top = 0.0f;
+  for (const Band& band : bands) top = std::max(top, band.hz);
+  Filter ceiling = Filter::LowPass(kRate, 4.0f * top, 0.7f);
   const size_t start = b.Index(at), n = std::min(b.samples.size() - std::min(start, b.samples.size()),
                                                  static_cast<size_t>(seconds * kRate));
   for (size_t i = 0; i < n; ++i) {
@@ -40,7 +44,7 @@ void AddScrape(Buffer& b, double at, double seconds, std::initializer_list<Band>
     size_t k = 0;
     for (const Band& band : bands) y += band.gain * filters[k++](x);
     const float g = std::clamp(1.0f - roughness + roughness * 6.0f * std::fabs(grain(grainNoise())), 0.0f, 2.5f);
-    b.samples[start + i] += gain * env * g * y;
+    b.samples[start + i] += gain * env * g * ceiling(y);
   }
 }
 
@@ -96,22 +100,23 @@ void AddFootstep(Buffer& b, double at, float weight, uint32_t seed) {
 // knock of the slab joints under four wheels. It loops seamlessly; its volume follows the speed.
 Buffer Rolling() {
   Buffer b(kRate, 3.2);
-  Noise noise(101);
-  Filter low = Filter::LowPass(kRate, 220.0f, 0.9f), body = Filter::BandPass(kRate, 520.0f, 0.8f);
-  Filter grit = Filter::BandPass(kRate, 2600.0f, 0.7f), wobble = Filter::LowPass(kRate, 9.0f, 0.7f);
-  Noise wobbleNoise(102), grains(103);
+  Noise noise(101), wobbleNoise(102), grains(103);
+  Filter rumble = Filter::LowPass(kRate, 180.0f, 1.1f), body = Filter::BandPass(kRate, 480.0f, 0.9f);
+  Filter grit = Filter::BandPass(kRate, 1500.0f, 0.8f), ceiling = Filter::LowPass(kRate, 2400.0f, 0.7f);
+  Filter wobble = Filter::LowPass(kRate, 8.0f, 0.7f);
   for (size_t i = 0; i < b.samples.size(); ++i) {
     const float x = noise();
+    // The surface changes under the wheels: the rumble swells and settles a few times a second.
     const float w = 1.0f + 4.0f * wobble(wobbleNoise());
-    // Small stones: now and then a grain of grit clicks under a wheel.
-    const float pebble = grains() > 0.9992f ? 1.0f : 0.0f;
-    b.samples[i] = 1.6f * low(x) * w + 0.5f * body(x) * w + 0.12f * grit(x + 6.0f * pebble);
+    // Now and then a grain of grit clicks under a wheel.
+    const float pebble = grains() > 0.9993f ? 8.0f : 0.0f;
+    b.samples[i] = ceiling(2.2f * rumble(x) * w + 0.45f * body(x) * w + 0.1f * grit(x + pebble));
   }
   // Slab joints: front wheels, then back wheels a board's length later.
   for (double joint : {0.7, 2.2}) {
     synth::AddThump(b, joint, 95.0f, 60.0f, 0.02f, 0.35f);
     synth::AddThump(b, joint + 0.09, 95.0f, 60.0f, 0.02f, 0.3f);
-    synth::AddNoiseBurst(b, joint, 900.0f, 1.0f, 0.001f, 0.01f, 0.25f, 104);
+    synth::AddNoiseBurst(b, joint, 700.0f, 1.0f, 0.001f, 0.01f, 0.2f, 104);
   }
   b.MakeLoop(0.2);
   b.Normalise(0.85f, 0.0);
@@ -186,7 +191,7 @@ Buffer Rail() {
   Buffer b(kRate, 3.0);
   AddClank(b, 0.0, {1180.0f, 2430.0f, 3890.0f, 5620.0f}, 0.18f, 0.6f);
   AddMetalGrind(b, 0.0, 3.0, {1870.0f, 3140.0f, 4410.0f, 6020.0f, 7730.0f}, 40.0f, 0.02f, 0.35f, 0.9f, 81);
-  AddScrape(b, 0.0, 3.0, {{2500.0f, 1.5f, 0.7f}, {5200.0f, 2.0f, 0.5f}}, 45.0f, 0.6f, 0.02f, 0.35f, 0.35f, 82);
+  AddScrape(b, 0.0, 3.0, {{2500.0f, 1.5f, 0.7f}, {5200.0f, 2.0f, 0.5f}}, 45.0f, 0.6f, 0.02f, 0.35f, 0.6f, 82);
   b.Normalise(0.9f);
   return b;
 }

@@ -63,11 +63,18 @@ void GameSound::Awake() {
   clipSeShu = Clip("Sounds/seShu");
   clipSeCoin = Clip("Sounds/seCoin");
   kt::BKMusic::Instance().player = [this](const std::string& path) { playEffect(path); };
+  playsShellSounds_ = true;
 }
 
-void GameSound::OnDestroy() { kt::BKMusic::Instance().player = nullptr; }
+// A copy makes its own channels when it wakes and leaves the shell's player to the original.
+GameSound::GameSound(const GameSound& other) : Behaviour(other), SkaterSound(other) {}
+
+GameSound::~GameSound() {
+  if (playsShellSounds_) kt::BKMusic::Instance().player = nullptr;
+}
 
 void GameSound::playEffect(const std::string& path) {
+  if (!SoundOn()) return;
   if (auto clip = Clip(path)) audioSe->PlayOneShot(std::move(clip));
 }
 

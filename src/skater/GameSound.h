@@ -30,8 +30,11 @@ class GameSound : public kt::Behaviour<GameSound>, public SkaterSound {
   kt::AudioChannel* audioBgmGacha = nullptr;  // trick-draw music
   std::shared_ptr<const kt::AudioClip> clipRide, clipSeChi, clipSeShu, clipSeCoin;
 
+  GameSound() = default;
+  GameSound(const GameSound& other);
+  // Takes the shell's player back: the scene goes without calling OnDestroy.
+  ~GameSound() override;
   void Awake() override;
-  void OnDestroy() override;
   // The waiting music's fade-in in battles and the draw music's loop in the own park.
   void Update() override;
 
@@ -60,4 +63,6 @@ class GameSound : public kt::Behaviour<GameSound>, public SkaterSound {
   // The shell's one-shot player plays sounds by path here, on the effect channel.
   void playEffect(const std::string& path);
   void silence();
+
+  bool playsShellSounds_ = false;  // this one installed the shell's player
 };
