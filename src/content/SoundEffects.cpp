@@ -187,11 +187,15 @@ Buffer Brake() {
 }
 
 // A rail grind: the trucks land on steel with a clank, then grind along it, the rail singing under them.
+// Long enough for the longest rails.
 Buffer Rail() {
-  Buffer b(kRate, 3.0);
+  constexpr double kSeconds = 6.0;
+  Buffer b(kRate, kSeconds);
   AddClank(b, 0.0, {1180.0f, 2430.0f, 3890.0f, 5620.0f}, 0.18f, 0.6f);
-  AddMetalGrind(b, 0.0, 3.0, {1870.0f, 3140.0f, 4410.0f, 6020.0f, 7730.0f}, 40.0f, 0.02f, 0.35f, 0.9f, 81);
-  AddScrape(b, 0.0, 3.0, {{2500.0f, 1.5f, 0.7f}, {5200.0f, 2.0f, 0.5f}}, 45.0f, 0.6f, 0.02f, 0.35f, 0.6f, 82);
+  AddMetalGrind(b, 0.0, kSeconds, {1870.0f, 3140.0f, 4410.0f, 6020.0f, 7730.0f}, 40.0f, 0.02f, 0.35f, 0.9f, 81);
+  AddScrape(b, 0.0, kSeconds, {{2500.0f, 1.5f, 0.7f}, {5200.0f, 2.0f, 0.5f}}, 45.0f, 0.6f, 0.02f, 0.35f, 0.6f, 82);
+  b.Normalise(1.0f);
+  b.Saturate(2.5f);
   b.Normalise(0.9f);
   return b;
 }
@@ -207,10 +211,13 @@ Buffer RailOff() {
 
 // An edge grind: trucks on a box's painted steel edge, lower and grittier than a round rail.
 Buffer Edge() {
-  Buffer b(kRate, 2.6);
+  constexpr double kSeconds = 5.0;
+  Buffer b(kRate, kSeconds);
   AddClank(b, 0.0, {720.0f, 1560.0f, 2620.0f}, 0.12f, 0.6f);
-  AddMetalGrind(b, 0.0, 2.6, {980.0f, 1730.0f, 2650.0f, 3900.0f}, 30.0f, 0.02f, 0.35f, 0.7f, 91);
-  AddScrape(b, 0.0, 2.6, {{1200.0f, 1.0f, 1.0f}, {2800.0f, 1.5f, 0.7f}}, 35.0f, 0.7f, 0.02f, 0.35f, 0.6f, 92);
+  AddMetalGrind(b, 0.0, kSeconds, {980.0f, 1730.0f, 2650.0f, 3900.0f}, 30.0f, 0.02f, 0.35f, 0.7f, 91);
+  AddScrape(b, 0.0, kSeconds, {{1200.0f, 1.0f, 1.0f}, {2800.0f, 1.5f, 0.7f}}, 35.0f, 0.7f, 0.02f, 0.35f, 0.6f, 92);
+  b.Normalise(1.0f);
+  b.Saturate(2.5f);
   b.Normalise(0.9f);
   return b;
 }

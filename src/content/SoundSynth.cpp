@@ -41,6 +41,11 @@ void Buffer::Normalise(float peak, double fadeSeconds) {
   }
 }
 
+void Buffer::Saturate(float drive) {
+  const float scale = 1.0f / std::tanh(drive);
+  for (float& s : samples) s = std::tanh(drive * s) * scale;
+}
+
 void Buffer::MakeLoop(double seconds) {
   const size_t n = std::min(Index(seconds), samples.size() / 2);
   const size_t tail = samples.size() - n;

@@ -68,6 +68,8 @@ struct Buffer {
   void Mix(const Buffer& other, double seconds, float gain = 1.0f);
   // Scales to a loudest sample of `peak` and fades the last `fadeSeconds` out.
   void Normalise(float peak, double fadeSeconds = 0.01);
+  // Saturates the sound as a loud source does (soft clipping): quieter parts come up towards the peaks.
+  void Saturate(float drive);
   // Makes the end run seamlessly into the start: the last `seconds` are blended into the first and cut off.
   void MakeLoop(double seconds);
 };

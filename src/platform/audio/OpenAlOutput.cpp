@@ -3,7 +3,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <unordered_map>
 
 #include "platform/audio/AudioChannel.h"
@@ -125,11 +128,40 @@ class OpenAlOutput : public AudioOutput {
   std::unordered_map<const AudioClip*, Buffer> buffers_;
 };
 
+// Without a sound card the sound libraries complain on the error stream in many lines of their own; while
+// the device opens they are kept quiet, and the game says what happened in one line.
+class QuietErrors {
+ public:
+  QuietErrors() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietErrors() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
-  ALCdevice* device = alcOpenDevice(nullptr);
-  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  {
+    QuietErrors quiet;
+    device = alcOpenDevice(nullptr);
+    context = device ? alcCreateContext(device, nullptr) : nullptr;
+  }
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     if (device) alcCloseDevice(device);
