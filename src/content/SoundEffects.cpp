@@ -96,6 +96,12 @@ void AddFootstep(Buffer& b, double at, float weight, uint32_t seed) {
   synth::AddNoiseBurst(b, at + 0.01, 3800.0f, 1.2f, 0.004f, 0.02f, 0.4f, seed + 1);
 }
 
+// The wheels rolling on out of a landing, dying away over `seconds`.
+void AddRollAway(Buffer& b, double at, double seconds, float gain, uint32_t seed) {
+  AddScrape(b, at, seconds, {{250.0f, 0.8f, 1.0f}, {600.0f, 0.9f, 0.4f}}, 9.0f, 0.4f, 0.03f,
+            static_cast<float>(seconds) * 0.8f, gain, seed);
+}
+
 // Urethane wheels rolling over concrete: a soft, even rumble with the grit of the surface in it and the
 // knock of the slab joints under four wheels. It loops seamlessly; its volume follows the speed.
 Buffer Rolling() {
@@ -152,8 +158,7 @@ Buffer Landing() {
   AddClank(b, 0.004, {1650.0f, 2870.0f, 4310.0f}, 0.06f, 0.35f);
   AddClank(b, 0.026, {1720.0f, 3010.0f, 4480.0f}, 0.05f, 0.25f);
   synth::AddNoiseBurst(b, 0.0, 600.0f, 0.7f, 0.001f, 0.05f, 1.2f, 41);
-  // The wheels roll on out of it.
-  AddScrape(b, 0.03, 0.55, {{250.0f, 0.8f, 1.0f}, {600.0f, 0.9f, 0.4f}}, 9.0f, 0.4f, 0.05f, 0.4f, 0.35f, 42);
+  AddRollAway(b, 0.03, 0.55, 0.35f, 42);
   b.Normalise(0.95f);
   return b;
 }
@@ -172,7 +177,7 @@ Buffer SmoothLanding() {
   Buffer b(kRate, 0.6);
   synth::AddThump(b, 0.0, 75.0f, 50.0f, 0.08f, 0.8f);
   AddWoodKnock(b, 0.0, 1.2f, 0.3f);
-  AddScrape(b, 0.0, 0.55, {{240.0f, 0.8f, 1.0f}, {560.0f, 0.9f, 0.4f}}, 9.0f, 0.4f, 0.02f, 0.45f, 0.5f, 61);
+  AddRollAway(b, 0.0, 0.55, 0.5f, 61);
   b.Normalise(0.85f);
   return b;
 }
@@ -186,41 +191,52 @@ Buffer Brake() {
   return b;
 }
 
-// A rail grind: the trucks land on steel with a clank, then grind along it, the rail singing under them.
-// Long enough for the longest rails.
-Buffer Rail() {
-  constexpr double kSeconds = 6.0;
-  Buffer b(kRate, kSeconds);
-  AddClank(b, 0.0, {1180.0f, 2430.0f, 3890.0f, 5620.0f}, 0.18f, 0.6f);
-  AddMetalGrind(b, 0.0, kSeconds, {1870.0f, 3140.0f, 4410.0f, 6020.0f, 7730.0f}, 40.0f, 0.02f, 0.35f, 0.9f, 81);
-  AddScrape(b, 0.0, kSeconds, {{2500.0f, 1.5f, 0.7f}, {5200.0f, 2.0f, 0.5f}}, 45.0f, 0.6f, 0.02f, 0.35f, 0.6f, 82);
+// Steel trucks grinding along steel: a clank as they land, then the ringing of the jib under the grinding
+// and the scrape of the hangers, saturated as loud friction is. Long enough for the longest jibs.
+struct SteelGrind {
+  double seconds;
+  std::initializer_list<float> clank;
+  float clankDecay;
+  std::initializer_list<float> rings;
+  float chatterHz, ringGain;
+  std::initializer_list<Band> scrape;
+  float grainHz, roughness;
+  uint32_t seed;
+};
+Buffer Grind(const SteelGrind& g) {
+  Buffer b(kRate, g.seconds);
+  AddClank(b, 0.0, g.clank, g.clankDecay, 0.6f);
+  AddMetalGrind(b, 0.0, g.seconds, g.rings, g.chatterHz, 0.02f, 0.35f, g.ringGain, g.seed);
+  AddScrape(b, 0.0, g.seconds, g.scrape, g.grainHz, g.roughness, 0.02f, 0.35f, 0.6f, g.seed + 1);
   b.Normalise(1.0f);
   b.Saturate(2.5f);
   b.Normalise(0.9f);
   return b;
 }
 
-// Popping off a rail: the trucks leave the steel with a ringing knock.
-Buffer RailOff() {
+// A rail grind: a round steel rail singing high under the trucks.
+Buffer Rail() {
+  return Grind({6.0, {1180.0f, 2430.0f, 3890.0f, 5620.0f}, 0.18f, {1870.0f, 3140.0f, 4410.0f, 6020.0f, 7730.0f}, 40.0f,
+                0.9f, {{2500.0f, 1.5f, 0.7f}, {5200.0f, 2.0f, 0.5f}}, 45.0f, 0.6f, 81});
+}
+
+// An edge grind: a box's painted steel edge, lower and grittier than a round rail.
+Buffer Edge() {
+  return Grind({5.0, {720.0f, 1560.0f, 2620.0f}, 0.12f, {980.0f, 1730.0f, 2650.0f, 3900.0f}, 30.0f, 0.7f,
+                {{1200.0f, 1.0f, 1.0f}, {2800.0f, 1.5f, 0.7f}}, 35.0f, 0.7f, 91});
+}
+
+// A truck knocking on steel, the deck's wood knocking with it.
+Buffer TruckKnock(std::initializer_list<float> clank, float clankDecay, double woodAt, float woodSize, float woodGain) {
   Buffer b(kRate, 0.5);
-  AddClank(b, 0.0, {1320.0f, 2710.0f, 4120.0f, 5870.0f}, 0.14f, 0.7f);
-  AddWoodKnock(b, 0.0, 1.0f, 0.35f);
+  AddClank(b, 0.0, clank, clankDecay, 0.7f);
+  AddWoodKnock(b, woodAt, woodSize, woodGain);
   b.Normalise(0.85f);
   return b;
 }
 
-// An edge grind: trucks on a box's painted steel edge, lower and grittier than a round rail.
-Buffer Edge() {
-  constexpr double kSeconds = 5.0;
-  Buffer b(kRate, kSeconds);
-  AddClank(b, 0.0, {720.0f, 1560.0f, 2620.0f}, 0.12f, 0.6f);
-  AddMetalGrind(b, 0.0, kSeconds, {980.0f, 1730.0f, 2650.0f, 3900.0f}, 30.0f, 0.02f, 0.35f, 0.7f, 91);
-  AddScrape(b, 0.0, kSeconds, {{1200.0f, 1.0f, 1.0f}, {2800.0f, 1.5f, 0.7f}}, 35.0f, 0.7f, 0.02f, 0.35f, 0.6f, 92);
-  b.Normalise(1.0f);
-  b.Saturate(2.5f);
-  b.Normalise(0.9f);
-  return b;
-}
+// Popping off a rail: the trucks leave the steel with a ringing knock.
+Buffer RailOff() { return TruckKnock({1320.0f, 2710.0f, 4120.0f, 5870.0f}, 0.14f, 0.0, 1.0f, 0.35f); }
 
 // A fast slide on a pipe's coping: the board's wood sliding over steel, smooth and hissing.
 Buffer Slide() {
@@ -233,13 +249,7 @@ Buffer Slide() {
 }
 
 // A slow stall on a coping: the truck knocks onto the steel and stops.
-Buffer NoSlide() {
-  Buffer b(kRate, 0.5);
-  AddClank(b, 0.0, {620.0f, 1480.0f, 2390.0f, 3610.0f}, 0.12f, 0.7f);
-  AddWoodKnock(b, 0.005, 1.2f, 0.6f);
-  b.Normalise(0.85f);
-  return b;
-}
+Buffer NoSlide() { return TruckKnock({620.0f, 1480.0f, 2390.0f, 3610.0f}, 0.12f, 0.005, 1.2f, 0.6f); }
 
 // A fall: the body hits the ground and slides, the board clatters away end over end and rolls off.
 Buffer Fall() {
@@ -252,7 +262,7 @@ Buffer Fall() {
     AddWoodKnock(b, knocks[i], 0.9f + 0.08f * (i % 3), gain);
     if (i % 2 == 0) AddClank(b, knocks[i] + 0.006, {1540.0f + 90.0f * i, 2950.0f, 4390.0f}, 0.05f, gain * 0.4f);
   }
-  AddScrape(b, 0.75, 0.65, {{240.0f, 0.8f, 1.0f}, {560.0f, 0.9f, 0.4f}}, 9.0f, 0.4f, 0.05f, 0.6f, 0.25f, 112);
+  AddRollAway(b, 0.75, 0.65, 0.25f, 112);
   b.Normalise(0.95f);
   return b;
 }

@@ -120,18 +120,14 @@ void Bell(Buffer& b, double at, int midi, float gain) {
   AddMode(b, at, hz * 5.4f, 0.15f, gain * 0.2f);
 }
 
-void FoldLoop(Buffer& b, double loopSeconds) {
+void MakeTrackLoop(Buffer& b, double loopSeconds, double atLeast) {
   const size_t loop = std::min(b.samples.size(), b.Index(loopSeconds));
+  if (loop == 0) return;
   for (size_t i = loop; i < b.samples.size(); ++i) b.samples[(i - loop) % loop] += b.samples[i];
-  b.samples.resize(loop);
-}
-
-void RepeatTo(Buffer& b, double seconds) {
-  const size_t once = b.samples.size();
-  if (once == 0) return;
-  const size_t times = (b.Index(seconds) + once - 1) / once;
-  b.samples.resize(std::max<size_t>(1, times) * once);
-  for (size_t i = once; i < b.samples.size(); ++i) b.samples[i] = b.samples[i - once];
+  const size_t times = std::max<size_t>(1, (b.Index(atLeast) + loop - 1) / loop);
+  b.samples.resize(times * loop);
+  for (size_t i = loop; i < b.samples.size(); ++i) b.samples[i] = b.samples[i - loop];
+  b.Normalise(0.9f, 0.0);
 }
 
 }  // namespace synth

@@ -24,10 +24,9 @@ void ElectricPiano(Buffer& b, double at, int midi, double seconds, float gain);
 void Pluck(Buffer& b, double at, int midi, double seconds, float gain, uint32_t seed);
 void Bell(Buffer& b, double at, int midi, float gain);
 
-// Lays the sound past `loopSeconds` back over the start and cuts there, so the buffer loops seamlessly
-// with every note's ring carried over the seam.
-void FoldLoop(Buffer& b, double loopSeconds);
-// Repeats the buffer until it lasts at least `seconds`.
-void RepeatTo(Buffer& b, double seconds);
+// Makes a music track of `loopSeconds` that loops seamlessly: the sound past the loop's end (the notes still
+// ringing) is laid back over its start; then the loop repeats until the track lasts at least `atLeast`
+// seconds, and the track is brought to full level.
+void MakeTrackLoop(Buffer& b, double loopSeconds, double atLeast);
 
 }  // namespace synth

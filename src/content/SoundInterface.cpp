@@ -10,14 +10,17 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// "Chi": a short, high two-bell chime for a choice made.
-Buffer Chime() {
-  Buffer b(kRate, 0.45);
-  synth::Bell(b, 0.0, 91, 0.6f);
-  synth::Bell(b, 0.05, 98, 0.45f);
+// Two bell notes, the second `after` seconds later.
+Buffer TwoBells(double seconds, int first, float firstGain, double after, int second, float secondGain) {
+  Buffer b(kRate, seconds);
+  synth::Bell(b, 0.0, first, firstGain);
+  synth::Bell(b, after, second, secondGain);
   b.Normalise(0.8f, 0.05);
   return b;
 }
+
+// "Chi": a short, high chime for a choice made.
+Buffer Chime() { return TwoBells(0.45, 91, 0.6f, 0.05, 98, 0.45f); }
 
 // "Shu": air swept past, the band of noise rising and falling.
 Buffer Swish() {
@@ -35,13 +38,7 @@ Buffer Swish() {
 }
 
 // A coin: two quick bright notes, the second ringing on.
-Buffer Coin() {
-  Buffer b(kRate, 0.6);
-  synth::Bell(b, 0.0, 83, 0.5f);
-  synth::Bell(b, 0.075, 88, 0.7f);
-  b.Normalise(0.8f, 0.05);
-  return b;
-}
+Buffer Coin() { return TwoBells(0.6, 83, 0.5f, 0.075, 88, 0.7f); }
 
 }  // namespace
 

@@ -59,9 +59,7 @@ Buffer WaitingMusic() {
         synth::Pluck(b, m.at(bar, 2.0 + 0.5 * i + kSwing * (i % 2)), lick[c][i], m.beat(), 0.25f,
                      400 + static_cast<uint32_t>(bar * 3 + i));
   }
-  synth::FoldLoop(b, kBars * m.bar());
-  synth::RepeatTo(b, 110.0);
-  b.Normalise(0.9f, 0.0);
+  synth::MakeTrackLoop(b, kBars * m.bar(), 110.0);
   return b;
 }
 
@@ -98,9 +96,7 @@ Buffer BattleMusic() {
     if (bar % 4 == 3)
       for (int s = 0; s < 4; ++s) synth::Snare(b, m.at(bar, 3.0 + 0.25 * s), 0.35f + 0.08f * s, seed + 12 + s);
   }
-  synth::FoldLoop(b, kBars * m.bar());
-  synth::RepeatTo(b, 40.0);
-  b.Normalise(0.9f, 0.0);
+  synth::MakeTrackLoop(b, kBars * m.bar(), 40.0);
   return b;
 }
 
