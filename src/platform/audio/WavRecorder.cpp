@@ -1,6 +1,7 @@
 // The game's sound mixed on the game clock into a WAV file, so a scripted ride can be heard and measured
 // without a sound card: every frame adds exactly the samples of its game time.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,28 +17,30 @@ namespace {
 constexpr int kRate = 44100;
 constexpr size_t kHeaderBytes = 44;
 
-void PutLe(std::vector<unsigned char>& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
 // The 44-byte header of a PCM WAV of `samples` 16-bit mono samples.
-std::vector<unsigned char> WavHeader(uint32_t samples) {
-  std::vector<unsigned char> h;
+std::array<unsigned char, kHeaderBytes> WavHeader(uint32_t samples) {
+  std::array<unsigned char, kHeaderBytes> h{};
+  size_t at = 0;
+  auto put = [&](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) h[at++] = static_cast<unsigned char>(value >> (8 * i));
+  };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) h[at++] = static_cast<unsigned char>(t[i]);
+  };
   const uint32_t data = samples * 2;
-  auto tag = [&](const char* t) { h.insert(h.end(), t, t + 4); };
   tag("RIFF");
-  PutLe(h, 36 + data, 4);
+  put(36 + data, 4);
   tag("WAVE");
   tag("fmt ");
-  PutLe(h, 16, 4);
-  PutLe(h, 1, 2);  // PCM
-  PutLe(h, 1, 2);  // mono
-  PutLe(h, kRate, 4);
-  PutLe(h, kRate * 2, 4);
-  PutLe(h, 2, 2);
-  PutLe(h, 16, 2);
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
+  put(kRate, 4);
+  put(kRate * 2, 4);
+  put(2, 2);
+  put(16, 2);
   tag("data");
-  PutLe(h, data, 4);
+  put(data, 4);
   return h;
 }
 
