@@ -11,6 +11,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BKMusic.h"
+#include "platform/shell/BrawnManager.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void GameSound::Awake() {
   clipSeCoin = Clip("Sounds/seCoin");
   kt::BKMusic::Instance().player = [this](const std::string& path) { playEffect(path); };
   playsShellSounds_ = true;
+  coinListener_ = kt::BrawnManager::Instance().onChanged.AddListener([this](int) { put("seCoin", kCoinVolume); });
 }
 
 // A copy makes its own channels when it wakes and leaves the shell's player to the original.
@@ -71,6 +73,7 @@ GameSound::GameSound(const GameSound& other) : Behaviour(other), SkaterSound(oth
 
 GameSound::~GameSound() {
   if (playsShellSounds_) kt::BKMusic::Instance().player = nullptr;
+  if (coinListener_) kt::BrawnManager::Instance().onChanged.RemoveListener(coinListener_);
 }
 
 void GameSound::playEffect(const std::string& path) {

@@ -12,7 +12,8 @@ struct AudioClip;
 
 // The game's sound, on "Attach": the riding effects the player's rider asks for, the rolling noise that
 // follows the speed, the grind that follows it too, the interface's effects, and the music of the battle
-// and of the trick draw. While the profile's sound switch is off nothing starts, and what played stops.
+// and of the trick draw; coins spent or won ring. While the profile's sound switch is off nothing starts, and
+// what played stops.
 class GameSound : public kt::Behaviour<GameSound>, public SkaterSound {
  public:
   // Music volumes: the battle and the draw sit under the riding effects; the waiting music fades in to 0.2.
@@ -21,6 +22,7 @@ class GameSound : public kt::Behaviour<GameSound>, public SkaterSound {
   static constexpr float kWaitVolume = 0.2f;
   static constexpr float kWaitFadeStep = 0.002f;   // a frame's share of the waiting music's fade-in
   static constexpr double kDrawLoopSeconds = 15.0; // the draw music's loop in the own park
+  static constexpr float kCoinVolume = 0.8f;       // coins spent or won
 
   // The channels, made when the object wakes; each lives as long as the scene.
   kt::AudioChannel* audioSe = nullptr;        // effects
@@ -32,7 +34,7 @@ class GameSound : public kt::Behaviour<GameSound>, public SkaterSound {
 
   GameSound() = default;
   GameSound(const GameSound& other);
-  // Takes the shell's player back: the scene goes without calling OnDestroy.
+  // Takes the shell's player and the wallet's listener back: the scene goes without calling OnDestroy.
   ~GameSound() override;
   void Awake() override;
   // The waiting music's fade-in in battles and the draw music's loop in the own park.
@@ -65,4 +67,5 @@ class GameSound : public kt::Behaviour<GameSound>, public SkaterSound {
   void silence();
 
   bool playsShellSounds_ = false;  // this one installed the shell's player
+  int coinListener_ = 0;           // the wallet's change listener, while there is one
 };

@@ -13,6 +13,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BKMusic.h"
+#include "platform/shell/BrawnManager.h"
 
 namespace {
 
@@ -199,6 +200,15 @@ TEST_F(GameSoundTest, TheDrawMusicGoesBackToItsStartAtFifteenSecondsInTheOwnPark
   EXPECT_GT(sound->audioBgmGacha->time(), 15.0);
   sound->EndGacha();
   EXPECT_FALSE(sound->audioBgmGacha->isPlaying());
+}
+
+TEST_F(GameSoundTest, CoinsSpentOrWonRing) {
+  for (int change : {+100, -30}) {
+    sound->put("ollie", 0.5f);
+    if (change > 0) kt::BrawnManager::Instance().AddCoins(change);
+    else kt::BrawnManager::Instance().DelCoins(-change);
+    EXPECT_EQ(sound->audioSe->sounding(), Sound("Sounds/seCoin")) << change;
+  }
 }
 
 TEST_F(GameSoundTest, StopSilencesTheEffectsAndTheRollingButNotTheMusic) {
