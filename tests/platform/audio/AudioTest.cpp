@@ -11,22 +11,17 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Scene.h"
+#include "support/SteadyClip.h"
 #include "support/TestSupport.h"
 
 namespace kt {
 namespace {
 
-// A clip of `seconds` at one level throughout.
-std::shared_ptr<AudioClip> Level(double seconds, int16_t level, int rate = 44100) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->sampleRate = rate;
-  clip->samples.assign(static_cast<size_t>(seconds * rate), level);
-  return clip;
-}
+using test::SteadyClip;
 
 TEST(AudioChannel, PlaysOnTheGameClockAtItsPitchAndEndsOrLoops) {
   AudioChannel channel(1);
-  channel.clip = Level(1.0, 1000);
+  channel.clip = SteadyClip(1.0, 1000);
   channel.Play();
   channel.Advance(0.25f);
   EXPECT_NEAR(channel.time(), 0.25, 1e-6);
@@ -44,14 +39,14 @@ TEST(AudioChannel, PlaysOnTheGameClockAtItsPitchAndEndsOrLoops) {
   EXPECT_TRUE(channel.isPlaying());
   EXPECT_NEAR(channel.time(), 0.25, 1e-6);
   // A one-shot never loops, whatever the channel's own clip does.
-  channel.PlayOneShot(Level(0.1, 1000));
+  channel.PlayOneShot(SteadyClip(0.1, 1000));
   channel.Advance(0.2f);
   EXPECT_FALSE(channel.isPlaying());
 }
 
 TEST(AudioChannel, KeepsVolumePitchAndTimeWithinTheirLimits) {
   AudioChannel channel(1);
-  channel.clip = Level(2.0, 1000);
+  channel.clip = SteadyClip(2.0, 1000);
   channel.SetVolume(1.2f);
   EXPECT_FLOAT_EQ(channel.volume(), 1.0f);
   channel.SetVolume(-0.5f);
@@ -68,7 +63,7 @@ TEST(AudioChannel, KeepsVolumePitchAndTimeWithinTheirLimits) {
 TEST(AudioSystem, ChannelsHoldStillWhileTheGameIsPaused) {
   Scene scene("test");
   AudioChannel& channel = scene.System<AudioSystem>().CreateChannel();
-  channel.clip = Level(3.0, 1000);
+  channel.clip = SteadyClip(3.0, 1000);
   channel.Play();
   scene.Tick(0.05f);
   EXPECT_NEAR(channel.time(), 0.05, 1e-6);
@@ -103,10 +98,10 @@ TEST(WavRecorder, WritesEveryFrameOfGameTimeAtTheChannelsVolume) {
     audio.SetOutput(recorder.get());
     AudioChannel& a = audio.CreateChannel();
     AudioChannel& b = audio.CreateChannel();
-    a.clip = Level(0.5, 8000);
+    a.clip = SteadyClip(0.5, 8000);
     a.SetVolume(0.5f);
     a.Play();
-    b.PlayOneShot(Level(0.25, 2000));
+    b.PlayOneShot(SteadyClip(0.25, 2000));
     for (int frame = 0; frame < 60; ++frame) scene.Tick(1.0f / 60.0f);
   }
   uint32_t dataBytes = 0;
@@ -132,7 +127,7 @@ TEST(SoundDevice, AMissingDeviceLogsOneLineAndTheGameRunsSilent) {
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.Contains("without sound"));
   AudioChannel channel(1);
-  channel.PlayOneShot(Level(0.1, 1000));
+  channel.PlayOneShot(SteadyClip(0.1, 1000));
   const AudioChannel* channels[] = {&channel};
   output->Render(channels, 1.0f / 60.0f);
 }

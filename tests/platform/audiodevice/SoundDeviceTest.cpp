@@ -8,17 +8,11 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Scene.h"
+#include "support/SteadyClip.h"
 #include "support/TestSupport.h"
 
 namespace kt {
 namespace {
-
-std::shared_ptr<AudioClip> Tone(double seconds, int rate) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->sampleRate = rate;
-  clip->samples.assign(static_cast<size_t>(seconds * rate), 1000);
-  return clip;
-}
 
 TEST(SoundDevice, FollowsEveryChannelChangeWithoutAnError) {
   setenv("ALSOFT_DRIVERS", "null", 1);
@@ -31,7 +25,7 @@ TEST(SoundDevice, FollowsEveryChannelChangeWithoutAnError) {
     audio.SetOutput(device.get());
     AudioChannel& effect = audio.CreateChannel();
     AudioChannel& music = audio.CreateChannel();
-    const auto shortClip = Tone(0.2, 44100), track = Tone(2.0, 22050);
+    const auto shortClip = test::SteadyClip(0.2, 1000), track = test::SteadyClip(2.0, 1000, 22050);
     effect.PlayOneShot(shortClip);
     music.clip = track;
     music.loop = true;
