@@ -51,6 +51,7 @@ const char* CommandLine::Usage() {
          "  --delete-data        wipe the player's stored progress at start, then show an empty scene\n"
          "  --script FILE        play timed inputs from FILE (\"TIME COMMAND ARGS\" per line)\n"
          "  --trace FILE         write the player's ride to FILE, one JSON line per physics step\n"
+         "  --record-audio WAV   mix the game's sound into the file WAV on the game clock, instead of playing it\n"
          "  --gallery NAME       show a gallery of generated content instead of the park\n"
          "  --clip NAME          with --gallery clips: play only this clip\n"
          "  --shadow-taps N      soft shadow quality, 1, 4 or 9 (default: 9 on a GPU, 4 in software)\n"
@@ -87,6 +88,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(options.script)) return std::nullopt;
     } else if (a == "--trace") {
       if (!value(options.trace)) return std::nullopt;
+    } else if (a == "--record-audio") {
+      if (!value(options.recordAudio)) return std::nullopt;
     } else if (a == "--gallery") {
       if (!value(options.gallery)) return std::nullopt;
     } else if (a == "--clip") {

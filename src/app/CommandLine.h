@@ -15,6 +15,7 @@ struct CommandLine {
   bool deleteData = false;         // wipe the player's stored progress at start (and set up nothing else)
   std::string script;              // timed inputs to play (see PlayScript.h)
   std::string trace;               // write the player's ride, one JSON line per physics step
+  std::string recordAudio;         // mix the game's sound on the game clock into this WAV file
   std::string gallery;             // show a gallery scene ("gallery/NAME") instead of the park
   std::string clip;                // the one clip the clip gallery plays
   int shadowTaps = 0;              // depth comparisons per shadowed pixel (1, 4 or 9); 0: by renderer

@@ -8,6 +8,8 @@
 #include "app/ScriptPlayer.h"
 #include "content/Content.h"
 #include "core/GameClock.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/FrameSource.h"
 #include "platform/render/Renderer.h"
@@ -31,6 +33,7 @@ struct Game::Impl {
   std::unique_ptr<kt::Window> window;
   std::unique_ptr<kt::Renderer> renderer;
   std::unique_ptr<kt::UiRenderer> uiRenderer;
+  std::unique_ptr<kt::AudioOutput> audio;
   std::unique_ptr<kt::Scene> scene;
   std::unique_ptr<ScriptPlayer> script;
   std::FILE* trace = nullptr;
@@ -42,6 +45,7 @@ struct Game::Impl {
     scene->System<kt::UiSystem>().SetScreenSize(ScreenSize());
     if (renderer)
       scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
+    scene->System<kt::AudioSystem>().SetOutput(audio.get());
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes.
     if (trace) scene->System<RideTrace>().WriteTo(trace);
@@ -60,6 +64,7 @@ Game::Game(const CommandLine& options) : impl_(std::make_unique<Impl>()) { impl_
 
 Game::~Game() {
   impl_->scene.reset();
+  impl_->audio.reset();
   if (impl_->trace) std::fclose(impl_->trace);
   impl_->uiRenderer.reset();
   impl_->renderer.reset();
@@ -92,6 +97,11 @@ int Game::Run() {
     kt::Log("kickturn: cannot write the ride trace " + o.trace);
     return 2;
   }
+  if (!o.recordAudio.empty() && !(d.audio = kt::OpenWavRecorder(o.recordAudio))) {
+    kt::Log("kickturn: cannot write the sound recording " + o.recordAudio);
+    return 2;
+  }
+  if (!d.audio) d.audio = o.headless ? kt::OpenSilentOutput() : kt::OpenSoundDevice();
   if (!o.headless) {
     d.window = kt::Window::Open("Kickturn", o.windowWidth, o.windowHeight);
     if (!d.window) {

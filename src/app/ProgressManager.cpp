@@ -7,6 +7,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/store/PreferenceStore.h"
+#include "skater/GameSound.h"
 #include "skater/Skater.h"
 #include "skater/SkaterLinks.h"
 #include "skater/SkaterTemplate.h"
@@ -96,6 +97,8 @@ void ProgressManager::OnJoinedRoom() {
   wirePlayer();
   skater->MenuToSkate();
   if (cameraController) cameraController->Init(*skater);
+  // The riders gather for the battle to the waiting music.
+  if (auto* sound = GetComponent<GameSound>()) sound->StartWait();
 }
 
 void ProgressManager::AwakeBattle() { battleManager = GetComponent<SkaterBattle>(); }

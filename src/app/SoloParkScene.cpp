@@ -16,6 +16,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "skater/GameSound.h"
 #include "skater/SkaterTemplate.h"
 #include "skater/UISkate.h"
 #include "skater/UISkateCanvas.h"
@@ -67,6 +68,7 @@ void BuildSoloPark(kt::Scene& scene) {
   kt::GameObject& attach = scene.CreateObject("Attach");
   attach.SetActive(false);
   attach.AddComponent<TimeManager>();
+  attach.AddComponent<GameSound>();
   auto& progress = attach.AddComponent<ProgressManager>();
   progress.skaterTemplate = &skaterTemplate;
   progress.parkEditor = &parkEditor;

@@ -8,4 +8,7 @@ void RegisterContent() {
   RegisterJibs();
   RegisterRiders();
   RegisterClips();
+  RegisterRidingSounds();
+  RegisterInterfaceSounds();
+  RegisterMusic();
 }

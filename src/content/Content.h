@@ -9,3 +9,7 @@ void RegisterJibs();
 // Rider bodies and part models ("Prefab/chara/…") and the rider's animation clips ("Anim/rider/…").
 void RegisterRiders();
 void RegisterClips();
+// Sounds under "Sounds/…": the riding effects, the interface's effects and the music tracks.
+void RegisterRidingSounds();
+void RegisterInterfaceSounds();
+void RegisterMusic();

@@ -14,7 +14,7 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* err
 TEST(CommandLine, ReadsEveryOption) {
   auto o = Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--quit-after", "2.5", "--fixed-frames",
                   "--screenshot", "shot.png", "--shadow-taps", "4",
-                  "--window", "2560x1080"});
+                  "--window", "2560x1080", "--record-audio", "ride.wav"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->dataDir, "/tmp/d");
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o->shadowTaps, 4);
   EXPECT_EQ(o->windowWidth, 2560);
   EXPECT_EQ(o->windowHeight, 1080);
+  EXPECT_EQ(o->recordAudio, "ride.wav");
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
@@ -49,6 +50,7 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--quit-after", "nan"}, "--quit-after needs a number of seconds"},
       {{"--data-dir", ""}, "--data-dir needs a value"},
       {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--record-audio"}, "--record-audio needs a value"},
       {{"--shadow-taps", "3"}, "--shadow-taps takes 1, 4 or 9"},
       {{"--window", "1280"}, "--window needs a size"},
       {{"--window", "0x720"}, "--window needs a size"},

@@ -4,7 +4,8 @@
 
 namespace kt {
 
-// The shell's one-shot sound player. The audio layer installs `player`; until it does, sounds are skipped.
+// The shell's one-shot sound player. The game's sound installs `player` (it plays on the effect channel);
+// until it does, sounds are skipped.
 class BKMusic {
  public:
   static BKMusic& Instance();

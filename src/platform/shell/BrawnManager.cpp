@@ -26,12 +26,14 @@ void BrawnManager::AddCoins(int n) {
   Load();
   coins_ += n;
   Save();
+  if (n != 0) onChanged.Invoke(coins_);
 }
 
 void BrawnManager::DelCoins(int n) {
   Load();
   coins_ -= n;
   Save();
+  if (n != 0) onChanged.Invoke(coins_);
 }
 
 }  // namespace kt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Event.h"
+
 namespace kt {
 
 // The shell's coin wallet. The balance lives in memory and under the preference key "RedIruzuCurrentCoin";
@@ -13,6 +15,8 @@ class BrawnManager {
   int Coins();
   void AddCoins(int n);
   void DelCoins(int n);
+  // After every change of the balance, with the new balance.
+  Event<int> onChanged;
 
   // Forgets the balance in memory, so the next use reads the store again (a new start of the game).
   void Reload() { loaded_ = false; }

@@ -1,0 +1,168 @@
+#include "skater/GameSound.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/DB.h"
+#include "platform/audio/AudioChannel.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/shell/BKMusic.h"
+#include "platform/shell/BrawnManager.h"
+
+namespace {
+
+struct Effect {
+  std::string_view name;
+  std::string path;
+};
+// The riding effects by name and the sound each plays.
+const std::array<Effect, 12>& Effects() {
+  static const std::array<Effect, 12> effects{{
+      {"ollie", "Sounds/ollie"},
+      {"randing", "Sounds/randing"},
+      {"rand", "Sounds/rand"},
+      {"randingForward", "Sounds/idle2"},
+      {"brake", "Sounds/brake2"},
+      {"rail", "Sounds/rail"},
+      {"railto", "Sounds/railto"},
+      {"slide", "Sounds/slide3"},
+      {"noslide", "Sounds/noslide2"},
+      {"fallover", "Sounds/fallover2"},
+      {"edge", "Sounds/edge"},
+      {"run", "Sounds/running"},
+  }};
+  return effects;
+}
+
+const std::string kPushSlow = "Sounds/pushOnly", kPushFast = "Sounds/pushOnly2";
+
+std::shared_ptr<const kt::AudioClip> Clip(const std::string& path) {
+  return kt::Resources::Load<kt::AudioClip>(path);
+}
+
+bool SoundOn() { return DB::instance().IsSound; }
+
+}  // namespace
+
+void GameSound::Awake() {
+  kt::AudioSystem& audio = scene().System<kt::AudioSystem>();
+  audioSe = &audio.CreateChannel();
+  audioSeRide = &audio.CreateChannel();
+  audioBgmWait = &audio.CreateChannel();
+  audioBgmBattle = &audio.CreateChannel();
+  audioBgmGacha = &audio.CreateChannel();
+  audioBgmWait->loop = true;
+  audioBgmBattle->loop = true;
+  audioBgmBattle->SetVolume(kBattleVolume);
+  audioBgmGacha->SetVolume(kDrawVolume);
+  clipRide = Clip("Sounds/ride");
+  clipSeChi = Clip("Sounds/seChi");
+  clipSeShu = Clip("Sounds/seShu");
+  clipSeCoin = Clip("Sounds/seCoin");
+  kt::BKMusic::Instance().player = [this](const std::string& path) { playEffect(path); };
+  playsShellSounds_ = true;
+  coinListener_ = kt::BrawnManager::Instance().onChanged.AddListener([this](int) { put("seCoin", kCoinVolume); });
+}
+
+// A copy makes its own channels when it wakes and leaves the shell's player to the original.
+GameSound::GameSound(const GameSound& other) : Behaviour(other), SkaterSound(other) {}
+
+GameSound::~GameSound() {
+  if (playsShellSounds_) kt::BKMusic::Instance().player = nullptr;
+  if (coinListener_) kt::BrawnManager::Instance().onChanged.RemoveListener(coinListener_);
+}
+
+void GameSound::playEffect(const std::string& path) {
+  if (!SoundOn()) return;
+  if (auto clip = Clip(path)) audioSe->PlayOneShot(std::move(clip));
+}
+
+void GameSound::Update() {
+  if (!SoundOn()) {
+    silence();
+    return;
+  }
+  const int32_t mode = DB::instance().gameMode;
+  if (mode == DB::BATTLE && audioBgmWait->isPlaying() && audioBgmWait->volume() < kWaitVolume)
+    audioBgmWait->SetVolume(audioBgmWait->volume() + kWaitFadeStep);
+  if (mode == DB::MYPARK && audioBgmGacha->time() > kDrawLoopSeconds) audioBgmGacha->SetTime(0.0);
+}
+
+// Turning the sound off in the settings silences what still plays; nothing missed is replayed later.
+void GameSound::silence() {
+  for (kt::AudioChannel* channel : {audioSe, audioSeRide, audioBgmWait, audioBgmBattle, audioBgmGacha})
+    if (channel->isPlaying()) channel->Stop();
+}
+
+void GameSound::put(std::string_view clip, float v) {
+  if (!SoundOn()) return;
+  audioSe->Stop();
+  audioSe->SetVolume(v);
+  audioSe->SetPitch(1.0f);
+  const auto& effects = Effects();
+  const auto effect = std::find_if(effects.begin(), effects.end(), [&](const Effect& e) { return e.name == clip; });
+  if (effect != effects.end()) kt::BKMusic::Instance().PlaySound(effect->path);
+  else if (clip == "seChi") audioSe->PlayOneShot(clipSeChi);
+  else if (clip == "seShu") audioSe->PlayOneShot(clipSeShu);
+  else if (clip == "seCoin") audioSe->PlayOneShot(clipSeCoin);
+}
+
+void GameSound::pushAdjust(float velmag) {
+  if (!SoundOn()) return;
+  const bool fast = velmag > 3.0f;
+  audioSe->SetVolume(fast ? 0.1f : 0.3f);
+  kt::BKMusic::Instance().PlaySound(fast ? kPushFast : kPushSlow);
+}
+
+void GameSound::switchRide(bool isr, float velmag) {
+  if (!SoundOn()) return;
+  if (!isr) {
+    if (audioSeRide->isPlaying()) audioSeRide->Stop();
+    return;
+  }
+  audioSeRide->SetVolume(velmag * 0.03f);
+  if (!audioSeRide->isPlaying()) audioSeRide->PlayOneShot(clipRide);
+}
+
+void GameSound::switchGrind(float velmag) {
+  if (!SoundOn()) return;
+  const float m = std::min(velmag, 4.0f);
+  audioSe->SetVolume(m * 0.2f);
+  audioSe->SetPitch(0.9f + m * 0.01f);
+}
+
+void GameSound::stop() {
+  if (!SoundOn()) return;
+  audioSe->Stop();
+  audioSeRide->Stop();
+}
+
+void GameSound::StartWait() {
+  if (!SoundOn()) return;
+  audioBgmWait->clip = Clip("Sounds/bgmWait");
+  audioBgmWait->SetVolume(0.0f);
+  audioBgmWait->Play(kt::Random::Instance().Range(5.0f, 100.0f));
+}
+
+void GameSound::EndWait() { audioBgmWait->Stop(); }
+
+void GameSound::StartBattle() {
+  if (!SoundOn()) return;
+  audioBgmBattle->clip = Clip("Sounds/bgmBattle");
+  audioBgmBattle->Play(1.1);
+}
+
+void GameSound::StartGacha() {
+  if (!SoundOn()) return;
+  audioBgmGacha->clip = Clip("Sounds/bgmGacha");
+  audioBgmGacha->Play();
+}
+
+void GameSound::EndGacha() {
+  if (!SoundOn()) return;
+  audioBgmGacha->Stop();
+}
