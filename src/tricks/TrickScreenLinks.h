@@ -15,3 +15,17 @@ class TrickScreenHost {
  protected:
   ~TrickScreenHost() = default;
 };
+
+// The stage of the draw scene (the scene camera and the park, wired by the scene): the camera's orbit shot
+// around the rider and the park that is cleared away for it.
+class DrawStage {
+ public:
+  // The camera is in its draw shot and the opening orbit has played.
+  virtual bool IsShotReady() const = 0;
+  virtual void StartShot() = 0;
+  virtual void HidePark() = 0;
+  virtual void AppearPark() = 0;
+
+ protected:
+  ~DrawStage() = default;
+};
