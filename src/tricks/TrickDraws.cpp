@@ -22,6 +22,8 @@ void TrickDraws::Start() {
     b->onClick.AddListener([dialog] { dialog->goReview->SetActive(false); });
 }
 
+Skater* TrickDraws::GetSkater() const { return uiController->skater; }
+
 void TrickDraws::PutDialogOk(const std::string& text) { uiController->PutDialogOk(text, nullptr); }
 
 void TrickDraws::StartGacha(int32_t len) {
@@ -52,7 +54,6 @@ void TrickDraws::enterDrawScene(int32_t len) {
   ui.OpenSkate();
   ui.skaterPosBack = ui.skater->transform().position();
   ui.ShowSkateUI(false);
-  uiGacha->skater = ui.skater;
   uiGacha->LengthGacha = len;
   stage->HidePark();
   stage->StartShot();

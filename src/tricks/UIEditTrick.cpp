@@ -121,6 +121,7 @@ UITrickBar& UIEditTrick::addRow(kt::GameObject& content, int place, int32_t inde
 }
 
 void UIEditTrick::demonstrate(const TrickInfo& trick) {
+  Skater* skater = uiController ? uiController->GetSkater() : nullptr;
   if (!skater) return;
   // The rider plays clips by their motion name, whatever language the list is shown in.
   const std::string clip(trick.MotionName);

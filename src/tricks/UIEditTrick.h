@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "ui/ScreenLinks.h"
 
 namespace kt {
 class Button;
@@ -10,7 +11,6 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace kt
-class Skater;
 class TrickScreenHost;
 class UITrickBar;
 struct TrickInfo;
@@ -19,14 +19,13 @@ struct TrickInfo;
 // each. Tapping an air row switches the trick on or off for riding and the rider beside the menu shows it;
 // grinds are only shown. The panel also holds the two draw buttons, the odds list and a hint about the
 // score penalty for riding with few tricks switched on. The scene builds the widgets (TrickEditorCanvas.h).
-class UIEditTrick : public kt::Behaviour<UIEditTrick> {
+class UIEditTrick : public kt::Behaviour<UIEditTrick>, public EditTrickScreen {
  public:
   static constexpr float kListHeight = 800.0f;  // a list content holds six rows before it grows
   static constexpr int kRowsInView = 6;
 
   kt::GameObject* goTrick = nullptr;  // the editor panel
   TrickScreenHost* uiController = nullptr;
-  Skater* skater = nullptr;  // the player's rider, who shows the tricks
   kt::Button* btnGachaList = nullptr;
   kt::Button* btnGachaListClose = nullptr;
   kt::Button* btnNewTrick1 = nullptr;
@@ -45,7 +44,7 @@ class UIEditTrick : public kt::Behaviour<UIEditTrick> {
   std::vector<UITrickBar*> listUtbAir;
 
   // Once at scene start: the buttons, the hint's language, both lists and the odds list.
-  void Init();
+  void Init() override;
   // Rebuilds both lists from the player's counts.
   void MakeList();
   void AdjustScoreByActCnt();
@@ -53,6 +52,11 @@ class UIEditTrick : public kt::Behaviour<UIEditTrick> {
   int32_t GetTrickNumAir() const { return static_cast<int32_t>(listUtbAir.size()); }
   void ShowTrick(bool isshow);
   bool IsActive() const;
+
+  // EditTrickScreen.
+  void Show(bool isShow) override { ShowTrick(isShow); }
+  bool IsShown() const override { return IsActive(); }
+  void ResetExplanation() override { ResetTxExplain(); }
 
   void Start() override;
 

@@ -43,7 +43,7 @@ class UIGacha : public kt::Behaviour<UIGacha> {
   int32_t tapCount = 0;
   int32_t LengthGacha = 1;  // 1 or 11, set when the draw starts
   const TrickInfo* trickInfo = nullptr;
-  Skater* skater = nullptr;
+  Skater* skater = nullptr;  // the player's rider, taken from the controller on first use
 
   void tapStart();
   void endGacha();

@@ -30,7 +30,6 @@ class DrawSceneTest : public TrickScreensTest {
     gacha = &BuildCanvasGacha(scene);
     gacha->uiController = &host;
     gacha->stage = &stage;
-    gacha->skater = rider;
     rider->cameraController = &camera;
     Frame();
   }

@@ -16,7 +16,6 @@ class TrickEditorTest : public TrickScreensTest {
     TrickScreensTest::SetUp();
     editor = &BuildTrickEditor(*canvas);
     editor->uiController = &host;
-    editor->skater = rider;
     editor->Init();
     editor->ShowTrick(true);
     Frame();

@@ -15,6 +15,8 @@ class FakeTrickHost : public TrickScreenHost {
   std::vector<std::string> dialogs;
   std::vector<int32_t> draws;
   int ends = 0;
+  Skater* rider = nullptr;
+  Skater* GetSkater() const override { return rider; }
   void PutDialogOk(const std::string& text) override { dialogs.push_back(text); }
   void StartGacha(int32_t len) override { draws.push_back(len); }
   void EndGacha() override { ++ends; }
@@ -27,6 +29,7 @@ class TrickScreensTest : public RiderUiTest {
     RiderUiTest::SetUp();
     canvas = &kt::ui::CreateCanvas(scene, "goCanvasMenu");
     ui.SetScreenSize({1920, 1080});
+    host.rider = rider;
   }
 
   bool Shown(const std::string& name) const { return scene.Find(name) != nullptr; }
