@@ -33,6 +33,14 @@ class RentalTest : public ScreensTest {
     db().AskRentalSuggest(1);
     db().RentalStartTime = db().GetUtcTime(false) - std::chrono::hours(25);
   }
+  // The trick editor, opened from the main menu by a player with `x` X.
+  void OpenTrickEditor(int x) {
+    Start();
+    db().CurrentFreeX = x;
+    OpenMenu();
+    Back();
+    ASSERT_TRUE(Tap("btnEditTrick"));
+  }
   void Hop() { Frame(2); }  // one dialog gives way to the next after a moment
   int TotalCount() const {
     int sum = 0;
@@ -97,11 +105,7 @@ TEST_F(RentalTest, AcceptingDrawsElevenForFreeAndOpensTheDrawScene) {
 }
 
 TEST_F(RentalTest, LeavingTheDrawReopensTheTrickEditorWithThePark) {
-  Start();
-  db().CurrentFreeX = 10;
-  OpenMenu();
-  Back();
-  ASSERT_TRUE(Tap("btnEditTrick"));
+  OpenTrickEditor(10);
   const glm::vec3 at = player->transform().position();
   const size_t jibs = scene->FindGameObjectsWithTag("Jib").size();
   ASSERT_TRUE(Tap("btnNewTrick1"));
@@ -109,12 +113,12 @@ TEST_F(RentalTest, LeavingTheDrawReopensTheTrickEditorWithThePark) {
   ASSERT_TRUE(Tap("btnYes"));
   EXPECT_EQ(screen(), "draw");
   EXPECT_EQ(db().GetTotalX(), 0);
-  Frame(100);  // the rider rolls off during the orbit
+  Frame(100);  // the orbit plays
   scene->FindObjectOfType<UIGacha>()->endGacha();
   Frame();
   EXPECT_EQ(screen(), "trick-editor");
   EXPECT_FALSE(shown("goMainBtns"));
-  EXPECT_FALSE(shown("goEditSkaterRoot"));
+  EXPECT_FALSE(shown("goWearRoot"));
   EXPECT_LT(glm::distance(player->transform().position(), at), 0.1f);
   EXPECT_EQ(scene->FindGameObjectsWithTag("Jib").size(), jibs);
   // The new trick is in the list.
@@ -122,11 +126,7 @@ TEST_F(RentalTest, LeavingTheDrawReopensTheTrickEditorWithThePark) {
 }
 
 TEST_F(RentalTest, ADrawWithoutEnoughXIsRefused) {
-  Start();
-  db().CurrentFreeX = 99;
-  OpenMenu();
-  Back();
-  ASSERT_TRUE(Tap("btnEditTrick"));
+  OpenTrickEditor(99);
   const auto counts = db().dbTrick.Tricks;
   ASSERT_TRUE(Tap("btnNewTrick11"));
   EXPECT_EQ(Dialog(), "X が足りません");
