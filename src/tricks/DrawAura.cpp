@@ -10,7 +10,7 @@
 
 namespace {
 constexpr float kHeight = 2.2f;      // motes rise from the board to above the rider's head
-constexpr float kMoteSize = 0.07f;
+constexpr float kMoteSize = 0.08f;
 constexpr int kVerticesPerMote = 8;  // two crossed quads, so a mote shows from every side
 constexpr int kIndicesPerMote = 12;
 
@@ -77,14 +77,15 @@ void DrawAura::rebuildMesh() {
     const glm::vec3 c(std::sin(angle) * radius, up * kHeight, std::cos(angle) * radius);
     const float s = kMoteSize * (1.0f - up * 0.7f);
     glm::vec3* p = &mesh_->positions[static_cast<size_t>(i * kVerticesPerMote)];
-    p[0] = c + glm::vec3(-s, -s, 0.0f);
-    p[1] = c + glm::vec3(s, -s, 0.0f);
-    p[2] = c + glm::vec3(s, s, 0.0f);
-    p[3] = c + glm::vec3(-s, s, 0.0f);
-    p[4] = c + glm::vec3(0.0f, -s, -s);
-    p[5] = c + glm::vec3(0.0f, -s, s);
-    p[6] = c + glm::vec3(0.0f, s, s);
-    p[7] = c + glm::vec3(0.0f, s, -s);
+    // Diamonds standing on a point, so the motes sparkle rather than look like confetti.
+    p[0] = c + glm::vec3(0.0f, -s, 0.0f);
+    p[1] = c + glm::vec3(s, 0.0f, 0.0f);
+    p[2] = c + glm::vec3(0.0f, s, 0.0f);
+    p[3] = c + glm::vec3(-s, 0.0f, 0.0f);
+    p[4] = c + glm::vec3(0.0f, -s, 0.0f);
+    p[5] = c + glm::vec3(0.0f, 0.0f, s);
+    p[6] = c + glm::vec3(0.0f, s, 0.0f);
+    p[7] = c + glm::vec3(0.0f, 0.0f, -s);
     glm::vec4 color = style.color;
     color.a = 1.0f - up * up;
     std::fill_n(&mesh_->colors[static_cast<size_t>(i * kVerticesPerMote)], kVerticesPerMote, color);

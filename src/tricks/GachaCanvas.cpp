@@ -24,7 +24,8 @@ kt::Text& CardText(kt::GameObject& card, const char* name, float fontSize, float
 void AddCard(kt::GameObject& canvas, UIGacha& gacha) {
   kt::Image& card = kt::ui::CreatePanel(canvas, "goCard", kCardSize);
   card.raycastTarget = false;
-  card.rectTransform().Anchor({1.0f, 0.5f}, {-120.0f, 120.0f}, kCardSize);
+  // The camera keeps the rider right of the middle; the card stands clear of it on the left.
+  card.rectTransform().Anchor({0.0f, 0.5f}, {120.0f, 120.0f}, kCardSize);
   // A thin accent frame marks it as a card.
   kt::Image& frame = kt::ui::CreateImage(card.gameObject(), "frame", kt::theme::kAccent, kCardSize);
   frame.cornerRadius = kt::theme::kCornerRadius;
