@@ -39,18 +39,23 @@ kt::GameObject& List(kt::GameObject& panel, const char* view, const char* conten
   return rows;
 }
 
-void AddExplain(kt::GameObject& list, UIEditTrick& editor) {
-  const glm::vec2 size{kTrickBarSize.x, 2.0f * kTrickBarPitch - kPad};
-  kt::Image& hint = kt::ui::CreateImage(list, "goExplain", glm::vec4(0.55f, 0.16f, 0.10f, 0.85f), size);
+// The hint hangs under the panel, so it never covers a row.
+void AddExplain(kt::GameObject& panel, UIEditTrick& editor) {
+  const glm::vec2 size{kPanelSize.x - 2.0f * kPad, 120.0f};
+  kt::Image& hint = kt::ui::CreateImage(panel, "goExplain", glm::vec4(0.55f, 0.16f, 0.10f, 0.88f), size);
   hint.cornerRadius = 22.0f;
   hint.raycastTarget = false;
-  hint.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, kPad}, size);
+  kt::RectTransform& rect = hint.rectTransform();
+  rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
+  rect.pivot = {0.5f, 1.0f};
+  rect.anchoredPosition = {0.0f, -12.0f};
+  rect.sizeDelta = size;
   editor.goExplain = &hint.gameObject();
-  editor.txExplainJa = &kt::ui::CreateText(hint.gameObject(), "txExplainJa",
-                                           "ONのトリックが10個より少ないと\n1個につき全トリックのスコアが10%下がります", 34.0f);
+  editor.txExplainJa = &kt::ui::CreateText(
+      hint.gameObject(), "txExplainJa", "トリックをOFFにするとスコアが下がります\n10個ONになるまで、OFF1個につき全トリック -10%", 34.0f);
   editor.txExplainEn = &kt::ui::CreateText(
       hint.gameObject(), "txExplainEn",
-      "Keep 10 air tricks switched on:\neach one short takes 10% off every trick's score", 34.0f);
+      "Switching air tricks off costs points:\neach one off takes 10% off every trick until 10 are on", 34.0f);
   hint.gameObject().SetActive(false);
 }
 
@@ -92,7 +97,7 @@ UIEditTrick& BuildTrickEditor(kt::GameObject& canvas) {
   editor.goListContentAir = &List(p, "goListAir", "goListContentAir");
   editor.goListContentGrind = &List(p, "goListGrind", "goListContentGrind");
   editor.goListContentGrind->parent()->parent()->SetActive(false);
-  AddExplain(*editor.goListContentAir->parent()->parent(), editor);
+  AddExplain(p, editor);
   AddOddsList(p, editor);
   p.SetActive(false);
   return editor;

@@ -11,6 +11,6 @@ class UIEditTrick;
 //   "imgTabGrind"), the odds button "btnGachaList" and the draw buttons "btnNewTrick1", "btnNewTrick11";
 // - the two lists "goListAir" and "goListGrind" with their row contents "goListContentAir" and
 //   "goListContentGrind" (rows "TrickBar" + trick id);
-// - the hint "goExplain" ("txExplainJa", "txExplainEn") at the foot of the air list;
+// - the hint "goExplain" ("txExplainJa", "txExplainEn") under the panel;
 // - the odds list "goGachaList" over the lists, with its text "txGachaList" and "btnGachaListClose".
 UIEditTrick& BuildTrickEditor(kt::GameObject& canvas);
