@@ -34,7 +34,7 @@ void AddCard(kt::GameObject& canvas, UIGacha& gacha) {
   gacha.goCard = &card.gameObject();
   gacha.txStar = &CardText(card.gameObject(), "txStar", 64.0f, 36.0f, 80.0f);
   gacha.txStar->color = kStarColor;
-  gacha.txTrick = &CardText(card.gameObject(), "txTrick", 76.0f, 130.0f, 110.0f);
+  gacha.txTrick = &CardText(card.gameObject(), "txTrick", UIGacha::kCardTrickSize, 130.0f, 110.0f);
   gacha.txTrick->outlineWidth = 4.0f;
   gacha.txScore = &CardText(card.gameObject(), "txScore", 60.0f, 250.0f, 80.0f);
   gacha.txCount = &kt::ui::CreateText(card.gameObject(), "txCount", "", 40.0f);

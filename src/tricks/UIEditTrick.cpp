@@ -5,7 +5,6 @@
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/LanguageManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -14,13 +13,13 @@
 #include "skater/Skater.h"
 #include "tricks/TrickBarTemplate.h"
 #include "tricks/TrickScreenLinks.h"
+#include "tricks/TrickText.h"
 #include "tricks/UITrickBar.h"
 
 namespace {
 constexpr glm::vec4 kTabSelected{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kTabOther{0.0f, 0.03f, 0.12f, 0.3f};
 
-bool IsChinese() { return kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese; }
 
 // The scroll view of a list content (the content sits in the view's viewport).
 kt::GameObject* ScrollViewOf(kt::GameObject* content) {
@@ -64,7 +63,7 @@ void UIEditTrick::toNewTrick(int32_t len) {
   if (!uiController) return;
   // Draws change the player's own tricks, so they are bought at home only.
   if (DB::instance().gameMode != DB::MYPARK) {
-    uiController->PutDialogOk(IsChinese() ? "这只能在MyPark完成。" : "It can only be done at MyPark.");
+    uiController->PutDialogOk(IsChineseInterface() ? "这只能在MyPark完成。" : "It can only be done at MyPark.");
     return;
   }
   uiController->StartGacha(len);
@@ -145,7 +144,7 @@ void UIEditTrick::ResetTxExplain() {
 }
 
 void UIEditTrick::makeGachaList() {
-  txGachaList->text = MakeGachaOddsText(IsChinese());
+  txGachaList->text = MakeGachaOddsText(IsChineseInterface());
   // The odds list scrolls over the whole text.
   kt::RectTransform& content = *txGachaList->gameObject().parent()->GetComponent<kt::RectTransform>();
   content.sizeDelta.y = txGachaList->preferredHeight() + 2.0f * kt::theme::kCornerRadius;

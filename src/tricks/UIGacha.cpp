@@ -5,19 +5,18 @@
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/LanguageManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "tricks/DrawAura.h"
+#include "tricks/TrickText.h"
 #include "tricks/TrickScreenLinks.h"
 #include "tricks/UITrickBar.h"
 
 using State = SkaterState::State;
 
 namespace {
-bool IsChinese() { return kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese; }
 bool Shown(const kt::GameObject* o) { return o && o->activeSelf(); }
 // The rider is busy with a jump: getting ready, in the air, landing or falling.
 bool InJump(State s) {
@@ -34,7 +33,8 @@ void UIGacha::Start() {
 const TrickInfo& UIGacha::drawnTrick() const {
   const DBTrick& tricks = DB::instance().dbTrick;
   const std::vector<int32_t>& drawn = tricks.GachaResults;
-  const int32_t id = drawn[static_cast<size_t>(std::clamp<int32_t>(tapCount, 0, static_cast<int32_t>(drawn.size()) - 1))];
+  const int32_t slot = std::clamp<int32_t>(tapCount, 0, static_cast<int32_t>(drawn.size()) - 1);
+  const int32_t id = drawn[static_cast<size_t>(slot)];
   return *tricks.GetTrickInfo(id);
 }
 
@@ -51,13 +51,13 @@ void UIGacha::Update() {
       }
       return;
     }
-    // The rider gets ready for the next trick of the draw; the aura tells how rare it is.
+    // The rider gets ready for the next trick of the draw; the aura alone tells how rare it is.
     const TrickInfo& next = drawnTrick();
+    showCard(false);
     skater->OllieBtnDown(&next);
     setSkaterEffects(next.Star);
   } else if (s == State::CROUCH && skater->skst->GetClipTime() > kTapAfterCrouch && !Shown(&btnTap->gameObject())) {
     btnTap->gameObject().SetActive(true);
-    showCard(false);
     trickInfo = &drawnTrick();
     setCardInfo(*trickInfo);
   }
@@ -83,8 +83,9 @@ void UIGacha::tapStart() {
 void UIGacha::setCardInfo(const TrickInfo& t) {
   txStar->text = StarText(t.Star);
   std::string name;
-  if (t.Type == TrickInfo::TrickType::NOLLIE) name = IsChinese() ? "反脚豚跳" : "NOLLIE ";
-  txTrick->text = name + std::string(t.DisplayName(IsChinese()));
+  if (t.Type == TrickInfo::TrickType::NOLLIE) name = IsChineseInterface() ? "反脚豚跳" : "NOLLIE ";
+  txTrick->text = name + std::string(t.DisplayName(IsChineseInterface()));
+  FitToWidth(*txTrick, kCardTrickSize);
   txScore->text = std::to_string(t.Score);
   txCount->text = LengthGacha == 1 ? "" : std::to_string(tapCount + 1) + " / 11";
 }

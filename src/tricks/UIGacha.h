@@ -26,6 +26,7 @@ class UIGacha : public kt::Behaviour<UIGacha> {
   static constexpr float kSlowScale = 0.3f;
   static constexpr float kSlowFrom = 0.2f;
   static constexpr float kSlowTo = 0.6f;
+  static constexpr float kCardTrickSize = 76.0f;  // the card's trick name, unless it has to shrink to fit
   static constexpr float kTapAfterCrouch = 0.8f;  // share of the crouch clip before the tap button shows
 
   TrickScreenHost* uiController = nullptr;

@@ -7,9 +7,9 @@
 #include "core/DB.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
-#include "platform/shell/LanguageManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tricks/TrickText.h"
 #include "tricks/TrickInfo.h"
 
 std::string StarText(int32_t star) {
@@ -24,7 +24,8 @@ void UITrickBar::SetInfo(int32_t n, const TrickInfo& ti, bool onres) {
   toggleTextColor(n > 0);
   txIconType->text = std::string(ti.GetTypeText());
   txStar->text = StarText(ti.Star);
-  txTrickName->text = std::string(ti.DisplayName(kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese));
+  txTrickName->text = std::string(ti.DisplayName(IsChineseInterface()));
+  FitToWidth(*txTrickName, kNameSize);
   addPerCount = std::abs(n) - 1;
   TrickId = ti.ID;
   onGachaResult = onres;

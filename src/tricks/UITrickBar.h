@@ -23,6 +23,7 @@ class UITrickBar : public kt::Behaviour<UITrickBar> {
   using Action = std::function<void()>;
   static constexpr glm::vec4 kColorAdd{0.45f, 1.0f, 0.45f, 1.0f};
   static constexpr glm::vec4 kColorMinus{1.0f, 0.38f, 0.32f, 1.0f};
+  static constexpr float kNameSize = 40.0f;  // the name's font size, unless it has to shrink to fit
 
   int32_t TrickId = 0;
   Action ActivateAction;    // run when the row is switched on

@@ -156,6 +156,14 @@ TEST_F(DrawSceneTest, TheCrouchShowsTheRarityOfTheComingTrick) {
   EXPECT_FALSE(Shown(kDrawEffectsName));  // the jump itself shows the trick
 }
 
+TEST_F(DrawSceneTest, LongNamesShrinkToFitTheCard) {
+  gacha->setCardInfo(Trick(60));  // "NOLLIE HeelFlipDarkCatch"
+  EXPECT_LT(gacha->txTrick->fontSize, UIGacha::kCardTrickSize);
+  EXPECT_LE(gacha->txTrick->preferredWidth(), gacha->txTrick->rectTransform().sizeDelta.x + 1.0f);
+  gacha->setCardInfo(Trick(122));  // "Ollie"
+  EXPECT_EQ(gacha->txTrick->fontSize, UIGacha::kCardTrickSize);
+}
+
 TEST_F(DrawSceneTest, InChineseTheCardIsChineseAndTheJumpStillPlaysTheTrick) {
   kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::Chinese);
   Draw(1);

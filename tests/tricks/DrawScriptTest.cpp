@@ -24,7 +24,8 @@ TEST(DrawScriptTest, ElevenTricksBoughtInTheEditorArriveInTheStore) {
   kt::PreferenceStore::Player().SetInt("CurrentFreeX", 150);
   kt::PreferenceStore::ClosePlayer();
 
-  const auto frames = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_TRICK_RIDES) + "draw_eleven.txt", dir);
+  const std::string script = std::string(KICKTURN_TRICK_RIDES) + "draw_eleven.txt";
+  const auto frames = kt::test::PlayScriptedRun(KICKTURN_BINARY, script, dir);
   ASSERT_FALSE(frames.empty());
   std::vector<std::string> screens;
   int jumps = 0;

@@ -184,8 +184,10 @@ TEST_F(RentalTest, TheRatingPromptAsksOnceAndOnlyCloses) {
     const char* ranks;
     bool asked;
   };
+  // The last battle's rank comes first; -1: none played.
   for (const Case& c : {Case{3, 50, "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", true}, Case{3, 50, "3,-1,-1,-1,-1,-1,-1,-1,-1,-1", true},
-                        Case{2, 50, "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", false}, Case{3, 51, "1,-1,-1,-1,-1,-1,-1,-1,-1,-1", false},
+                        Case{2, 50, "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", false},
+                        Case{3, 51, "1,-1,-1,-1,-1,-1,-1,-1,-1,-1", false},
                         Case{3, 20, "4,-1,-1,-1,-1,-1,-1,-1,-1,-1", false}}) {
     Start();
     db().NumAsk = 0;

@@ -46,7 +46,8 @@ TEST_F(TrickEditorTest, StartingTricksFillBothTabsWithoutAHint) {
   EXPECT_THAT(RowNames(*editor->goListContentAir), ElementsAre("KickFlip", "PopShoveit", "Indy", "Ollie"));
   EXPECT_EQ(editor->GetTrickNumAir(), 4);
   std::vector<int32_t> grinds;
-  for (const auto& row : editor->goListContentGrind->children()) grinds.push_back(row->GetComponent<UITrickBar>()->TrickId);
+  for (const auto& row : editor->goListContentGrind->children())
+    grinds.push_back(row->GetComponent<UITrickBar>()->TrickId);
   EXPECT_THAT(grinds, ElementsAre(126, 127, 128, 129));
   EXPECT_FALSE(Shown("goExplain"));
   EXPECT_EQ(ContentHeight(editor->goListContentAir), 800.0f);
