@@ -61,7 +61,7 @@ void AddExplain(kt::GameObject& panel, UIEditTrick& editor) {
 
 void AddOddsList(kt::GameObject& panel, UIEditTrick& editor) {
   kt::Image& odds = kt::ui::CreatePanel(panel, "goGachaList", kPanelSize);
-  odds.color = glm::vec4(0.04f, 0.05f, 0.08f, 0.97f);
+  odds.color = glm::vec4(0.04f, 0.05f, 0.08f, 1.0f);  // opaque: the rows under it do not show through
   editor.goGachaList = &odds.gameObject();
   kt::Text& title = kt::ui::CreateText(odds.gameObject(), "txGachaListTitle", "ODDS PER TRICK", kt::theme::kTitleSize);
   title.rectTransform().Anchor({0.0f, 1.0f}, {2.0f * kPad, -kPad}, {700.0f, 90.0f});
