@@ -3,6 +3,8 @@
 #include "camera/CameraController.h"
 #include "park/ParkEditor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "skater/GameSound.h"
 #include "tricks/GachaCanvas.h"
 #include "tricks/TrickDraws.h"
 #include "tricks/TrickEditorCanvas.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-// The draw scene's stage: the camera's orbit shot and the park cleared away for it.
+// The draw scene's stage: the camera's orbit shot, the park cleared away for it, and the draw's music.
 class DrawStageLinks : public kt::Behaviour<DrawStageLinks>, public DrawStage {
  public:
   CameraController* camera = nullptr;
@@ -24,6 +26,16 @@ class DrawStageLinks : public kt::Behaviour<DrawStageLinks>, public DrawStage {
   void StartShot() override { camera->SetGachaPosition(); }
   void HidePark() override { park->HidePark(); }
   void AppearPark() override { park->AppearPark(); }
+  void PlayMusic(bool isPlay) override {
+    // The game sound lives on "Attach", which the scene makes after the screens.
+    kt::GameObject* attach = scene().Find("Attach");
+    GameSound* sound = attach ? attach->GetComponent<GameSound>() : nullptr;
+    if (!sound) return;
+    if (isPlay)
+      sound->StartGacha();
+    else
+      sound->EndGacha();
+  }
 };
 
 }  // namespace

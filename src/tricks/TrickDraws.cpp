@@ -57,6 +57,7 @@ void TrickDraws::enterDrawScene(int32_t len) {
   uiGacha->LengthGacha = len;
   stage->HidePark();
   stage->StartShot();
+  stage->PlayMusic(true);
 }
 
 void TrickDraws::EndGacha() {
@@ -71,6 +72,7 @@ void TrickDraws::EndGacha() {
   uiEditTrick->MakeList();
   ui.OpenEditTrick(true);
   stage->AppearPark();
+  stage->PlayMusic(false);
 }
 
 void TrickDraws::Rental() {

@@ -20,8 +20,8 @@ class TrickScreenHost {
   ~TrickScreenHost() = default;
 };
 
-// The stage of the draw scene (the scene camera and the park, wired by the scene): the camera's orbit shot
-// around the rider and the park that is cleared away for it.
+// The stage of the draw scene (the scene camera, the park and the game sound, wired by the scene): the
+// camera's orbit shot around the rider, the park that is cleared away for it, and the draw's music.
 class DrawStage {
  public:
   // The camera is in its draw shot and the opening orbit has played.
@@ -29,6 +29,7 @@ class DrawStage {
   virtual void StartShot() = 0;
   virtual void HidePark() = 0;
   virtual void AppearPark() = 0;
+  virtual void PlayMusic(bool isPlay) = 0;
 
  protected:
   ~DrawStage() = default;

@@ -16,6 +16,7 @@ class FakeStage : public DrawStage {
   void StartShot() override {}
   void HidePark() override {}
   void AppearPark() override {}
+  void PlayMusic(bool) override {}
 };
 
 class DrawCamera : public SkaterCamera {

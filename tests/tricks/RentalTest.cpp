@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/audio/AudioChannel.h"
+#include "skater/GameSound.h"
 #include "tricks/TrickDraws.h"
 #include "tricks/UIEditTrick.h"
 #include "tricks/UIGacha.h"
@@ -102,6 +104,7 @@ TEST_F(RentalTest, AcceptingDrawsElevenForFreeAndOpensTheDrawScene) {
   EXPECT_FALSE(shown("btnBack"));
   EXPECT_TRUE(scene->FindGameObjectsWithTag("Jib").empty());  // the park is cleared away
   EXPECT_EQ(scene->FindObjectOfType<UIGacha>()->LengthGacha, 11);
+  EXPECT_TRUE(scene->FindObjectOfType<GameSound>()->audioBgmGacha->isPlaying());  // the draw's music
 }
 
 TEST_F(RentalTest, LeavingTheDrawReopensTheTrickEditorWithThePark) {
@@ -121,6 +124,7 @@ TEST_F(RentalTest, LeavingTheDrawReopensTheTrickEditorWithThePark) {
   EXPECT_FALSE(shown("goWearRoot"));
   EXPECT_LT(glm::distance(player->transform().position(), at), 0.1f);
   EXPECT_EQ(scene->FindGameObjectsWithTag("Jib").size(), jibs);
+  EXPECT_FALSE(scene->FindObjectOfType<GameSound>()->audioBgmGacha->isPlaying());
   // The new trick is in the list.
   EXPECT_TRUE(shown("TrickBar" + std::to_string(db().dbTrick.GachaResults[0])));
 }
