@@ -10,8 +10,8 @@
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "tricks/DrawAura.h"
-#include "tricks/TrickText.h"
 #include "tricks/TrickScreenLinks.h"
+#include "tricks/TrickText.h"
 #include "tricks/UITrickBar.h"
 
 using State = SkaterState::State;

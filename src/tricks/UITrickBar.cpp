@@ -9,8 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "tricks/TrickText.h"
 #include "tricks/TrickInfo.h"
+#include "tricks/TrickText.h"
 
 std::string StarText(int32_t star) {
   std::string text = "★";
