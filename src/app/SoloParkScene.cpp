@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "appearance/UIEditSkater.h"
 #include "app/Scenes.h"
+#include "app/TrickScreens.h"
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
 #include "app/ProgressManager.h"
@@ -39,6 +40,7 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   UIEditSkater& editSkater = BuildEditSkater(scene);
   editSkater.uiController = &screens;
   screens.uiEditSkater = &editSkater;
+  BuildTrickScreens(scene, screens, camera, park);
   BuildCanvasDialog(scene, screens);
   screens.gameObject().SetActive(true);
   return screens;

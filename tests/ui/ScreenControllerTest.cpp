@@ -83,8 +83,9 @@ TEST_F(ScreensTest, ButtonsOfUnwiredScreensStayHidden) {
   Start();
   Tap("btnMenu");
   Back();
-  for (const char* name : {"btnEditTrick", "btnEditPark", "btnOtherPark", "btnVisitor"})
+  for (const char* name : {"btnEditPark", "btnOtherPark", "btnVisitor"})
     EXPECT_FALSE(shown(name)) << name;
+  EXPECT_TRUE(shown("btnEditTrick"));  // the trick editor is in the game
   EXPECT_TRUE(Tap("btnGoMy"));
   EXPECT_EQ(screen(), "riding");
 }

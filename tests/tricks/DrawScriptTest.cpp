@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "platform/store/DataFolder.h"
+#include "platform/store/PreferenceStore.h"
+#include "support/ScriptedRun.h"
+#include "tricks/IntList.h"
+
+namespace {
+
+int TotalCount(const std::string& strTrick) {
+  const auto counts = ParseIntList(strTrick);
+  EXPECT_TRUE(counts.has_value()) << strTrick;
+  if (!counts) return 0;
+  return std::accumulate(counts->begin(), counts->end(), 0, [](int sum, int n) { return sum + std::abs(n); });
+}
+
+// The player's whole way through a draw of eleven, played by the game binary on a profile with 150 X.
+TEST(DrawScriptTest, ElevenTricksBoughtInTheEditorArriveInTheStore) {
+  kt::test::TempDir dir;
+  kt::PreferenceStore::ClosePlayer();
+  kt::DataFolder::Set(dir.path());
+  kt::PreferenceStore::Player().SetInt("CurrentFreeX", 150);
+  kt::PreferenceStore::ClosePlayer();
+
+  const std::string script = std::string(KICKTURN_TRICK_RIDES) + "draw_eleven.txt";
+  const auto frames = kt::test::PlayScriptedRun(KICKTURN_BINARY, script, dir);
+  ASSERT_FALSE(frames.empty());
+  std::vector<std::string> screens;
+  int jumps = 0;
+  std::string previousState;
+  for (const auto& f : frames) {
+    const std::string screen = f["screen"];
+    if (screens.empty() || screens.back() != screen) screens.push_back(screen);
+    const std::string state = f["state"];
+    if (screen == "draw" && state == "OLLIE" && previousState != "OLLIE") ++jumps;
+    previousState = state;
+  }
+  EXPECT_EQ(screens, (std::vector<std::string>{"riding", "skater-editor", "main-menu", "trick-editor", "draw",
+                                               "trick-editor"}));
+  EXPECT_EQ(jumps, 11);
+
+  kt::PreferenceStore& store = kt::PreferenceStore::Player();
+  // Eight starting tricks and eleven drawn; 100 of the 150 X paid.
+  EXPECT_EQ(TotalCount(store.GetString("StrTrick")), 8 + 11);
+  EXPECT_EQ(store.GetInt("CurrentFreeX", -1), 50);
+  kt::PreferenceStore::ClosePlayer();
+}
+
+}  // namespace
