@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "skater/GameSound.h"
 #include "skater/Skater.h"
 #include "skater/SkaterScore.h"
 #include "ui/ScreenText.h"
@@ -31,6 +32,7 @@ Skater* Player() {
 
 void BattleManager::Start() {
   timeManager = GetComponent<TimeManager>();
+  sound = GetComponent<GameSound>();
   Achieves = BattlePrizes(DB::GetSumRank(DB::instance().CurrentRankHistory));
   uiBattle->Init();
   timeManager->ActBattleWait = [this] { onWait(); };
@@ -60,6 +62,7 @@ void BattleManager::PrepareBattle() {
   prepared_ = true;
   timeManager->ActBattleWait = nullptr;
   uiController->ShowSkateUI(false);
+  if (sound) sound->EndWait();
   uiBattle->ShowMes(ByLang("バトルを開始します", "Start the battle."), UIBattle::kBotColor);
   uiBattle->LoadEntryThumbnail();
   Invoke("showEntry", kShowEntryDelay, [this] { showEntry(); });
@@ -83,6 +86,7 @@ void BattleManager::StartBattle() {
     t.SetEulerAngles({0.0f, player->yy, 0.0f});
     if (player->Rigi) player->Rigi->SetVelocity(glm::vec3(0.0f));
   }
+  if (sound) sound->StartBattle();
   uiBattle->ShowEntryList(false);
   uiController->ShowSkateUI(true);
   cameraController->SetSkatePosition();

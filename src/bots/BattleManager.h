@@ -10,6 +10,7 @@
 #include "skater/SkaterLinks.h"
 
 class CameraController;
+class GameSound;
 class Skater;
 class TimeManager;
 class UIBattle;
@@ -30,6 +31,7 @@ class BattleManager : public kt::Behaviour<BattleManager>, public SkaterBattle {
   CameraController* cameraController = nullptr;
   UIBattle* uiBattle = nullptr;
   TimeManager* timeManager = nullptr;  // on the same object
+  GameSound* sound = nullptr;          // on the same object: the battle's music
   SkaterScreens* uiController = nullptr;
   // Puts one more bot into the battle (the scene's start-up does it, and announces the bot through Entry).
   std::function<void()> putBot;

@@ -116,11 +116,17 @@ void UIBattle::endBattle() {
     battleManager->EndBattle();
     return;
   }
-  uiController->PutDialogOk(ByLang(std::to_string(ex) + " EX 獲得", "Got " + std::to_string(ex) + " EX"),
-                            [this] { battleManager->EndBattle(); });
+  // However the dialog closes (its OK or the back key), the way leads home: the results are gone already.
+  uiController->PutDialogOk(ByLang(std::to_string(ex) + " EX 獲得", "Got " + std::to_string(ex) + " EX"), nullptr);
+  endDialogOpen_ = true;
 }
 
 void UIBattle::Update() {
+  if (endDialogOpen_ && !uiController->IsDialogActive()) {
+    endDialogOpen_ = false;
+    battleManager->EndBattle();
+    return;
+  }
   if (!scene().System<kt::UiSystem>().input().backPressed() || uiController->IsDialogActive() || !IsLeaveShown())
     return;
   leaveBattle();

@@ -61,9 +61,12 @@ class UIBattle : public kt::Behaviour<UIBattle> {
   void endBattle();
   bool IsLeaveShown() const;
 
-  // The device back key leaves the battle while the leave button shows and no dialog is open.
+  // The device back key leaves the battle while the leave button shows and no dialog is open; the EX dialog
+  // at the end, once closed, takes the player home.
   void Update() override;
 
  private:
   void removeMes();
+
+  bool endDialogOpen_ = false;  // the EX won shows; its closing ends the battle
 };
