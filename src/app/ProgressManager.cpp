@@ -1,5 +1,6 @@
 #include "app/ProgressManager.h"
 
+#include "bots/BattleManager.h"
 #include "camera/CameraController.h"
 #include "core/DB.h"
 #include "park/ParkEditor.h"
@@ -67,6 +68,8 @@ Skater& ProgressManager::PutBot() {
   bot.IsAi = true;
   bot.StartSkater();
   bot.transform().SetPosition(db.GetRandomPosition());
+  if (db.gameMode == DB::BATTLE && battleManager)
+    battleManager->Entry(static_cast<int32_t>(db.Skaters.size()) - 1, bot.txmName.text);
   return bot;
 }
 
@@ -87,20 +90,32 @@ void ProgressManager::OnJoinedRoom() {
     // The chase camera holds still while the new riders settle.
     if (bots > 0 && cameraController) cameraController->WaitSkateUpdate = 1.0f;
   }
-  skater = GetComponent<Skater>();
-  if (!skater) return;
+  enterRoom();
+}
+
+void ProgressManager::EnterBattle() {
+  DB::instance().FluctStamina(-BattleManager::kEntryStamina);
+  uiController->ResetHeaderInfo();
+  uiController->GoOtherPark(DB::BATTLE);
+  // A battle room fills one bot a waiting tick: none come in with the player.
+  enterRoom();
+}
+
+void ProgressManager::enterRoom() {
   DB& db = DB::instance();
-  db.Skaters.push_back(skater);
-  gameObject().SetName(db.UserDisplayName);
   showCanvases();
   skater->SetMySkater();
   wirePlayer();
   skater->MenuToSkate();
   if (cameraController) cameraController->Init(*skater);
+  if (db.gameMode != DB::BATTLE || !battleManager) return;
+  uiController->ShowBattleUI();
+  skater->battleManager = battleManager;
+  battleManager->Entry(roomPlayerCount, BattleManager::BattleName(*skater));
   // The riders gather for the battle to the waiting music.
   if (auto* sound = GetComponent<GameSound>()) sound->StartWait();
 }
 
-void ProgressManager::AwakeBattle() { battleManager = GetComponent<SkaterBattle>(); }
+void ProgressManager::AwakeBattle() { battleManager = GetComponent<BattleManager>(); }
 
 void ProgressManager::OnJoinedLobby() { kt::Log("OnJoinedLobby"); }

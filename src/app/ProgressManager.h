@@ -2,21 +2,22 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "ui/ScreenLinks.h"
 
 namespace kt {
 class GameObject;
 }
+class BattleManager;
 class CameraController;
 class ParkEditor;
 class Skater;
-class SkaterBattle;
 class UIController;
 
 // Starts the park scene: loads the profile, lets the park editor build the park, creates the player's rider
 // from the rider template and wires it to the HUD, the rider itself, the screens and the camera; the screens'
 // start-up ends in riding. Later makes computer-driven
 // riders on demand. Lives on the object "Attach"; the scene sets its fields before the object wakes up.
-class ProgressManager : public kt::Behaviour<ProgressManager> {
+class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom {
  public:
   static constexpr float kPlayerStartX = -100.0f;
 
@@ -26,7 +27,7 @@ class ProgressManager : public kt::Behaviour<ProgressManager> {
   CameraController* cameraController = nullptr;
   kt::GameObject* goCanvasSkate = nullptr;  // the skate HUD's canvas (carries the HUD)
   kt::GameObject* goCanvasJoy = nullptr;    // the canvas of the two virtual sticks
-  SkaterBattle* battleManager = nullptr;
+  BattleManager* battleManager = nullptr;
   Skater* skater = nullptr;                 // the player's rider once made
   int32_t roomPlayerCount = 0;
   bool DELETEDATA = false;                  // wipe every stored value at start, and set up nothing else
@@ -37,6 +38,8 @@ class ProgressManager : public kt::Behaviour<ProgressManager> {
   Skater& PutBot();
   void AddPlayerCount(int32_t n) { roomPlayerCount += n; }
   void OnJoinedRoom();
+  // From the main menu's battle prompt: the entry's stamina, the battle park, the player's entry.
+  void EnterBattle() override;
   void AwakeBattle();
   void OnJoinedLobby();
   void OnReceivedRoomListUpdate() {}
@@ -52,4 +55,7 @@ class ProgressManager : public kt::Behaviour<ProgressManager> {
   void showCanvases();
   // Gives the player's rider the camera, the screens and the HUD, and starts the HUD on it.
   void wirePlayer();
+  // The player's rider enters the room of the park it is in: riding, the camera behind it, and in a battle
+  // the battle overlay and the player's announcement.
+  void enterRoom();
 };

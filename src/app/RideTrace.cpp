@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bots/BattleManager.h"
 #include "core/DB.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
@@ -23,17 +24,20 @@ void RideTrace::follow(Skater& skater) {
   if (followed_) followed_->OnRideEvent = nullptr;
   followed_ = &skater;
   skater.OnRideEvent = [this](Skater::RideEvent event, const TrickInfo* trick) {
-    if (!event_.empty()) event_ += "; ";
     switch (event) {
       case Skater::RideEvent::TrickSet:
-        event_ += "trick";
-        if (trick) event_.append(" ").append(std::to_string(trick->ID)).append(" ").append(trick->MotionName);
+        addEvent(trick ? "trick " + std::to_string(trick->ID) + " " + std::string(trick->MotionName) : "trick");
         break;
-      case Skater::RideEvent::ScorePut: event_ += "score"; break;
-      case Skater::RideEvent::Landing: event_ += "landing"; break;
-      case Skater::RideEvent::Fall: event_ += "fall"; break;
+      case Skater::RideEvent::ScorePut: addEvent("score"); break;
+      case Skater::RideEvent::Landing: addEvent("landing"); break;
+      case Skater::RideEvent::Fall: addEvent("fall"); break;
     }
   };
+}
+
+void RideTrace::addEvent(std::string_view event) {
+  if (!event_.empty()) event_ += "; ";
+  event_ += event;
 }
 
 void RideTrace::FixedStep(float) {
@@ -54,16 +58,25 @@ void RideTrace::FixedStep(float) {
                scene_.time().fixedTime, p.x, p.y, p.z, v.x, v.y, v.z, s.yy, static_cast<int>(state.size()),
                state.data(), s.DisHigh, static_cast<int>(grind.size()), grind.data(), score, points);
   if (!event_.empty()) {
-    std::fprintf(file_, ",\"event\":\"%s\"", event_.c_str());
+    std::fprintf(file_, ",\"event\":%s", nlohmann::json(event_).dump().c_str());
     event_.clear();
   }
   writeScreen();
+  writeBattle(s);
   std::fputs("}\n", file_);
+}
+
+void RideTrace::writeBattle(const Skater& player) {
+  if (DB::instance().gameMode != DB::BATTLE) return;
+  std::fprintf(file_, ",\"battle\":%.2f", player.score ? player.score->TotalScoreBattle : 0.0f);
 }
 
 void RideTrace::writeScreen() {
   if (!screensSought_) {
     screens_ = scene_.FindObjectOfType<UIController>();
+    // The battle's moments reach the line of the step they happen in (or the next one).
+    battle_ = scene_.FindObjectOfType<BattleManager>();
+    if (battle_) battle_->OnBattleEvent = [this](std::string_view event) { addEvent(event); };
     screensSought_ = true;
   }
   const std::string_view screen = screens_ ? screens_->ScreenName() : "riding";

@@ -7,6 +7,7 @@
 namespace kt {
 class Scene;
 }
+class BattleManager;
 class Skater;
 class UIController;
 struct TrickInfo;
@@ -14,8 +15,9 @@ struct TrickInfo;
 // Writes the player's ride to a file the frame loop owns (one for all scene loads), one JSON object per line per physics step: time, position, velocity, heading,
 // state, height above the surface, grind kind, current score and points, and an "event" on the steps where
 // a trick is set, a score is put, or the rider lands or falls; then the screen that shows and the text of the
-// open dialog box (null when none is open). Runs after the physics step, so each line is
-// the state the step left.
+// open dialog box (null when none is open). In a battle the line also holds the player's battle points
+// ("battle"), and the battle's moments join the events ("entry NAME", "go", "finish", "result PLACE"). Runs
+// after the physics step, so each line is the state the step left.
 class RideTrace : public kt::SceneSystem {
  public:
   explicit RideTrace(kt::Scene& scene) : scene_(scene) {}
@@ -31,8 +33,11 @@ class RideTrace : public kt::SceneSystem {
   std::FILE* file_ = nullptr;
   Skater* followed_ = nullptr;
   void writeScreen();
+  void addEvent(std::string_view event);
+  void writeBattle(const Skater& player);
 
   std::string event_;  // the step's events, written with the step's line
   UIController* screens_ = nullptr;  // looked for once, at the first line
+  BattleManager* battle_ = nullptr;  // heard from once found, at the first line
   bool screensSought_ = false;
 };

@@ -3,6 +3,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/CommandLine.h"
+#include "bots/BattleCanvas.h"
+#include "bots/BattleClockPanel.h"
+#include "bots/BattleManager.h"
+#include "bots/UIBattle.h"
 #include "appearance/UIEditSkater.h"
 #include "app/Scenes.h"
 #include "app/TrickScreens.h"
@@ -67,11 +71,23 @@ void BuildSoloPark(kt::Scene& scene) {
   const kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
   UIController& screens = BuildScreens(scene, canvasSkate, canvasJoy, cameraController, parkEditor);
 
+  const BattleCanvas battleCanvas = BuildCanvasBattle(scene);
+  battleCanvas.uiBattle->uiController = &screens;
+  screens.goUiBattle = &battleCanvas.uiBattle->gameObject();
+
   kt::GameObject& attach = scene.CreateObject("Attach");
   attach.SetActive(false);
-  attach.AddComponent<TimeManager>();
+  attach.AddComponent<TimeManager>().view = battleCanvas.clock;
   attach.AddComponent<GameSound>();
+  auto& battle = attach.AddComponent<BattleManager>();
+  battle.cameraController = &cameraController;
+  battle.uiBattle = battleCanvas.uiBattle;
+  battle.uiController = &screens;
+  battleCanvas.uiBattle->battleManager = &battle;
   auto& progress = attach.AddComponent<ProgressManager>();
+  battle.putBot = [&progress] { progress.PutBot(); };
+  progress.battleManager = &battle;
+  screens.battleRoom = &progress;
   progress.skaterTemplate = &skaterTemplate;
   progress.parkEditor = &parkEditor;
   progress.cameraController = &cameraController;

@@ -128,3 +128,13 @@ class TrickDrawScreen {
  protected:
   ~TrickDrawScreen() = default;
 };
+
+// The battle room (ProgressManager): the way into a battle from the main menu's battle prompt.
+class BattleRoom {
+ public:
+  // Takes the entry's stamina, moves to the battle park and enters the player; bots follow tick by tick.
+  virtual void EnterBattle() = 0;
+
+ protected:
+  ~BattleRoom() = default;
+};

@@ -55,6 +55,7 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   EditTrickScreen* uiEditTrick = nullptr;
   EditParkScreen* uiEditPark = nullptr;
   OtherParkScreen* uiOtherPark = nullptr;
+  BattleRoom* battleRoom = nullptr;
   kt::GameObject* goUiOnSkate = nullptr;  // the riding overlay
   kt::GameObject* goUiJs = nullptr;       // the joysticks
   kt::RectTransform* rectUiJoyStick = nullptr;

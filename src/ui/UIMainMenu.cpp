@@ -54,6 +54,7 @@ void UIMainMenu::hideUnwired() {
   Show(btnEditTrick, c && c->uiEditTrick);
   Show(btnEditPark, c && c->uiEditPark);
   Show(btnOtherPark, c && c->uiOtherPark);
+  Show(btnBattle, c && c->battleRoom);
   Show(btnVisitor, c && c->uiVisitor);
   Show(btnSetting, c && c->uiSetting);
   Show(btnEx, c && c->uiEx);
@@ -111,8 +112,17 @@ void UIMainMenu::toOnlineBattle() {
       ByLang("10人同時バトルです\nスタミナを30消費します\n入場しますか?",
              "Battle with 10 skaters at once.\nIt uses 30 stamina.\nEnter?"),
       [this] {
-        if (DB::instance().CurrentSta < kBattleStamina)
+        if (DB::instance().CurrentSta < kBattleStamina) {
           uiController->PutDialogOk(ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy"), nullptr);
+        } else if (DB::instance().IsBattleMente()) {
+          // The nightly battle maintenance: nothing is taken.
+          uiController->PutDialogOk(ByLang("ただいまバトルはメンテナンス中です\n0:05以降にもう一度お試しください",
+                                           "Battles are under maintenance.\nPlease try again after 0:05."),
+                                    nullptr);
+        } else {
+          ShowBtns(false);
+          uiController->battleRoom->EnterBattle();
+        }
       },
       nullptr);
 }

@@ -52,7 +52,7 @@ TEST_F(MainMenuTest, VisitNoticeShowsOnceThereWereVisitors) {
 }
 
 // The battle prompt: with less than 30 stamina it says so; with 30 the prompt ends there.
-TEST_F(MainMenuTest, BattlePromptNeedsThirtyStamina) {
+TEST_F(MainMenuTest, BattlePromptTakesThirtyStaminaOrRefuses) {
   db().Lang = "en";
   StartOnMenu();
   for (int stamina : {29, 30}) {
@@ -64,10 +64,14 @@ TEST_F(MainMenuTest, BattlePromptNeedsThirtyStamina) {
       ASSERT_NE(dialogText(), nullptr);
       EXPECT_EQ(*dialogText(), "Sorry, you don't have enough energy");
       Tap("btnOk");
+      EXPECT_EQ(db().CurrentSta, stamina);
+      EXPECT_EQ(db().gameMode, DB::MYPARK);
     } else {
       EXPECT_EQ(dialogText(), nullptr);
+      EXPECT_EQ(db().CurrentSta, 0);
+      EXPECT_EQ(db().gameMode, DB::BATTLE);
+      EXPECT_EQ(screen(), "battle");
     }
-    EXPECT_EQ(db().CurrentSta, stamina);
   }
 }
 

@@ -1,0 +1,95 @@
+// A battle played through the real game binary, from riding to home, read back from its trace and store.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ProfileFixture.h"
+#include "support/ScriptedRun.h"
+
+namespace {
+
+using ScriptedBattle = ProfileTest;
+
+// The battle's moments in the trace, each with the time of its line.
+struct Moment {
+  double t;
+  std::string event;
+};
+std::vector<Moment> BattleMoments(const std::vector<nlohmann::json>& trace) {
+  std::vector<Moment> moments;
+  for (const auto& line : trace) {
+    if (!line.contains("event")) continue;
+    const std::string events = line["event"];
+    for (const char* kind : {"entry ", "go", "finish", "result "})
+      for (size_t at = events.find(kind); at != std::string::npos; at = events.find(kind, at + 1)) {
+        if (at > 0 && events.compare(at - 2, 2, "; ") != 0) continue;
+        const size_t end = events.find("; ", at);
+        moments.push_back({line["t"].get<double>(), events.substr(at, end == std::string::npos ? end : end - at)});
+      }
+  }
+  return moments;
+}
+
+TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePodiumAndHome) {
+  const auto trace = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle.txt", dir_);
+  ASSERT_FALSE(trace.empty());
+  const std::vector<Moment> moments = BattleMoments(trace);
+  std::vector<std::string> entries;
+  double go = -1, finish = -1;
+  int place = 0;
+  for (const Moment& m : moments) {
+    if (m.event.rfind("entry ", 0) == 0) entries.push_back(m.event.substr(6));
+    if (m.event == "go" && go < 0) go = m.t;
+    if (m.event == "finish") finish = m.t;
+    if (m.event.rfind("result ", 0) == 0) place = std::stoi(m.event.substr(7));
+  }
+  ASSERT_EQ(entries.size(), 10u);
+  EXPECT_EQ(entries.front(), "YOU");
+  ASSERT_GT(go, 0);
+  EXPECT_NEAR(finish - go, 100.0, 0.05);
+  ASSERT_GE(place, 1);
+  ASSERT_LE(place, 10);
+
+  // The player's battle points rise during the attack and only then.
+  double best = 0;
+  for (const auto& line : trace) {
+    if (!line.contains("battle")) continue;
+    const double t = line["t"], points = line["battle"];
+    if (t < go) EXPECT_EQ(points, 0.0) << t;
+    best = std::max(best, points);
+  }
+  EXPECT_GT(best, 0.0);
+
+  // Home again: the riding screen of the player's own park, without the battle's field in it.
+  EXPECT_EQ(trace.back()["screen"], "riding");
+  EXPECT_FALSE(trace.back().contains("battle"));
+  bool exShown = false;
+  for (const auto& line : trace)
+    if (line["dialog"].is_string() && line["dialog"].get<std::string>().find("EX") != std::string::npos) exShown = true;
+  EXPECT_EQ(exShown, place <= 3);
+
+  // The store holds the place, the prize and the entry's stamina.
+  RestartGame();
+  EXPECT_EQ(db().CurrentRankHistory.substr(0, db().CurrentRankHistory.find(',')), std::to_string(place));
+  const int prizes[] = {30, 20, 10};
+  EXPECT_EQ(db().CurrentEx, 100 + (place <= 3 ? prizes[place - 1] : 0));
+  EXPECT_LE(db().CurrentSta, 70);
+  EXPECT_GE(db().CurrentSta, 68);  // a few minutes of riding spend a point or two of the rest
+}
+
+TEST_F(ScriptedBattle, WithoutThirtyStaminaThePromptRefusesAndNothingChanges) {
+  db().FluctStamina(29 - db().CurrentSta);
+  kt::PreferenceStore::ClosePlayer();
+  const auto trace =
+      kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle_refused.txt", dir_);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_TRUE(BattleMoments(trace).empty());
+  EXPECT_EQ(trace.back()["screen"], "main-menu");
+  EXPECT_TRUE(trace.back()["dialog"].is_string());
+  RestartGame();
+  EXPECT_EQ(db().CurrentSta, 29);
+  EXPECT_EQ(db().CurrentRankHistory, "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+}
+
+}  // namespace
