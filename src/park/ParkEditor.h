@@ -8,12 +8,12 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
-class Camera;
 class Input;
 class Text;
 }  // namespace kt
@@ -75,6 +75,7 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   bool onUiPush = false;
   kt::GameObject* SelectTransform = nullptr;  // the selection
   int32_t SelectIdp = 0;                      // its type id
+  kt::Camera::Ray ray{};  // the last pointer ray
   // The pick of the current press: its object (null: none) and point.
   kt::GameObject* hitObject = nullptr;
   glm::vec3 hitPoint{0.0f};
@@ -196,6 +197,8 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   void showWarpLine();
   void fitOutline();
   void refreshThumbnail(int32_t idp);
+  // Where the pointer ray passes nearest the axis of the drag cylinder it hit.
+  glm::vec3 nearestOnCylinder(const kt::RaycastHit& hit) const;
   std::vector<kt::RaycastHit> hits_;  // kept so that picking does not allocate once grown
   void setWarpTwin(kt::GameObject& warp);
   // Moves a jib to the store below its place, unturned and at unit scale, and records that.

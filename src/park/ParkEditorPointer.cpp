@@ -20,6 +20,8 @@ namespace {
 constexpr float kTapPanLimit = 3.0f;        // a press that panned the camera this far selects no jib
 constexpr float kGroundTapPanLimit = 2.0f;  // nor counts as a tap on the ground
 constexpr float kKeepSelectionReach = 0.5f;  // a release this far along the ground from the press keeps it
+// The drag amount runs at twice the pointer's travel along a cylinder of unit holder scale.
+constexpr float kMoveHolderScale = 2.0f;
 
 bool Tagged(const kt::RaycastHit& h, const char* tag) { return h.gameObject() && h.gameObject()->CompareTag(tag); }
 
@@ -67,10 +69,24 @@ std::vector<kt::RaycastHit>& ParkEditor::castPointer(const glm::vec2& screen) {
   found.clear();
   kt::Camera* camera = kt::Camera::Main(scene());
   if (!camera) return found;
-  const kt::Camera::Ray ray = camera->ScreenPointToRay(screen);
+  ray = camera->ScreenPointToRay(screen);
   scene().System<kt::PhysicsWorld>().RaycastAll(ray.origin, ray.direction, found, kt::kInfinity,
                                                 {kt::kAllLayers, kt::QueryTriggers::Collide});
   return found;
+}
+
+// The drag reads this point rather than where the ray enters the cylinder: the cylinder is thick so that the
+// pointer stays on it, and its surface lies nearer the camera than its axis, which would make a dragged jib
+// lag behind the pointer.
+glm::vec3 ParkEditor::nearestOnCylinder(const kt::RaycastHit& hit) const {
+  const kt::Transform& t = *hit.transform();
+  const glm::vec3 axis = glm::normalize(t.up());
+  const glm::vec3 w = ray.origin - t.position();
+  const float b = glm::dot(axis, ray.direction);
+  const float denominator = 1.0f - b * b;
+  if (denominator < 1e-6f) return hit.point;  // looking along the axis: no better point
+  const float alongAxis = (glm::dot(axis, w) - b * glm::dot(ray.direction, w)) / denominator;
+  return t.position() + axis * alongAxis;
 }
 
 void ParkEditor::Update() {
@@ -133,6 +149,8 @@ void ParkEditor::beginHandleDrag(const glm::vec2& screen) {
     goCys->transform().SetPosition(hitPoint);
     const kt::GameObject* frame = IsMove(modeCursor) && cursorMove ? cursorMove : SelectTransform;
     goCys->transform().SetRotation(frame->transform().rotation());
+    // A moved jib follows the pointer one to one; turns and scalings keep their own pace.
+    goCys->transform().SetLocalScale(glm::vec3(IsMove(modeCursor) ? kMoveHolderScale : 1.0f));
     scaleCylinders();
   }
   if (IsScale(modeCursor)) {
@@ -147,7 +165,7 @@ void ParkEditor::beginHandleDrag(const glm::vec2& screen) {
   std::vector<kt::RaycastHit>& found = castPointer(screen);
   if (const kt::RaycastHit* cylinder = First(found, "CursorCys")) {
     defPointGround = cylinder->point;
-    localStartPoint = cylinder->transform()->InverseTransformPoint(cylinder->point) * 1000.0f;
+    localStartPoint = cylinder->transform()->InverseTransformPoint(nearestOnCylinder(*cylinder)) * 1000.0f;
   } else if (const kt::RaycastHit* handle = First(found, "Cursor")) {
     hitObject = handle->gameObject();
     hitPoint = handle->point;
@@ -162,7 +180,7 @@ void ParkEditor::PointerHeld(const glm::vec2& screen) {
   if (found.empty()) return;
   dragX = dragY = dragZ = 0.0f;
   if (const kt::RaycastHit* cylinder = Last(found, "CursorCys")) {
-    localHitPoint = cylinder->transform()->InverseTransformPoint(cylinder->point) * 1000.0f;
+    localHitPoint = cylinder->transform()->InverseTransformPoint(nearestOnCylinder(*cylinder)) * 1000.0f;
     if (localStartPoint == kNoStartPoint) localStartPoint = localHitPoint;
     switch (AxisOf(modeCursor)) {
       case 0: dragX = (localStartPoint - localHitPoint).y / 5.0f; break;
@@ -276,7 +294,7 @@ void ParkEditor::ApplyDrag() {
     jib.SetLocalScale(nsca);
     const float shown = nsca[AxisOf(modeCursor)];
     if (kt::Text* t = uniform ? txScaleAll : txScale)
-      t->text = std::to_string(static_cast<int>(std::lround(shown * 10.0f))) + "0%";
+      t->text = std::to_string(static_cast<int>(std::lround(shown * 10.0f)) * 10) + "%";  // in steps of 10%
   } else if (cameraController) {
     cameraController->DragCameraUpdate();  // the drag pans the camera
   }

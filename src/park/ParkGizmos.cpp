@@ -21,7 +21,8 @@ const glm::vec4 kWarpBlue{0.35f, 0.85f, 1.0f, 0.85f};
 
 constexpr float kArrowLength = 3.0f;
 constexpr float kShaftRadius = 0.07f;
-constexpr float kRingRadius = 2.4f;
+// Rings of three sizes, so that seen from above at a slant their knobs stand apart.
+constexpr float kYawRadius = 2.6f, kRollRadius = 2.0f, kPitchRadius = 1.4f;
 constexpr float kRingThickness = 0.06f;
 constexpr int kRingSegments = 48;
 constexpr float kKnobRadius = 0.28f;
@@ -93,20 +94,20 @@ std::shared_ptr<kt::Mesh> Arrow(const glm::vec3& axis, bool cubeEnd) {
 }
 
 // A ring about `axis` with a knob where the ring runs along `dragAxis`, where a drag along that axis turns it.
-std::shared_ptr<kt::Mesh> Ring(const glm::vec3& axis, const glm::vec3& knobAt) {
+std::shared_ptr<kt::Mesh> Ring(const glm::vec3& axis, const glm::vec3& knobAt, float radius) {
   auto mesh = std::make_shared<kt::Mesh>();
   kt::MeshBuilder b(*mesh);
   const glm::quat turn = AlongAxis(axis);
-  const float piece = glm::two_pi<float>() * kRingRadius / kRingSegments * 1.08f;
+  const float piece = glm::two_pi<float>() * radius / kRingSegments * 1.08f;
   for (int i = 0; i < kRingSegments; ++i) {
     const float a = glm::two_pi<float>() * (i + 0.5f) / kRingSegments;
-    const glm::vec3 at = turn * glm::vec3(std::cos(a) * kRingRadius, 0, std::sin(a) * kRingRadius);
+    const glm::vec3 at = turn * glm::vec3(std::cos(a) * radius, 0, std::sin(a) * radius);
     const glm::vec3 along = turn * glm::vec3(-std::sin(a), 0, std::cos(a));
     b.SetPose(at, AlongAxis(along));
     b.AddCylinder(glm::vec3(0.0f), kRingThickness, piece, 6);
   }
   b.SetPose(glm::vec3(0.0f));
-  b.AddSphere(knobAt * kRingRadius, kKnobRadius, 8, 12);
+  b.AddSphere(knobAt * radius, kKnobRadius, 8, 12);
   b.Finish();
   return mesh;
 }
@@ -130,13 +131,14 @@ void MoveGizmo(kt::GameObject& g) {
 // Knob on the yaw ring in front (+z: dragged along x), on the roll ring at the side (+x: along y), on the
 // pitch ring on top (+y: along z).
 void RotationGizmo(kt::GameObject& g, bool horizontalOnly) {
-  Part(g, "ringYaw", Ring({0, 1, 0}, {0, 0, 1}), kGreen);
-  Grip(g, "colRotX", {0, 0, kRingRadius}, glm::vec3(kHandleGrip * 1.2f));
+  constexpr float kKnobGrip = 0.8f;
+  Part(g, "ringYaw", Ring({0, 1, 0}, {0, 0, 1}, kYawRadius), kGreen);
+  Grip(g, "colRotX", {0, 0, kYawRadius}, glm::vec3(kKnobGrip));
   if (horizontalOnly) return;
-  Part(g, "ringRoll", Ring({0, 0, 1}, {1, 0, 0}), kBlue);
-  Grip(g, "colRotY", {kRingRadius, 0, 0}, glm::vec3(kHandleGrip * 1.2f));
-  Part(g, "ringPitch", Ring({1, 0, 0}, {0, 1, 0}), kRed);
-  Grip(g, "colRotZ", {0, kRingRadius, 0}, glm::vec3(kHandleGrip * 1.2f));
+  Part(g, "ringRoll", Ring({0, 0, 1}, {1, 0, 0}, kRollRadius), kBlue);
+  Grip(g, "colRotY", {kRollRadius, 0, 0}, glm::vec3(kKnobGrip));
+  Part(g, "ringPitch", Ring({1, 0, 0}, {0, 1, 0}, kPitchRadius), kRed);
+  Grip(g, "colRotZ", {0, kPitchRadius, 0}, glm::vec3(kKnobGrip));
 }
 
 // The z handle stands on the back (-z): a drag outwards there grows the depth.
@@ -230,9 +232,7 @@ void BuildParkGizmos(kt::Scene& scene, ParkEditor& editor) {
   editor.cursorScaleAll = &Gizmo(root, "cursorScaleAll");
   ScaleGizmo(*editor.cursorScaleAll, true);
 
-  // Twice the holder's scale: a dragged handle then follows the pointer one to one.
   editor.goCys = &root.AddChild("goCys");
-  editor.goCys->transform().SetLocalScale(glm::vec3(2.0f));
   editor.goCyXinc = &Cylinder(*editor.goCys, "goCyXinc", {-1, 0, 0});
   editor.goCyYinc = &Cylinder(*editor.goCys, "goCyYinc", {0, 1, 0});
   editor.goCyZinc = &Cylinder(*editor.goCys, "goCyZinc", {0, 0, 1});
