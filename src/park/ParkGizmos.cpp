@@ -19,10 +19,12 @@ const glm::vec4 kBlue{0.26f, 0.55f, 1.0f, 1.0f};
 const glm::vec4 kYellow{1.0f, 0.84f, 0.22f, 1.0f};
 const glm::vec4 kWarpBlue{0.35f, 0.85f, 1.0f, 0.85f};
 
+// Metres at a camera 20 away; the parts below are laid out at size 1.
+constexpr float kGizmoSize = 1.6f;
 constexpr float kArrowLength = 3.0f;
 constexpr float kShaftRadius = 0.07f;
 // Rings of three sizes, so that seen from above at a slant their knobs stand apart.
-constexpr float kYawRadius = 2.6f, kRollRadius = 2.0f, kPitchRadius = 1.4f;
+constexpr float kYawRadius = 2.6f, kRollRadius = 1.8f, kPitchRadius = 1.0f;
 constexpr float kRingThickness = 0.06f;
 constexpr int kRingSegments = 48;
 constexpr float kKnobRadius = 0.28f;
@@ -112,10 +114,14 @@ std::shared_ptr<kt::Mesh> Ring(const glm::vec3& axis, const glm::vec3& knobAt, f
   return mesh;
 }
 
-kt::GameObject& Gizmo(kt::GameObject& root, const char* name) {
+// A gizmo (scaled with the camera's distance) and its model inside it, at the gizmos' own size.
+kt::GameObject& Gizmo(kt::GameObject& root, const char* name, kt::GameObject*& field) {
   kt::GameObject& g = root.AddChild(name);
   g.SetActive(false);
-  return g;
+  field = &g;
+  kt::GameObject& model = g.AddChild("model");
+  model.transform().SetLocalScale(glm::vec3(kGizmoSize));
+  return model;
 }
 
 void MoveGizmo(kt::GameObject& g) {
@@ -131,7 +137,7 @@ void MoveGizmo(kt::GameObject& g) {
 // Knob on the yaw ring in front (+z: dragged along x), on the roll ring at the side (+x: along y), on the
 // pitch ring on top (+y: along z).
 void RotationGizmo(kt::GameObject& g, bool horizontalOnly) {
-  constexpr float kKnobGrip = 0.8f;
+  constexpr float kKnobGrip = 0.65f;
   Part(g, "ringYaw", Ring({0, 1, 0}, {0, 0, 1}, kYawRadius), kGreen);
   Grip(g, "colRotX", {0, 0, kYawRadius}, glm::vec3(kKnobGrip));
   if (horizontalOnly) return;
@@ -221,16 +227,11 @@ kt::Text& Readout(kt::GameObject& canvas, const char* name) {
 
 void BuildParkGizmos(kt::Scene& scene, ParkEditor& editor) {
   kt::GameObject& root = scene.CreateObject("ParkGizmos");
-  editor.cursorMove = &Gizmo(root, "cursorMove");
-  MoveGizmo(*editor.cursorMove);
-  editor.cursorRot = &Gizmo(root, "cursorRot");
-  RotationGizmo(*editor.cursorRot, false);
-  editor.cursorRotHoriz = &Gizmo(root, "cursorRotHoriz");
-  RotationGizmo(*editor.cursorRotHoriz, true);
-  editor.cursorScale = &Gizmo(root, "cursorScale");
-  ScaleGizmo(*editor.cursorScale, false);
-  editor.cursorScaleAll = &Gizmo(root, "cursorScaleAll");
-  ScaleGizmo(*editor.cursorScaleAll, true);
+  MoveGizmo(Gizmo(root, "cursorMove", editor.cursorMove));
+  RotationGizmo(Gizmo(root, "cursorRot", editor.cursorRot), false);
+  RotationGizmo(Gizmo(root, "cursorRotHoriz", editor.cursorRotHoriz), true);
+  ScaleGizmo(Gizmo(root, "cursorScale", editor.cursorScale), false);
+  ScaleGizmo(Gizmo(root, "cursorScaleAll", editor.cursorScaleAll), true);
 
   editor.goCys = &root.AddChild("goCys");
   editor.goCyXinc = &Cylinder(*editor.goCys, "goCyXinc", {-1, 0, 0});

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTheme.h"
 #include "ui/ScreenText.h"
 #include "ui/UIController.h"
 
@@ -108,6 +109,7 @@ void UIEditPark::UpdateAddBoardInfo(int32_t idp) {
 
 void UIEditPark::EndTex() {
   showButtons(true);
+  if (TextureBoard && TextureBoard->activeSelf() && cameraController) cameraController->SetSlider(true);
   SetShown(TextureBoard, false);
 }
 
@@ -118,6 +120,7 @@ void UIEditPark::toTex() {
     return;
   }
   showButtons(false);
+  if (cameraController) cameraController->SetSlider(false);  // the board covers them
   SetShown(TextureBoard, true);
   for (kt::Button* tab : btnsTabTex) SetShown(tab, true);
   nowTabTex = -1;
@@ -126,9 +129,13 @@ void UIEditPark::toTex() {
 
 void UIEditPark::toChangeTexTab(int ti) {
   if (ti == nowTabTex) return;
-  for (size_t i = 0; i < imgsTabTex.size(); ++i)
-    if (imgsTabTex[i])
-      imgsTabTex[i]->color = glm::vec4(glm::vec3(kTabColor), static_cast<int>(i) == ti ? kTabChosenAlpha : kTabOtherAlpha);
+  for (size_t i = 0; i < imgsTabTex.size(); ++i) {
+    const bool chosen = static_cast<int>(i) == ti;
+    if (imgsTabTex[i]) imgsTabTex[i]->color = glm::vec4(glm::vec3(kTabColor), chosen ? kTabChosenAlpha : kTabOtherAlpha);
+    // The backgrounds differ little; the chosen tab's label stands out in the accent colour.
+    if (kt::GameObject* label = imgsTabTex[i] ? imgsTabTex[i]->gameObject().FindChild("Text") : nullptr)
+      label->GetComponent<kt::Text>()->color = chosen ? kt::theme::kAccent : kt::theme::kText;
+  }
   SetShown(texBankBoard, ti < 3);
   SetShown(texRailBoard, ti == 3);
   SetShown(texCtnBoard, ti == 4);

@@ -17,7 +17,7 @@ using kt::ui::RectOf;
 
 const glm::vec4 kCoinGold{1.0f, 0.80f, 0.20f, 1.0f};
 const glm::vec4 kEdgeShade{0.0f, 0.0f, 0.0f, 0.28f};
-constexpr glm::vec2 kToolButton{280.0f, 110.0f};
+constexpr glm::vec2 kToolButton{280.0f, 104.0f};
 constexpr glm::vec2 kThumbnailCell{228.0f, 268.0f};
 constexpr int kThumbnailsPerRow = 6;
 constexpr int kThumbnailPixels = 192;
@@ -37,7 +37,7 @@ kt::GameObject& ToolColumn(kt::GameObject& parent, const char* name, float top) 
   RectOf(column).pivot = {0.5f, 1.0f};
   auto& layout = column.AddComponent<kt::LayoutGroup>();
   layout.cellSize = {0.0f, kToolButton.y};
-  layout.spacing = {0.0f, 14.0f};
+  layout.spacing = {0.0f, 10.0f};
   return column;
 }
 
@@ -95,9 +95,9 @@ void BuildAddBoard(kt::Scene& scene, kt::GameObject& canvas, UIEditPark& s, Park
   kt::Image& board = kt::ui::CreatePanel(canvas, "AddBoard", {1500.0f, 940.0f});
   board.rectTransform().Anchor({0.5f, 0.5f}, {-150.0f, -40.0f}, {1500.0f, 940.0f});
   kt::Text& title = kt::ui::CreateText(board.gameObject(), "txAddTitle", "ADD A JIB", kt::theme::kTitleSize);
-  title.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -56.0f}, {1200.0f, 90.0f});
+  title.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -16.0f}, {1200.0f, 84.0f});
   kt::ScrollList& list = kt::ui::CreateScrollList(board.gameObject(), "listThm", {1460.0f, 820.0f});
-  list.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 430.0f}, {1460.0f, 820.0f});
+  list.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 20.0f}, {1460.0f, 820.0f});
   auto* layout = list.content->GetComponent<kt::LayoutGroup>();
   layout->cellSize = kThumbnailCell;
   layout->cellsPerLine = kThumbnailsPerRow;
@@ -108,25 +108,25 @@ void BuildAddBoard(kt::Scene& scene, kt::GameObject& canvas, UIEditPark& s, Park
   s.AddBoard = &board.gameObject();
 
   kt::Image& dimmer = kt::ui::CreateModalLayer(canvas, "addPop");
-  kt::Image& pop = kt::ui::CreatePanel(dimmer.gameObject(), "Panel", {900.0f, 640.0f});
+  kt::Image& pop = kt::ui::CreatePanel(dimmer.gameObject(), "Panel", {900.0f, 720.0f});
   kt::Image& picture = kt::ui::CreateImage(pop.gameObject(), "imgAddPopThm", glm::vec4(1.0f), {300.0f, 300.0f});
-  picture.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -180.0f}, {300.0f, 300.0f});
+  picture.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -110.0f}, {300.0f, 300.0f});
   s.imgAddPopThm = &picture;
   kt::Text& question = kt::ui::CreateText(pop.gameObject(), "txAddPop", "", kt::theme::kFontSize);
-  question.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 250.0f}, {840.0f, 70.0f});
+  question.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 200.0f}, {840.0f, 70.0f});
   s.txAddPop = &question;
   kt::GameObject& cost = kt::ui::CreateGroup(pop.gameObject(), "goAddPopCoinThm");
-  RectOf(cost).Anchor({0.5f, 1.0f}, {0.0f, -70.0f}, {400.0f, 70.0f});
+  RectOf(cost).Anchor({0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 70.0f});
   CoinIcon(cost, "coin", 60.0f).rectTransform().Anchor({0.5f, 0.5f}, {-70.0f, 0.0f}, {60.0f, 60.0f});
   s.goAddPopCoinThm = &cost;
   kt::Text& price = kt::ui::CreateText(pop.gameObject(), "txAddPopCoinNum", "0", 54.0f);
-  price.rectTransform().Anchor({0.5f, 1.0f}, {40.0f, -70.0f}, {200.0f, 70.0f});
+  price.rectTransform().Anchor({0.5f, 1.0f}, {40.0f, -30.0f}, {200.0f, 70.0f});
   price.color = kCoinGold;
   s.txAddPopCoinNum = &price;
   s.btnAddPopYes = &kt::ui::CreateButton(pop.gameObject(), "btnAddPopYes", "YES", {300.0f, 120.0f}, true);
-  s.btnAddPopYes->rectTransform().Anchor({0.5f, 0.0f}, {170.0f, 110.0f}, {300.0f, 120.0f});
+  s.btnAddPopYes->rectTransform().Anchor({0.5f, 0.0f}, {170.0f, 40.0f}, {300.0f, 120.0f});
   s.btnAddPopNo = &kt::ui::CreateButton(pop.gameObject(), "btnAddPopNo", "NO", {300.0f, 120.0f});
-  s.btnAddPopNo->rectTransform().Anchor({0.5f, 0.0f}, {-170.0f, 110.0f}, {300.0f, 120.0f});
+  s.btnAddPopNo->rectTransform().Anchor({0.5f, 0.0f}, {-170.0f, 40.0f}, {300.0f, 120.0f});
   dimmer.gameObject().SetActive(false);
   s.addPop = &dimmer.gameObject();
 }
@@ -137,13 +137,13 @@ void BuildTextureBoard(kt::GameObject& canvas, UIEditPark& s) {
   static const char* const kTabs[UIEditPark::kTextureTabs] = {"GROUND", "BANK", "EDGE", "RAIL", "CONTAINER"};
   for (int i = 0; i < UIEditPark::kTextureTabs; ++i) {
     kt::Button& tab = kt::ui::CreateButton(board.gameObject(), "btnTabTex_" + std::to_string(i), kTabs[i], {270.0f, 100.0f});
-    tab.rectTransform().Anchor({0.0f, 1.0f}, {160.0f + i * 295.0f, -80.0f}, {270.0f, 100.0f});
+    tab.rectTransform().Anchor({0.0f, 1.0f}, {30.0f + i * 290.0f, -30.0f}, {270.0f, 100.0f});
     s.btnsTabTex.push_back(&tab);
     s.imgsTabTex.push_back(tab.gameObject().GetComponent<kt::Image>());
   }
   auto board3 = [&](const char* name) -> kt::GameObject& {
     kt::GameObject& g = kt::ui::CreateGroup(board.gameObject(), name);
-    RectOf(g).Anchor({0.5f, 0.0f}, {0.0f, 300.0f}, {1440.0f, 560.0f});
+    RectOf(g).Anchor({0.5f, 0.0f}, {0.0f, 30.0f}, {1440.0f, 560.0f});
     return g;
   };
   kt::GameObject& bank = board3("texBankBoard");
@@ -174,30 +174,30 @@ void BuildTextureBoard(kt::GameObject& canvas, UIEditPark& s) {
 }
 
 void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
-  kt::Image& shadeL = kt::ui::CreateImage(canvas, "rectBlackL", kEdgeShade, {680.0f, 1080.0f});
+  kt::Image& shadeL = kt::ui::CreateImage(canvas, "rectBlackL", kEdgeShade, {60.0f, 1080.0f});
   shadeL.rectTransform().StretchBetween({0.0f, 0.0f}, {0.0f, 1.0f});
   shadeL.rectTransform().sizeDelta = {60.0f, 0.0f};
   shadeL.rectTransform().anchoredPosition = {30.0f, 0.0f};
   shadeL.raycastTarget = false;
   s.rectBlackL = &shadeL.rectTransform();
-  kt::Image& shadeR = kt::ui::CreateImage(canvas, "rectBlackR", kEdgeShade, {360.0f, 1080.0f});
+  kt::Image& shadeR = kt::ui::CreateImage(canvas, "rectBlackR", kEdgeShade, {60.0f, 1080.0f});
   shadeR.rectTransform().StretchBetween({1.0f, 0.0f}, {1.0f, 1.0f});
-  shadeR.rectTransform().sizeDelta = {360.0f, 0.0f};
-  shadeR.rectTransform().anchoredPosition = {-180.0f, 0.0f};
+  shadeR.rectTransform().sizeDelta = {60.0f, 0.0f};
+  shadeR.rectTransform().anchoredPosition = {-30.0f, 0.0f};
   shadeR.raycastTarget = false;
   s.rectBlackR = &shadeR.rectTransform();
 
   s.btnEnd = &kt::ui::CreateButton(canvas, "btnEnd", "EXIT", {240.0f, 110.0f});
-  s.btnEnd->rectTransform().Anchor({0.0f, 1.0f}, {160.0f, -95.0f}, {240.0f, 110.0f});
+  s.btnEnd->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -40.0f}, {240.0f, 110.0f});
   kt::GameObject& undoRedo = kt::ui::CreateGroup(canvas, "UndoRedoBoard");
   s.btnUndo = &kt::ui::CreateButton(undoRedo, "btnUndo", "UNDO", {220.0f, 110.0f});
-  s.btnUndo->rectTransform().Anchor({0.0f, 1.0f}, {420.0f, -95.0f}, {220.0f, 110.0f});
+  s.btnUndo->rectTransform().Anchor({0.0f, 1.0f}, {350.0f, -40.0f}, {220.0f, 110.0f});
   s.btnRedo = &kt::ui::CreateButton(undoRedo, "btnRedo", "REDO", {220.0f, 110.0f});
-  s.btnRedo->rectTransform().Anchor({0.0f, 1.0f}, {660.0f, -95.0f}, {220.0f, 110.0f});
+  s.btnRedo->rectTransform().Anchor({0.0f, 1.0f}, {590.0f, -40.0f}, {220.0f, 110.0f});
   s.UndoRedoBoard = &undoRedo;
 
   kt::Image& coins = kt::ui::CreatePanel(canvas, "goCoinHeader", {360.0f, 100.0f});
-  coins.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -90.0f}, {360.0f, 100.0f});
+  coins.rectTransform().Anchor({0.5f, 1.0f}, {140.0f, -45.0f}, {360.0f, 100.0f});
   CoinIcon(coins.gameObject(), "coin", 64.0f).rectTransform().Anchor({0.0f, 0.5f}, {56.0f, 0.0f}, {64.0f, 64.0f});
   kt::Text& balance = kt::ui::CreateText(coins.gameObject(), "txCoinHeaderNum", "0", 50.0f);
   balance.rectTransform().Anchor({0.5f, 0.5f}, {-10.0f, 0.0f}, {180.0f, 80.0f});
@@ -206,10 +206,10 @@ void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
   s.btnCoinHeader->rectTransform().Anchor({1.0f, 0.5f}, {-50.0f, 0.0f}, {76.0f, 76.0f});
 
   kt::GameObject& right = kt::ui::CreateGroup(canvas, "RightBoard");
-  RectOf(right).Anchor({1.0f, 0.5f}, {-180.0f, 0.0f}, {kToolButton.x, 1040.0f});
+  RectOf(right).Anchor({1.0f, 0.5f}, {-80.0f, 0.0f}, {kToolButton.x, 1040.0f});
   s.btnAdd = &Tool(right, "btnAdd", "ADD", true);
-  s.btnAdd->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -60.0f}, kToolButton);
-  kt::GameObject& selected = ToolColumn(right, "onSelectBoard", -140.0f);
+  s.btnAdd->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -20.0f}, kToolButton);
+  kt::GameObject& selected = ToolColumn(right, "onSelectBoard", -160.0f);
   s.btnMove = &Tool(selected, "btnMove", "MOVE");
   s.btnRot = &Tool(selected, "btnRot", "ROTATE");
   s.btnScale = &Tool(selected, "btnScale", "SCALE");
@@ -217,16 +217,16 @@ void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
   s.btnRemove = &Tool(selected, "btnRemove", "REMOVE");
   s.btnTexEach = &Tool(selected, "btnTexEach", "TEXTURE");
   s.onSelectBoard = &selected;
-  kt::GameObject& unselected = ToolColumn(right, "onNoSelectBoard", -140.0f);
+  kt::GameObject& unselected = ToolColumn(right, "onNoSelectBoard", -160.0f);
   s.btnTexAll = &Tool(unselected, "btnTexAll", "GROUND");
   s.onNoSelectBoard = &unselected;
   s.btnReserve = &Tool(right, "btnReserve", "SAVE", true);
-  s.btnReserve->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 60.0f}, kToolButton);
+  s.btnReserve->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 20.0f}, kToolButton);
   s.RightBoard = &right;
 
   kt::GameObject& capture = kt::ui::CreateGroup(canvas, "captureBoard");
   s.btnCaptureCancel = &kt::ui::CreateButton(capture, "btnCaptureCancel", "BACK", {240.0f, 110.0f});
-  s.btnCaptureCancel->rectTransform().Anchor({0.0f, 1.0f}, {160.0f, -95.0f}, {240.0f, 110.0f});
+  s.btnCaptureCancel->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -40.0f}, {240.0f, 110.0f});
   capture.SetActive(false);
   s.captureBoard = &capture;
 }

@@ -42,9 +42,9 @@ TEST_F(EditorPickTest, TheCaptureBoardStopsSelection) {
 TEST_F(EditorPickTest, DraggingTheXArrowMovesTheJibWithThePointerAndRecordsTheMove) {
   kt::GameObject& jib = PlaceSelected(5, {0, 0, 0});
   list->ResetAction();
-  const glm::vec3 onArrow(2.6f, 0, 0);  // near the tip of the x arrow at gizmo scale 1
+  const glm::vec3 onArrow(4.0f, 0, 0);  // near the tip of the x arrow at a camera 20 away
   Gesture({onArrow, onArrow + glm::vec3(1, 0, 0), onArrow + glm::vec3(3, 0, 0)});
-  EXPECT_NEAR(jib.transform().position().x, 3.0f, 0.15f);
+  EXPECT_NEAR(jib.transform().position().x, 3.0f, 0.3f);  // the pointer's line runs a little off the grab point's
   EXPECT_NEAR(jib.transform().position().z, 0.0f, 1e-4f);
   EXPECT_EQ(editor->SelectTransform, &jib);  // released on the handle: still selected
   EXPECT_EQ(editor->modeCursor, ParkEditor::NONE);
@@ -56,8 +56,12 @@ TEST_F(EditorPickTest, TurningTheYawKnobBy45Degrees) {
   kt::GameObject& jib = PlaceSelected(5, {0, 0, 0});
   editor->ToRot();
   // The knob sits in front (+z) of the ring; dragging it sideways turns the jib about the vertical.
-  const glm::vec3 knob(0, 0, 2.6f);
-  Gesture({knob, knob + glm::vec3(3.375f, 0, 0)});
+  const glm::vec3 knob(0, 0, 2.6f * 1.6f);
+  editor->PointerPressed(ScreenOf(knob));
+  ASSERT_NE(editor->hitObject, nullptr);
+  EXPECT_EQ(editor->hitObject->name(), "colRotX");
+  editor->PointerHeld(ScreenOf(knob + glm::vec3(3.375f, 0, 0)));
+  editor->PointerReleased(ScreenOf(knob + glm::vec3(3.375f, 0, 0)));
   EXPECT_NEAR(jib.transform().eulerAngles().y, 45.0f, 0.01f);
 }
 
