@@ -143,6 +143,8 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void setDesignDefPosition(float dis);
   glm::vec3 getBasePosition();
   void pinch(const kt::Input& input);
+  // The mouse on the design camera: the wheel zooms, the right or middle button orbits (DesignMouse.cpp).
+  void mouseZoomAndOrbit(const kt::Input& input);
   void autoZoom();
   void cursorScaling(float distance, bool all);
   void wearPosition(const glm::vec3& factors);
