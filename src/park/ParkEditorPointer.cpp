@@ -22,6 +22,7 @@ constexpr float kGroundTapPanLimit = 2.0f;  // nor counts as a tap on the ground
 constexpr float kKeepSelectionReach = 0.5f;  // a release this far along the ground from the press keeps it
 // The drag amount runs at twice the pointer's travel along a cylinder of unit holder scale.
 constexpr float kMoveHolderScale = 2.0f;
+constexpr float kGizmoModelDistance = 20.0f;  // gizmos have scale 1 at this camera distance
 
 bool Tagged(const kt::RaycastHit& h, const char* tag) { return h.gameObject() && h.gameObject()->CompareTag(tag); }
 
@@ -149,8 +150,10 @@ void ParkEditor::beginHandleDrag(const glm::vec2& screen) {
     goCys->transform().SetPosition(hitPoint);
     const kt::GameObject* frame = IsMove(modeCursor) && cursorMove ? cursorMove : SelectTransform;
     goCys->transform().SetRotation(frame->transform().rotation());
-    // A moved jib follows the pointer one to one; turns and scalings keep their own pace.
-    goCys->transform().SetLocalScale(glm::vec3(IsMove(modeCursor) ? kMoveHolderScale : 1.0f));
+    // A moved jib follows the pointer one to one. Turns and scalings go by the gizmo's size instead, so the
+    // same stretch of screen turns as far at any zoom.
+    const float gizmoScale = cameraController ? cameraController->GetCamDist() / kGizmoModelDistance : 1.0f;
+    goCys->transform().SetLocalScale(glm::vec3(IsMove(modeCursor) ? kMoveHolderScale : gizmoScale));
     scaleCylinders();
   }
   if (IsScale(modeCursor)) {
