@@ -127,6 +127,7 @@ void UIEditPark::StartDesign() {
   SetShown(onSelectBoard, false);
   SetShown(goOutline, false);
   parkEditor->InitDesign();
+  requestThumbnails();
   showButtons(true);
   SetShown(btnReserve, isChangeTex || parkEditor->jibList->IsUndo());
   showUndoRedo();

@@ -29,6 +29,7 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
  public:
   static constexpr int kAddButtons = 100;
   static constexpr int kTextureTabs = 5;
+  static constexpr int kThumbnailPixels = 192;
 
   // Add-board thumbnail e adds type e, but 45-55 add the sections 500-510 and 58 adds section 511.
   static int32_t TypeOfThumbnail(int e) { return e >= 45 && e <= 55 ? e + 455 : e == 58 ? 511 : e; }
@@ -111,6 +112,9 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
 
  private:
   void showButtons(bool isshow);
+  // Offscreen shots of every jib template into the add board's thumbnails, once.
+  void requestThumbnails();
+  bool thumbnailsRequested_ = false;
   void showUndoRedo();
   void message(const std::string& chinese, const std::string& english);
   int32_t placedJibs() const;

@@ -6,6 +6,8 @@
 #include "park/UIEditPark.h"
 #include "park/UIParkJibAddThm.h"
 #include "park/UiVisibility.h"
+#include "platform/render/OffscreenShot.h"
+#include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
 #include "platform/shell/UIManager.h"
 #include "platform/ui/Button.h"
@@ -20,6 +22,8 @@ using ui_visibility::Shown;
 
 namespace {
 
+// Jib thumbnails look at the jib from the front left, a little from above (ramps rise towards +z).
+const glm::vec3 kThumbnailView{0.62f, -0.5f, 0.6f};
 const glm::vec4 kTabColor{0.0f, 0.02f, 0.08f, 1.0f};
 constexpr float kTabChosenAlpha = 0.71f, kTabOtherAlpha = 0.55f;
 
@@ -31,6 +35,22 @@ kt::Image* ThumbnailOf(kt::Button& button) {
 }
 
 }  // namespace
+
+void UIEditPark::requestThumbnails() {
+  if (thumbnailsRequested_) return;
+  thumbnailsRequested_ = true;
+  kt::OffscreenShots& shots = scene().System<kt::OffscreenShots>();
+  for (size_t e = 0; e < btnsThmObject.size(); ++e) {
+    const kt::GameObject* model = parkEditor->jibList->GetModel(TypeOfThumbnail(static_cast<int>(e)));
+    const kt::Image* thumbnail = ThumbnailOf(*btnsThmObject[e]);
+    if (!model || !thumbnail || !thumbnail->sprite) continue;
+    kt::OffscreenShot shot;
+    shot.subjects = {model};
+    shot.view = kt::ShotView::Framing(shot.subjects, kThumbnailView, 30.0f, 1.0f);
+    shot.target = thumbnail->sprite;
+    shots.Request(std::move(shot));
+  }
+}
 
 void UIEditPark::toAdd() {
   if (placedJibs() >= parkEditor->NumJibMax) {

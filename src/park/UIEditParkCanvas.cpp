@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include "park/JibList.h"
 #include "park/ParkEditor.h"
 #include "park/UIEditPark.h"
 #include "park/UIParkJibAddThm.h"
-#include "platform/render/OffscreenShot.h"
+#include <algorithm>
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiFactory.h"
@@ -20,10 +19,7 @@ const glm::vec4 kEdgeShade{0.0f, 0.0f, 0.0f, 0.28f};
 constexpr glm::vec2 kToolButton{280.0f, 104.0f};
 constexpr glm::vec2 kThumbnailCell{228.0f, 268.0f};
 constexpr int kThumbnailsPerRow = 6;
-constexpr int kThumbnailPixels = 192;
 constexpr int kGroundTextures = 12;
-// Jib thumbnails look at the jib from the front left, a little from above (ramps rise towards +z).
-const glm::vec3 kThumbnailView{0.62f, -0.5f, 0.6f};
 
 kt::Button& Tool(kt::GameObject& parent, const char* name, const char* label, bool accent = false) {
   kt::Button& b = kt::ui::CreateButton(parent, name, label, kToolButton, accent);
@@ -51,30 +47,25 @@ kt::Image& CoinIcon(kt::GameObject& parent, const char* name, float size) {
   return coin;
 }
 
-std::shared_ptr<kt::Texture> JibThumbnail(kt::Scene& scene, const kt::GameObject* model, int idp) {
+// A clear picture named for its type ("thm005"); the screen draws the jib into it when it first opens.
+std::shared_ptr<kt::Texture> ThumbnailTexture(int idp) {
   char name[16];
   std::snprintf(name, sizeof name, "thm%03d", idp);
-  std::shared_ptr<kt::Texture> texture;
-  if (model) {
-    kt::OffscreenShot shot;
-    shot.subjects = {model};
-    shot.view = kt::ShotView::Framing(shot.subjects, kThumbnailView, 30.0f, 1.0f);
-    texture = scene.System<kt::OffscreenShots>().Request(std::move(shot), kThumbnailPixels, kThumbnailPixels);
-  } else {
-    texture = std::make_shared<kt::Texture>(1, 1);
-  }
+  auto texture = std::make_shared<kt::Texture>(UIEditPark::kThumbnailPixels, UIEditPark::kThumbnailPixels);
+  std::fill(texture->pixels.begin(), texture->pixels.end(), 0);
+  texture->repeat = false;
   texture->name = name;
   return texture;
 }
 
-void AddThumbnails(kt::Scene& scene, UIEditPark& screen, ParkEditor& editor, kt::GameObject& content) {
+void AddThumbnails(UIEditPark& screen, kt::GameObject& content) {
   for (int e = 0; e < UIEditPark::kAddButtons; ++e) {
     const int idp = UIEditPark::TypeOfThumbnail(e);
     kt::Button& b = kt::ui::CreateButton(content, "thmObject_" + std::to_string(e), "", kThumbnailCell);
     kt::Image& picture = kt::ui::CreateImage(b.gameObject(), "thm", glm::vec4(1.0f), {200.0f, 200.0f});
     picture.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -8.0f}, {200.0f, 200.0f});
     picture.raycastTarget = false;
-    picture.sprite = JibThumbnail(scene, editor.jibList->GetModel(idp), idp);
+    picture.sprite = ThumbnailTexture(idp);
     auto& thm = b.gameObject().AddComponent<UIParkJibAddThm>();
     kt::Text& have = kt::ui::CreateText(b.gameObject(), "txHaveNum", "", 34.0f);
     have.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 30.0f}, {220.0f, 50.0f});
@@ -91,7 +82,7 @@ void AddThumbnails(kt::Scene& scene, UIEditPark& screen, ParkEditor& editor, kt:
   }
 }
 
-void BuildAddBoard(kt::Scene& scene, kt::GameObject& canvas, UIEditPark& s, ParkEditor& editor) {
+void BuildAddBoard(kt::GameObject& canvas, UIEditPark& s) {
   kt::Image& board = kt::ui::CreatePanel(canvas, "AddBoard", {1500.0f, 940.0f});
   board.rectTransform().Anchor({0.5f, 0.5f}, {-150.0f, -40.0f}, {1500.0f, 940.0f});
   kt::Text& title = kt::ui::CreateText(board.gameObject(), "txAddTitle", "ADD A JIB", kt::theme::kTitleSize);
@@ -103,7 +94,7 @@ void BuildAddBoard(kt::Scene& scene, kt::GameObject& canvas, UIEditPark& s, Park
   layout->cellsPerLine = kThumbnailsPerRow;
   layout->spacing = {12.0f, 12.0f};
   layout->padding = {14.0f, 14.0f, 8.0f, 8.0f};
-  AddThumbnails(scene, s, editor, *list.content);
+  AddThumbnails(s, *list.content);
   board.gameObject().SetActive(false);
   s.AddBoard = &board.gameObject();
 
@@ -143,7 +134,7 @@ void BuildTextureBoard(kt::GameObject& canvas, UIEditPark& s) {
   }
   auto board3 = [&](const char* name) -> kt::GameObject& {
     kt::GameObject& g = kt::ui::CreateGroup(board.gameObject(), name);
-    RectOf(g).Anchor({0.5f, 0.0f}, {0.0f, 30.0f}, {1440.0f, 560.0f});
+    RectOf(g).Anchor({0.5f, 0.0f}, {0.0f, 60.0f}, {1440.0f, 540.0f});
     return g;
   };
   kt::GameObject& bank = board3("texBankBoard");
@@ -151,7 +142,7 @@ void BuildTextureBoard(kt::GameObject& canvas, UIEditPark& s) {
   layout.cellSize = {220.0f, 220.0f};
   layout.cellsPerLine = 6;
   layout.spacing = {12.0f, 24.0f};
-  layout.padding = {24.0f, 0.0f, 30.0f, 0.0f};
+  layout.padding = {24.0f, 0.0f, 0.0f, 0.0f};
   for (int j = 0; j < kGroundTextures; ++j) {
     kt::Button& b = kt::ui::CreateButton(bank, "thmTex_" + std::to_string(j), "", {220.0f, 220.0f});
     char path[40];
@@ -241,7 +232,7 @@ UIEditPark& BuildEditParkCanvas(kt::Scene& scene, ParkEditor& editor) {
   s.goOutline = editor.goOutline;
   BuildTools(canvas, s);
   BuildTextureBoard(canvas, s);
-  BuildAddBoard(scene, canvas, s, editor);
+  BuildAddBoard(canvas, s);
   editor.uiEditPark = &s;
   canvas.SetActive(false);
   return s;

@@ -12,6 +12,5 @@ class UIEditPark;
 // "btnScale", "btnCopy", "btnRemove", "btnTexEach") or "onNoSelectBoard" ("btnTexAll"); the add board
 // "AddBoard" with the thumbnails "thmObject_0" … "thmObject_99"; the popup "addPop" ("btnAddPopYes",
 // "btnAddPopNo"); the texture board "TextureBoard" with the tabs "btnTabTex_0" … "btnTabTex_4" and the ground
-// thumbnails "thmTex_0" … "thmTex_11". Thumbnails of the jibs are offscreen shots of their templates, drawn
-// before the first frame the window shows.
+// thumbnails "thmTex_0" … "thmTex_11". The jibs' thumbnails are drawn when the screen first opens.
 UIEditPark& BuildEditParkCanvas(kt::Scene& scene, ParkEditor& editor);

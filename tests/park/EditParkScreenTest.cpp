@@ -9,6 +9,7 @@
 #include "platform/shell/BrawnManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -146,6 +147,22 @@ TEST_F(EditParkScreenTest, GlowJibsAndTheSkatePlazaHaveNoScaleButton) {
     PlaceSelected(idp);
     EXPECT_EQ(Shown(screenUi->btnScale), scalable) << idp;
   }
+}
+
+// On wide screens the tool column and the add board come in from the edge, undo and redo move inwards.
+TEST_F(EditParkScreenTest, WideScreensBringTheEdgeControlsIn) {
+  auto x = [](kt::GameObject* o) { return o->GetComponent<kt::RectTransform>()->anchoredPosition.x; };
+  const float right = x(screenUi->RightBoard), add = x(screenUi->AddBoard);
+  const float undo = x(&screenUi->btnUndo->gameObject()), redo = x(&screenUi->btnRedo->gameObject());
+  db().IsWide = true;
+  db().WideMargin = 100;
+  UIEditPark& wide = BuildEditParkCanvas(*scene, *editor);
+  wide.Show(true);
+  scene->Tick(1.0f / 60.0f);  // it starts when first shown
+  EXPECT_FLOAT_EQ(x(wide.RightBoard), right - 100);
+  EXPECT_FLOAT_EQ(x(wide.AddBoard), add - 100);
+  EXPECT_FLOAT_EQ(x(&wide.btnUndo->gameObject()), undo + 100);
+  EXPECT_FLOAT_EQ(x(&wide.btnRedo->gameObject()), redo - 100);
 }
 
 }  // namespace
