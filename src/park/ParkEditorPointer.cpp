@@ -212,7 +212,6 @@ void ParkEditor::PointerReleased(const glm::vec2& screen) {
     turnGizmosLikeSelection();
     marking();
     if (uiEditPark) uiEditPark->EndTex();
-    if (SelectIdp == kWarpId) showWarpLine();
     return;
   }
   if (!SelectTransform) {

@@ -129,6 +129,7 @@ void ParkEditor::marking() {
   defScale = t.localScale();
   modeCursor = DIRECT;
   setCursor(DIRECT);
+  if (SelectIdp == kWarpId) showWarpLine();
 }
 
 void ParkEditor::SelectEnd() {

@@ -95,3 +95,22 @@ TEST_F(EditorToolsTest, TheRKeyRemovesTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorToolsTest, ASelectedWarpShowsItsLineToItsTwin) {
+  PlaceSelected(59, {0, 0, 0});
+  kt::GameObject& warp = *editor->SelectTransform;
+  editor->modeCursor = ParkEditor::MOVE_X;
+  editor->defPos = glm::vec3(0.0f);
+  editor->dragX = 8.0f;
+  editor->ApplyDrag();
+  ASSERT_TRUE(editor->warpLine->activeSelf());
+  EXPECT_NEAR(editor->warpLine->transform().localScale().z, 8.0f, 1e-4f);
+  EXPECT_NEAR(editor->warpLine->transform().position().x, 4.0f, 1e-4f);
+  editor->SelectEnd();
+  EXPECT_FALSE(editor->warpLine->activeSelf());
+  EXPECT_EQ(warp.transform().position().x, 8.0f);
+}
+
+}  // namespace
