@@ -177,7 +177,9 @@ void UIEditPark::toCaptureCancel() {
 }
 
 void UIEditPark::BackAction() {
-  if (Shown(btnUndo)) {
+  if (Shown(addPop)) {  // the question over the add board goes first
+    toAddPopNo();
+  } else if (Shown(btnUndo)) {
     toUndo();
   } else if (Shown(captureBoard)) {
     toCaptureCancel();

@@ -102,6 +102,10 @@ TEST_F(EditParkScreenTest, BackUndoesWhileTheUndoButtonShowsThenClosesBoardsThen
   EXPECT_TRUE(Jibs().empty());
   EXPECT_FALSE(Shown(screenUi->btnUndo));
   screenUi->toAdd();
+  screenUi->addJibSelect(5);
+  screenUi->BackAction();  // the popup first
+  EXPECT_FALSE(screenUi->addPop->activeSelf());
+  EXPECT_TRUE(screenUi->AddBoard->activeSelf());
   screenUi->BackAction();
   EXPECT_FALSE(screenUi->AddBoard->activeSelf());
   screenUi->toTex();
