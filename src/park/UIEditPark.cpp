@@ -7,7 +7,6 @@
 #include "park/ParkCamera.h"
 #include "park/ParkEditor.h"
 #include "park/UIParkJibAddThm.h"
-#include "park/UiVisibility.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
@@ -17,19 +16,19 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/ShowHide.h"
 #include "ui/UIController.h"
 #include "ui/UIHeader.h"
 
-using ui_visibility::SetShown;
-using ui_visibility::Shown;
+using show_hide::OnClick;
 
 namespace {
 
 constexpr float kNarrowAspect = 1.777f;
 
-void OnClick(kt::Button* b, std::function<void()> act) {
-  if (b) b->onClick.AddListener(std::move(act));
-}
+// On screen: itself and every parent active (undo and redo sit in a board that hides with the tools).
+bool Shown(const kt::GameObject* o) { return o && o->activeInHierarchy(); }
+bool Shown(const kt::Button* b) { return b && b->gameObject().activeInHierarchy(); }
 
 }  // namespace
 
@@ -74,7 +73,7 @@ void UIEditPark::Init() {
   }
 }
 
-void UIEditPark::Show(bool isShow) { SetShown(goScreen, isShow); }
+void UIEditPark::Show(bool isShow) { show_hide::Show(goScreen, isShow); }
 bool UIEditPark::IsShown() const { return Shown(goScreen); }
 bool UIEditPark::IsActive() const { return cameraController && cameraController->IsDesigning(); }
 
@@ -108,28 +107,28 @@ void UIEditPark::message(const std::string& chinese, const std::string& english)
 }
 
 void UIEditPark::showUndoRedo() {
-  SetShown(btnUndo, parkEditor->jibList->IsUndo());
-  SetShown(btnRedo, parkEditor->jibList->IsRedo());
+  show_hide::Show(btnUndo, parkEditor->jibList->IsUndo());
+  show_hide::Show(btnRedo, parkEditor->jibList->IsRedo());
 }
 
 void UIEditPark::showButtons(bool isshow) {
-  for (kt::Button* b : {btnEnd, btnAdd, btnRemove, btnMove, btnRot, btnCopy}) SetShown(b, isshow);
-  SetShown(UndoRedoBoard, isshow);
+  for (kt::Button* b : {btnEnd, btnAdd, btnRemove, btnMove, btnRot, btnCopy}) show_hide::Show(b, isshow);
+  show_hide::Show(UndoRedoBoard, isshow);
   const bool noScale = parkEditor->SelectTransform && ParkEditor::HasNoScaleButton(parkEditor->SelectIdp);
-  SetShown(btnScale, isshow && !noScale);
-  SetShown(btnReserve, isshow);
+  show_hide::Show(btnScale, isshow && !noScale);
+  show_hide::Show(btnReserve, isshow);
 }
 
 void UIEditPark::StartDesign() {
-  SetShown(RightBoard, true);
-  SetShown(onNoSelectBoard, true);
-  SetShown(UndoRedoBoard, true);
-  SetShown(onSelectBoard, false);
-  SetShown(goOutline, false);
+  show_hide::Show(RightBoard, true);
+  show_hide::Show(onNoSelectBoard, true);
+  show_hide::Show(UndoRedoBoard, true);
+  show_hide::Show(onSelectBoard, false);
+  show_hide::Show(goOutline, false);
   parkEditor->InitDesign();
   requestThumbnails();
   showButtons(true);
-  SetShown(btnReserve, isChangeTex || parkEditor->jibList->IsUndo());
+  show_hide::Show(btnReserve, isChangeTex || parkEditor->jibList->IsUndo());
   showUndoRedo();
   if (cameraController) cameraController->SetDesignPosition(parkEditor->GetDistancePark());
   if (txAddPop)
@@ -152,7 +151,7 @@ void UIEditPark::toCopy() {
 void UIEditPark::toReserve() {
   parkEditor->ReservePark();
   parkEditor->jibList->ResetAction();
-  for (kt::Button* b : {btnReserve, btnUndo, btnRedo}) SetShown(b, false);
+  for (kt::Button* b : {btnReserve, btnUndo, btnRedo}) show_hide::Show(b, false);
   isChangeTex = false;
   message("已保存", "Saved.");
 }
@@ -160,7 +159,7 @@ void UIEditPark::toReserve() {
 void UIEditPark::toEnd() {
   // Leaving ends the selection too, so no gizmo or selected layer stays behind in the park.
   parkEditor->SelectEnd();
-  for (kt::GameObject* o : {TextureBoard, AddBoard, RightBoard, goOutline, UndoRedoBoard}) SetShown(o, false);
+  for (kt::GameObject* o : {TextureBoard, AddBoard, RightBoard, goOutline, UndoRedoBoard}) show_hide::Show(o, false);
   if (cameraController) cameraController->SetMenuPosition();
   parkEditor->End();
   if (uiController) uiController->OpenEditPark(false);
@@ -170,9 +169,9 @@ void UIEditPark::toUndo() { parkEditor->ToUnRedo(true); }
 void UIEditPark::toRedo() { parkEditor->ToUnRedo(false); }
 
 void UIEditPark::toCaptureCancel() {
-  SetShown(captureBoard, false);
-  SetShown(RightBoard, true);
-  SetShown(UndoRedoBoard, true);
+  show_hide::Show(captureBoard, false);
+  show_hide::Show(RightBoard, true);
+  show_hide::Show(UndoRedoBoard, true);
   if (cameraController) cameraController->SetSlider(true);
 }
 
@@ -196,25 +195,25 @@ void UIEditPark::BackAction() {
 
 void UIEditPark::Select() {
   if (parkEditor->SelectIdp < 0) return;
-  SetShown(onNoSelectBoard, false);
-  SetShown(onSelectBoard, true);
-  SetShown(goOutline, true);
+  show_hide::Show(onNoSelectBoard, false);
+  show_hide::Show(onSelectBoard, true);
+  show_hide::Show(goOutline, true);
   if (cameraController) cameraController->SetGlow(false);
-  SetShown(btnRot, true);
-  SetShown(btnScale, !ParkEditor::HasNoScaleButton(parkEditor->SelectIdp));
+  show_hide::Show(btnRot, true);
+  show_hide::Show(btnScale, !ParkEditor::HasNoScaleButton(parkEditor->SelectIdp));
   showUndoRedo();
 }
 
 void UIEditPark::SelectEndUI() {
   if (onNoSelectBoard && onNoSelectBoard->activeSelf()) return;
-  SetShown(onNoSelectBoard, true);
-  SetShown(onSelectBoard, false);
-  SetShown(goOutline, false);
+  show_hide::Show(onNoSelectBoard, true);
+  show_hide::Show(onSelectBoard, false);
+  show_hide::Show(goOutline, false);
   if (cameraController) cameraController->SetGlow(true);
   if (parkEditor->SelectTransform && (Shown(texBankBoard) || Shown(texRailBoard) || Shown(texCtnBoard))) TapGround();
   parkEditor->SelectEnd();
   showUndoRedo();
-  SetShown(btnReserve, true);
+  show_hide::Show(btnReserve, true);
 }
 
 bool UIEditPark::OnCapture() const { return Shown(captureBoard); }

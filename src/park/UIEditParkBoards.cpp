@@ -5,7 +5,6 @@
 #include "park/ParkEditor.h"
 #include "park/UIEditPark.h"
 #include "park/UIParkJibAddThm.h"
-#include "park/UiVisibility.h"
 #include "platform/render/OffscreenShot.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
@@ -15,10 +14,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTheme.h"
 #include "ui/ScreenText.h"
+#include "ui/ShowHide.h"
 #include "ui/UIController.h"
-
-using ui_visibility::SetShown;
-using ui_visibility::Shown;
 
 namespace {
 
@@ -62,8 +59,8 @@ void UIEditPark::toAdd() {
   if (cameraController) cameraController->SetSlider(wasOpen);
   ResetHeaderCoin();
   showButtons(wasOpen);
-  SetShown(btnAdd, true);
-  SetShown(AddBoard, !wasOpen);
+  show_hide::Show(btnAdd, true);
+  show_hide::Show(AddBoard, !wasOpen);
 }
 
 void UIEditPark::addJibSelect(int e) {
@@ -79,8 +76,8 @@ void UIEditPark::addJibSelect(int e) {
     txAddPopCoinNum->text = free ? "0" : std::to_string(r->Cost);
     txAddPopCoinNum->gameObject().SetActive(!free);
   }
-  SetShown(goAddPopCoinThm, !free);
-  SetShown(addPop, true);
+  show_hide::Show(goAddPopCoinThm, !free);
+  show_hide::Show(addPop, true);
 }
 
 void UIEditPark::toAddPopYes() {
@@ -96,7 +93,7 @@ void UIEditPark::toAddPopYes() {
   DB::instance().UnlockJibSave(
       idAdd, cost,
       [this] {
-        SetShown(addPop, false);
+        show_hide::Show(addPop, false);
         if (uiController) uiController->ResetHeaderInfo();
         DB::instance().dbJib.BuyJib(idAdd);
         exeAddJib();
@@ -107,14 +104,14 @@ void UIEditPark::toAddPopYes() {
       });
 }
 
-void UIEditPark::toAddPopNo() { SetShown(addPop, false); }
+void UIEditPark::toAddPopNo() { show_hide::Show(addPop, false); }
 
 void UIEditPark::exeAddJib() {
   parkEditor->AppearJib(idAdd, true);
-  SetShown(addPop, false);
-  SetShown(AddBoard, false);
+  show_hide::Show(addPop, false);
+  show_hide::Show(AddBoard, false);
   showButtons(true);
-  SetShown(btnAdd, true);
+  show_hide::Show(btnAdd, true);
   if (cameraController) cameraController->SetSlider(true);
   UpdateAddBoardInfo(idAdd);
   ResetHeaderCoin();
@@ -130,7 +127,7 @@ void UIEditPark::UpdateAddBoardInfo(int32_t idp) {
 void UIEditPark::EndTex() {
   showButtons(true);
   if (TextureBoard && TextureBoard->activeSelf() && cameraController) cameraController->SetSlider(true);
-  SetShown(TextureBoard, false);
+  show_hide::Show(TextureBoard, false);
 }
 
 // Opens on the ground tab: it is the one whose textures show in the park.
@@ -141,8 +138,8 @@ void UIEditPark::toTex() {
   }
   showButtons(false);
   if (cameraController) cameraController->SetSlider(false);  // the board covers them
-  SetShown(TextureBoard, true);
-  for (kt::Button* tab : btnsTabTex) SetShown(tab, true);
+  show_hide::Show(TextureBoard, true);
+  for (kt::Button* tab : btnsTabTex) show_hide::Show(tab, true);
   nowTabTex = -1;
   toChangeTexTab(0);
 }
@@ -156,9 +153,9 @@ void UIEditPark::toChangeTexTab(int ti) {
     if (kt::GameObject* label = imgsTabTex[i] ? imgsTabTex[i]->gameObject().FindChild("Text") : nullptr)
       label->GetComponent<kt::Text>()->color = chosen ? kt::theme::kAccent : kt::theme::kText;
   }
-  SetShown(texBankBoard, ti < 3);
-  SetShown(texRailBoard, ti == 3);
-  SetShown(texCtnBoard, ti == 4);
+  show_hide::Show(texBankBoard, ti < 3);
+  show_hide::Show(texRailBoard, ti == 3);
+  show_hide::Show(texCtnBoard, ti == 4);
   nowTabTex = ti;
 }
 
