@@ -53,6 +53,15 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
       if (!needs(1)) return fail("use: TIME " + verb + " NAME");
       c.kind = verb == "press" ? Kind::Press : verb == "release" ? Kind::Release : Kind::Tap;
       c.name = w[2];
+    } else if (verb == "pointer") {
+      double x = 0, y = 0;
+      const bool up = args == 1 && w[2] == "up";
+      const bool at = args == 3 && (w[2] == "down" || w[2] == "move") && ParseNumber(w[3], x) && ParseNumber(w[4], y);
+      if (!up && !at) return fail("use: TIME pointer down|move X Y, or TIME pointer up");
+      c.kind = Kind::Pointer;
+      c.pointer = w[2][0];
+      c.x = static_cast<float>(x);
+      c.y = static_cast<float>(y);
     } else if (verb == "screenshot") {
       if (!needs(1)) return fail("use: TIME screenshot PATH");
       c.kind = Kind::Screenshot;

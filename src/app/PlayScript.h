@@ -8,16 +8,20 @@
 //   axis NAME VALUE        set a stick axis ("Horizontal", "Vertical", "HorizontalOllie", "VerticalOllie")
 //   key NAME down|up       press or release a key ("Space", "W", "Left", …)
 //   press NAME / release NAME / tap NAME   a UI button, by object name
+//   pointer down|move X Y, pointer up   the pointer (one touch, or the left mouse button) at X, Y of the
+//                          1920 x 1080 reference canvas, (0, 0) at the bottom left
 //   screenshot PATH        write a PNG of this frame (windowed only)
 //   quit                   end the game
 struct PlayScript {
-  enum class Kind { Axis, Key, Press, Release, Tap, Screenshot, Quit };
+  enum class Kind { Axis, Key, Press, Release, Tap, Pointer, Screenshot, Quit };
   struct Command {
     double time = 0.0;
     Kind kind = Kind::Quit;
     std::string name;  // axis, key, button or file
     float value = 0.0f;  // axis value
     bool down = false;   // key state
+    char pointer = 0;    // 'd' down, 'm' move, 'u' up
+    float x = 0.0f, y = 0.0f;  // pointer position on the reference canvas
     int line = 0;
   };
   std::vector<Command> commands;  // in time order (stable for equal times)

@@ -6,6 +6,7 @@
 
 #include "bots/BattleManager.h"
 #include "core/DB.h"
+#include "park/ParkEditor.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
@@ -63,6 +64,7 @@ void RideTrace::FixedStep(float) {
   }
   writeScreen();
   writeBattle(s);
+  writeEdit();
   std::fputs("}\n", file_);
 }
 
@@ -77,6 +79,7 @@ void RideTrace::writeScreen() {
     // The battle's moments reach the line of the step they happen in (or the next one).
     battle_ = scene_.FindObjectOfType<BattleManager>();
     if (battle_) battle_->OnBattleEvent = [this](std::string_view event) { addEvent(event); };
+    park_ = scene_.FindObjectOfType<ParkEditor>();
     screensSought_ = true;
   }
   const std::string_view screen = screens_ ? screens_->ScreenName() : "riding";
@@ -84,4 +87,12 @@ void RideTrace::writeScreen() {
   const std::string* text = screens_ && screens_->dialog ? screens_->dialog->OpenText() : nullptr;
   if (text) std::fputs(nlohmann::json(*text).dump().c_str(), file_);
   else std::fputs("null", file_);
+}
+
+void RideTrace::writeEdit() {
+  if (!park_ || !park_->OnDesign || !park_->SelectTransform) return;
+  const kt::Transform& t = park_->SelectTransform->transform();
+  const glm::vec3 p = t.position(), r = t.eulerAngles(), s = t.localScale();
+  std::fprintf(file_, ",\"edit\":{\"jib\":\"%s\",\"pos\":[%.4f,%.4f,%.4f],\"rot\":[%.3f,%.3f,%.3f],\"sca\":[%.4f,%.4f,%.4f]}",
+               park_->SelectTransform->name().c_str(), p.x, p.y, p.z, r.x, r.y, r.z, s.x, s.y, s.z);
 }

@@ -8,6 +8,7 @@ namespace kt {
 class Scene;
 }
 class BattleManager;
+class ParkEditor;
 class Skater;
 class UIController;
 struct TrickInfo;
@@ -17,7 +18,8 @@ struct TrickInfo;
 // a trick is set, a score is put, or the rider lands or falls; then the screen that shows and the text of the
 // open dialog box (null when none is open). In a battle the line also holds the player's battle points
 // ("battle"), and the battle's moments join the events ("entry NAME", "go", "finish", "result PLACE"). Runs
-// after the physics step, so each line is the state the step left.
+// after the physics step, so each line is the state the step left. While the park editor has a jib selected,
+// the line also holds that jib ("edit").
 class RideTrace : public kt::SceneSystem {
  public:
   explicit RideTrace(kt::Scene& scene) : scene_(scene) {}
@@ -35,9 +37,11 @@ class RideTrace : public kt::SceneSystem {
   void writeScreen();
   void addEvent(std::string_view event);
   void writeBattle(const Skater& player);
+  void writeEdit();
 
   std::string event_;  // the step's events, written with the step's line
   UIController* screens_ = nullptr;  // looked for once, at the first line
   BattleManager* battle_ = nullptr;  // heard from once found, at the first line
+  ParkEditor* park_ = nullptr;
   bool screensSought_ = false;
 };

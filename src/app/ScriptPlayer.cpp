@@ -4,6 +4,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/UiQuery.h"
+#include "platform/ui/UiSystem.h"
 
 void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot) {
   auto warn = [](const PlayScript::Command& c, const std::string& what) {
@@ -37,6 +38,15 @@ void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, s
       case PlayScript::Kind::Release:
         if (!kt::ui::ReleaseAt(scene, c.name, input)) warn(c, "there is no button \"" + c.name + "\" on screen");
         break;
+      case PlayScript::Kind::Pointer: {
+        // Reference canvas units to window pixels, both with y up.
+        const glm::vec2 screen = scene.System<kt::UiSystem>().screenSize();
+        const glm::vec2 at = glm::vec2(c.x / 1920.0f, c.y / 1080.0f) * screen;
+        if (c.pointer == 'd') input.OnPointerDown(kt::Input::kMousePointer, at);
+        if (c.pointer == 'm') input.OnPointerMove(kt::Input::kMousePointer, at);
+        if (c.pointer == 'u') input.OnPointerUp(kt::Input::kMousePointer, input.pointer(kt::Input::kMousePointer).position);
+        break;
+      }
       case PlayScript::Kind::Screenshot:
         screenshot = c.name;
         break;

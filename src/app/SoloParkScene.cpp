@@ -15,6 +15,9 @@
 #include "app/ProgressManager.h"
 #include "core/TimeManager.h"
 #include "park/ParkEditor.h"
+#include "park/ParkGizmos.h"
+#include "park/UIEditPark.h"
+#include "park/UIEditParkCanvas.h"
 #include "park/ParkRoot.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlowEffect.h"
@@ -45,6 +48,11 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   editSkater.uiController = &screens;
   screens.uiEditSkater = &editSkater;
   BuildTrickScreens(scene, screens, camera, park);
+  UIEditPark& editPark = BuildEditParkCanvas(scene, park);
+  editPark.cameraController = &camera;
+  editPark.uiController = &screens;
+  editPark.uiHeader = screens.uiHeader;
+  screens.uiEditPark = &editPark;
   BuildCanvasDialog(scene, screens);
   screens.gameObject().SetActive(true);
   return screens;
@@ -63,6 +71,8 @@ void BuildSoloPark(kt::Scene& scene) {
   cameraController.parkEditor = &parkEditor;
   parkEditor.cameraController = &cameraController;
   BuildCameraSliders(scene, cameraController);
+  BuildParkGizmos(scene, parkEditor);
+  cameraController.CursorScaling = [&parkEditor](float distance, bool all) { parkEditor.CursorScaling(distance, all); };
 
   // The HUD samples the sticks before the riders take their step.
   kt::GameObject& canvasJoy = BuildCanvasJoy(scene);

@@ -449,6 +449,7 @@ void CameraController::sliderVChange(float val) {
 void CameraController::designUpdate(const kt::Input& in) {
   if (bufPinch > 0) --bufPinch;
   pinch(in);
+  mouseZoomAndOrbit(in);
   autoZoom();
 }
 

@@ -99,7 +99,7 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void SetMenuPosition() override;
   void SetTabTrickPosition() override;
   void SetTabParkPosition() override;
-  void SetDesignPosition(float dis);
+  void SetDesignPosition(float dis) override;
   void SetGachaPosition();
   void SetMode(ModeCamera m) { mode = m; }
   void SetCaptureFacePosition(int person) override;
@@ -108,11 +108,12 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void SetWearTops();
   void SetWearPants();
   void SetWearDecks();
-  void SetCameraDrag();
-  void DragCameraUpdate();
-  float EndCameraDrag();
-  void SetSlider(bool isAct);
-  void SetGlow(bool isglow);
+  void SetCameraDrag() override;
+  void DragCameraUpdate() override;
+  float EndCameraDrag() override;
+  void SetSlider(bool isAct) override;
+  void SetGlow(bool isglow) override;
+  bool IsDesigning() const override { return mode == ModeCamera::DESIGN; }
   glm::vec3 GetHorizontalPosition() const;
   void lookAtLerp(const glm::vec3& at, float rotateSpeed);
 
@@ -142,6 +143,8 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void setDesignDefPosition(float dis);
   glm::vec3 getBasePosition();
   void pinch(const kt::Input& input);
+  // The mouse on the design camera: the wheel zooms, the right or middle button orbits (DesignMouse.cpp).
+  void mouseZoomAndOrbit(const kt::Input& input);
   void autoZoom();
   void cursorScaling(float distance, bool all);
   void wearPosition(const glm::vec3& factors);

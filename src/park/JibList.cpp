@@ -91,6 +91,14 @@ void JibList::SetInfo(kt::GameObject& jibtra) {
   Jibs.push_back(to);
 }
 
+void JibList::AmendPlacement(kt::GameObject& jibtra) {
+  Jib* record = FindRecord(DeployIdOfJibName(jibtra.name()));
+  if (!record) return;
+  *record = RecordOf(jibtra, record->idModel, record->idDeploy);
+  if (cntUndo == 0 && !actions.empty() && actions.back().toStatus.idDeploy == record->idDeploy)
+    actions.back().toStatus = *record;
+}
+
 kt::GameObject* JibList::GetModel(int32_t id) const {
   const auto& models = id >= kFirstSectionId ? JibSectionModels : JibObjectModels;
   const int32_t index = id >= kFirstSectionId ? id - kFirstSectionId : id;

@@ -34,6 +34,9 @@ class JibList : public kt::Behaviour<JibList> {
   int32_t AddJib(kt::GameObject& jibtra, int32_t idp, int32_t idd);
   // Records the current pose of an existing jib, unless nothing changed.
   void SetInfo(kt::GameObject& jibtra);
+  // The jib added last was moved before anyone saw it (a copy set beside its original): its record and
+  // the addition take the new pose, so that redoing the addition puts it there again.
+  void AmendPlacement(kt::GameObject& jibtra);
 
   // The template of a type id, or null when the scene has none for it.
   kt::GameObject* GetModel(int32_t id) const;

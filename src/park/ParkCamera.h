@@ -1,8 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
 
-// What the park editor asks of the scene camera while it places jibs. The camera controller implements it;
-// the editor works without one (jibs then stay where their templates or documents put them).
+// What the park editor asks of the scene camera while it places jibs and while its screen is open. The camera
+// controller implements it; the editor works without one (jibs then stay where their templates or documents
+// put them, and drags on the ground move nothing).
 class ParkCamera {
  public:
   virtual ~ParkCamera() = default;
@@ -15,4 +16,20 @@ class ParkCamera {
   virtual void SetAutoZoom(float dis) = 0;
   // Distance from the camera to what it frames.
   virtual float GetCamDist() = 0;
+
+  // A one-finger drag on the ground pans the camera: start, follow the pointer, end. EndCameraDrag returns
+  // how far the camera moved.
+  virtual void SetCameraDrag() = 0;
+  virtual void DragCameraUpdate() = 0;
+  virtual float EndCameraDrag() = 0;
+
+  // The editor screen's framings: the whole park seen from above `dis` out, and the menu's view.
+  virtual void SetDesignPosition(float dis) = 0;
+  virtual void SetMenuPosition() = 0;
+  // The design camera is in charge (the editor screen is open).
+  virtual bool IsDesigning() const = 0;
+  // The two orbit sliders of the design camera.
+  virtual void SetSlider(bool isAct) = 0;
+  // The bloom of glowing jibs.
+  virtual void SetGlow(bool isglow) = 0;
 };

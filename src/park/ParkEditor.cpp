@@ -106,7 +106,9 @@ void ParkEditor::AppearJib(int32_t idp, bool zoom) {
   if (idp == kWarpId) setWarpTwin(*jib);
   if (OnDesign && zoom) {
     if (cameraController) cameraController->SetAutoZoom(kAutoZoomDistance);
+    marking();
     SetTouchColliders(*jib, true);
+    if (cameraController) CursorScaling(cameraController->GetCamDist(), false);
   }
 }
 
@@ -245,20 +247,4 @@ std::vector<glm::vec3> ParkEditor::GetAllWarps() const {
   positions.reserve(gates.size());
   for (const Gate& gate : gates) positions.push_back(gate.position);
   return positions;
-}
-
-void ParkEditor::SelectEnd() {
-  if (SelectTransform) {
-    const auto restore = [](kt::GameObject& o, int32_t idp) {
-      o.SetLayer(kt::LayerIndex(IsGlowModel(idp) ? "Glow" : "Default"));
-    };
-    if (SelectIdp < kFirstSectionId) {
-      restore(*SelectTransform, SelectIdp);
-    } else {
-      for (const auto& child : SelectTransform->children())
-        if (child->CompareTag("JibChild")) restore(*child, TypeIdOfJibName(child->name()));
-    }
-    SelectTransform = nullptr;
-  }
-  modeCursor = NONE;
 }

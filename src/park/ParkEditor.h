@@ -1,17 +1,25 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "ui/ScreenLinks.h"
 
+namespace kt {
+class Input;
+class Text;
+}  // namespace kt
 class JibList;
 class ParkCamera;
+class ParkEditorScreen;
 class ParkGenerator;
 
 // Changes the park: builds it from a park document, places and takes back jibs, links warp gates in pairs,
@@ -20,6 +28,13 @@ class ParkGenerator;
 // and tagged "Jib". A stored jib stays below the ground (height -100), inactive, ready to be reused.
 //
 // The root also has the children "ground" and "backfield", whose materials carry the ground texture.
+//
+// While its screen is open (design mode) the editor also lets the player pick a jib by touch or click, shows
+// a gizmo on it and turns drags of the gizmo's handles into moves, turns and scalings with snapping and
+// limits, and copies, removes, undoes and redoes (ParkEditorPointer.cpp, ParkEditorTools.cpp). Gizmo handles
+// are colliders tagged "Cursor" named "colMoveX" … "colScaleZ"; while a handle is held one of three long
+// invisible "drag cylinders" (tag "CursorCys") lies along its axis, and the pointer ray's hits on it give the
+// drag amount in the cylinder's own frame.
 class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
  public:
   enum ModeCursor : int32_t {
@@ -35,7 +50,24 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   // Set in the scene. Without a camera, jibs are placed without framing; without a generator (looked up on
   // the same object when unset) a player without a park file starts with an empty park.
   ParkCamera* cameraController = nullptr;
+  ParkEditorScreen* uiEditPark = nullptr;
   ParkGenerator* generator = nullptr;
+  // Gizmos and readouts, made by the scene (ParkGizmos.h); the editor works without them.
+  kt::GameObject* warpLine = nullptr;  // a thin bar from a selected warp to its twin
+  kt::GameObject* cursorMove = nullptr;
+  kt::GameObject* cursorRot = nullptr;
+  kt::GameObject* cursorRotHoriz = nullptr;
+  kt::Text* txAngle = nullptr;
+  kt::Text* txAngleHoriz = nullptr;
+  kt::GameObject* cursorScale = nullptr;
+  kt::GameObject* cursorScaleAll = nullptr;
+  kt::Text* txScale = nullptr;
+  kt::Text* txScaleAll = nullptr;
+  kt::GameObject* goCys = nullptr;
+  kt::GameObject* goCyXinc = nullptr;
+  kt::GameObject* goCyZinc = nullptr;
+  kt::GameObject* goCyYinc = nullptr;
+  kt::GameObject* goOutline = nullptr;  // the selection's blinking frame, fitted to its bounds
 
   ModeCursor modeCursor = NONE;
   JibList* jibList = nullptr;  // found on the same object
@@ -43,12 +75,58 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   bool onUiPush = false;
   kt::GameObject* SelectTransform = nullptr;  // the selection
   int32_t SelectIdp = 0;                      // its type id
+  kt::Camera::Ray ray{};  // the last pointer ray
+  // The pick of the current press: its object (null: none) and point.
+  kt::GameObject* hitObject = nullptr;
+  glm::vec3 hitPoint{0.0f};
+  glm::vec3 defPos{0.0f}, defRot{0.0f}, defScale{1.0f};  // the selection when the gesture began
+  glm::vec3 defPointGround{0.0f};                          // where the press hit
+  // Drag cylinder points in the cylinder's own frame, x 1000; kNoStartPoint: not known yet.
+  static constexpr glm::vec3 kNoStartPoint{-1000.0f};
+  glm::vec3 localHitPoint{0.0f}, localStartPoint{kNoStartPoint};
+  glm::vec3 npos{0.0f}, nsca{1.0f};
+  float dragX = 0.0f, dragY = 0.0f, dragZ = 0.0f;
   // The twin of the warp placed last; the next warp entry of a document being deployed takes it.
   kt::GameObject* pendingWarp = nullptr;
   float maxScale = 10.0f;
   int32_t NumJibMax = 150;  // most placed jibs per park
 
   void Awake() override;
+  // Design mode: the pointer picks, drags and releases (does nothing otherwise).
+  void Update() override;
+  void LateUpdate() override;
+
+  // Gesture steps, also driven directly by tests.
+  void PointerPressed(const glm::vec2& screen);
+  void PointerHeld(const glm::vec2& screen);
+  void PointerReleased(const glm::vec2& screen);
+  // The drag of the held handle applied to the selection (after dragX/Y/Z are known).
+  void ApplyDrag();
+
+  // The tool buttons: show the move, rotation or scale gizmo.
+  void ToMove();
+  void ToRot();
+  void ToScale();
+  // Takes the selection (a warp with its twin) back into the stock.
+  void ToRemove();
+  // Places a copy of the selection beside it; false (and deselected) for types that cannot be copied.
+  bool Duplicate();
+  void ToUnRedo(bool isUndo);
+  // Gizmos keep their size on screen: scale dis / 20; `all` also rescales the hidden ones.
+  void CursorScaling(float dis, bool all);
+  void setCursor(ModeCursor m);
+  // The selection is shown as selected and the move gizmo comes up.
+  void marking();
+
+  static bool isRestrictRotate(int32_t idp) { return idp == 65 || idp == 66 || idp >= kFirstSectionId; }
+  static bool isRestrictScale(int32_t idp) {
+    return (idp >= 30 && idp <= 34) || idp == 40 || (idp >= 63 && idp <= 66) || idp >= kFirstSectionId;
+  }
+  static bool IsNoCopy(int32_t idp) { return idp == 42 || idp == 43 || (idp >= 59 && idp <= 69) || idp == 511; }
+  static bool HasNoScaleButton(int32_t idp) { return IsGlowModel(idp) || idp == 511; }
+  // The drag-amount snaps of the turn (0.5 steps, 5 degrees) and the scale (0.1 steps), ties to even.
+  static float SnapHalf(float v);
+  static float SnapTenth(float v);
 
   // Scene start: the player's park from its file, or a generated first park that is saved at once; the
   // battle park in a battle; nothing while visiting. Leaves an empty undo history and riding mode.
@@ -87,7 +165,8 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   // Positions of the warp gates that have no twin of their own, by deploy id; riders pair them 0-1, 2-3, ...
   std::vector<glm::vec3> GetAllWarps() const override;
 
-  // Ends the selection; the jib returns to its normal layer.
+  // Ends the selection; the jib returns to its normal layer, the gizmos hide and the screen shows the tools
+  // without a selection.
   void SelectEnd();
   static bool IsGlowModel(int32_t idp) { return idp >= 59 && idp <= 62; }
 
@@ -106,6 +185,21 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
 
  private:
   JibList& list();
+  // The pointer ray's hits, triggers included (touch colliders are triggers), nearest first.
+  std::vector<kt::RaycastHit>& castPointer(const glm::vec2& screen);
+  void beginHandleDrag(const glm::vec2& screen);
+  void showCylinder(ModeCursor m);
+  void scaleCylinders();
+  void hideReadouts();
+  void showGizmos(bool move, bool rot, bool rotHoriz, bool scale, bool scaleAll);
+  void turnGizmosLikeSelection();
+  void setSelectionLayer(bool selected);
+  void showWarpLine();
+  void fitOutline();
+  void refreshThumbnail(int32_t idp);
+  // Where the pointer ray passes nearest the axis of the drag cylinder it hit.
+  glm::vec3 nearestOnCylinder(const kt::RaycastHit& hit) const;
+  std::vector<kt::RaycastHit> hits_;  // kept so that picking does not allocate once grown
   void setWarpTwin(kt::GameObject& warp);
   // Moves a jib to the store below its place, unturned and at unit scale, and records that.
   void storeJib(kt::GameObject& jib);

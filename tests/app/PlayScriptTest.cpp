@@ -39,6 +39,20 @@ TEST(PlayScript, ReadsCommandsInTimeOrder) {
   EXPECT_DOUBLE_EQ(c[8].time, 5.0);
 }
 
+TEST(PlayScript, ReadsPointerCommandsOnTheReferenceCanvas) {
+  std::string error;
+  auto script = PlayScript::Parse("1 pointer down 960 540.5\n1.1 pointer move 1000 500\n1.2 pointer up\n", error);
+  ASSERT_TRUE(script) << error;
+  const auto& c = script->commands;
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].kind, PlayScript::Kind::Pointer);
+  EXPECT_EQ(c[0].pointer, 'd');
+  EXPECT_FLOAT_EQ(c[0].x, 960.0f);
+  EXPECT_FLOAT_EQ(c[0].y, 540.5f);
+  EXPECT_EQ(c[1].pointer, 'm');
+  EXPECT_EQ(c[2].pointer, 'u');
+}
+
 TEST(PlayScript, NamesTheFirstBadLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"soon quit", "line 1: \"soon\" is not a time"},
@@ -49,6 +63,9 @@ TEST(PlayScript, NamesTheFirstBadLine) {
       {"1", "line 1: a command must follow the time"},
       {"-1 quit", "line 1: \"-1\" is not a time"},
       {"1 quit now", "line 1: use: TIME quit"},
+      {"1 pointer down 10", "line 1: use: TIME pointer down|move X Y"},
+      {"1 pointer up 10 10", "line 1: use: TIME pointer down|move X Y"},
+      {"1 pointer press 1 1", "line 1: use: TIME pointer down|move X Y"},
   };
   for (const auto& [text, message] : cases) {
     std::string error;

@@ -206,3 +206,23 @@ TEST_F(DesignCameraTest, DesignFramingAndSliders) {
   EXPECT_NEAR(cam->transform().eulerAngles().y, 90.0f, 0.1f);
   EXPECT_NEAR(glm::distance(base, cameraPosition()), distance, 0.01f);
 }
+
+// With a mouse: each wheel notch brings the camera 15 % nearer the ground point; a right-button drag orbits
+// it, and the sliders follow.
+TEST_F(DesignCameraTest, TheWheelZoomsAndTheRightButtonOrbits) {
+  Place({0.0f, 40.0f, -40.0f}, glm::vec3(0.0f));
+  const float before = DistanceToGround();
+  input.OnPointerMove(kt::Input::kMousePointer, {640.0f, 360.0f});
+  input.OnScroll(1.0f);
+  Frame();
+  EXPECT_NEAR(DistanceToGround(), before * 0.85f, 0.05f);
+
+  const float yaw = cam->transform().eulerAngles().y;
+  input.OnMouseButton(kt::MouseButton::Right, true);
+  input.OnPointerMove(kt::Input::kMousePointer, {640.0f + 120.0f, 360.0f});
+  Frame();
+  input.OnMouseButton(kt::MouseButton::Right, false);
+  const float turned = std::fmod(cam->transform().eulerAngles().y - yaw + 360.0f, 360.0f);
+  EXPECT_NEAR(turned, 120.0f * 0.25f / (1280.0f / 1920.0f), 0.5f);
+  EXPECT_NEAR(DistanceToGround(), before * 0.85f, 0.05f);  // an orbit keeps the distance
+}

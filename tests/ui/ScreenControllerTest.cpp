@@ -83,9 +83,10 @@ TEST_F(ScreensTest, ButtonsOfUnwiredScreensStayHidden) {
   Start();
   Tap("btnMenu");
   Back();
-  for (const char* name : {"btnEditPark", "btnOtherPark", "btnVisitor"})
+  for (const char* name : {"btnOtherPark", "btnVisitor"})
     EXPECT_FALSE(shown(name)) << name;
-  EXPECT_TRUE(shown("btnEditTrick"));  // the trick editor is in the game
+  EXPECT_TRUE(shown("btnEditTrick"));  // the trick and park editors are in the game
+  EXPECT_TRUE(shown("btnEditPark"));
   EXPECT_TRUE(Tap("btnGoMy"));
   EXPECT_EQ(screen(), "riding");
 }

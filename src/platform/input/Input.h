@@ -22,6 +22,9 @@ enum class Key {
 // "F1" …; nothing for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);
 
+// Mouse buttons besides the left one (which drives the mouse pointer).
+enum class MouseButton { Right, Middle, Count };
+
 // Buttons and axes of a game controller, named by their position on an Xbox-style pad.
 enum class GamepadButton {
   A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, LeftStick, RightStick, DPadUp, DPadDown, DPadLeft,
@@ -94,6 +97,7 @@ class Input {
   std::span<const PointerInput> pointerInputs() const { return {inputs_.data(), inputCount_}; }
   // Mouse wheel notches this frame, positive away from the player.
   float scrollWheel() const { return scroll_; }
+  bool GetMouseButton(MouseButton b) const { return mouseHeld_[Index(b)]; }
 
   // Gamepad (any connected controller).
   bool gamepadConnected() const { return gamepadConnected_; }
@@ -128,6 +132,7 @@ class Input {
   void OnPointerMove(int id, const glm::vec2& position);
   void OnPointerUp(int id, const glm::vec2& position);
   void OnScroll(float notches) { scroll_ += notches; }
+  void OnMouseButton(MouseButton button, bool down) { mouseHeld_[Index(button)] = down; }
   void OnGamepadConnected(bool connected);
   void OnGamepadButton(GamepadButton button, bool down);
   void OnGamepadAxis(GamepadAxis axis, float value);
@@ -157,6 +162,7 @@ class Input {
   std::array<PointerInput, kMaxPointerInputs> inputs_{};
   size_t inputCount_ = 0;
   float scroll_ = 0.0f;
+  std::array<bool, static_cast<size_t>(MouseButton::Count)> mouseHeld_{};
   bool gamepadConnected_ = false;
   std::array<bool, kButtons> buttonHeld_{}, buttonPressed_{}, buttonReleased_{};
   std::array<float, static_cast<size_t>(GamepadAxis::Count)> gamepadAxes_{};

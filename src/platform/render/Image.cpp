@@ -1,8 +1,10 @@
 #include "platform/render/Image.h"
 
+#include <cmath>
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
+#include "platform/render/Texture.h"
 #include "platform/scene/Log.h"
 
 namespace kt {
@@ -32,6 +34,17 @@ std::vector<uint8_t> Image::EncodeJpeg(int quality) const {
       },
       &out, width, height, 3, rgb.data(), quality);
   return out;
+}
+
+Image FlattenedImage(const Texture& texture, const glm::vec3& background) {
+  Image image{texture.width, texture.height, std::vector<uint8_t>(static_cast<size_t>(texture.width) * texture.height * 3)};
+  for (size_t i = 0; i < static_cast<size_t>(texture.width) * texture.height; ++i) {
+    const float alpha = texture.pixels[i * 4 + 3] / 255.0f;
+    for (int c = 0; c < 3; ++c)
+      image.rgb[i * 3 + c] =
+          static_cast<uint8_t>(std::lround(texture.pixels[i * 4 + c] * alpha + background[c] * 255.0f * (1.0f - alpha)));
+  }
+  return image;
 }
 
 }  // namespace kt

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace kt {
+
+struct Texture;
 
 // An RGB picture, rows from the top: a captured frame, a thumbnail.
 struct Image {
@@ -17,5 +20,8 @@ struct Image {
   bool SavePng(const std::filesystem::path& path) const;
   std::vector<uint8_t> EncodeJpeg(int quality) const;
 };
+
+// A texture's RGB pixels over `background` (an offscreen shot, for saving or encoding).
+Image FlattenedImage(const Texture& texture, const glm::vec3& background = glm::vec3(1.0f));
 
 }  // namespace kt

@@ -20,6 +20,7 @@ struct Material {
   float smoothness = 0.2f;   // 0 broad highlight … 1 tight highlight
   bool unlit = false;        // colour as is, no lighting or shadow (sky props, effects)
   bool transparent = false;  // drawn after opaque surfaces, blended by alpha, no shadow
+  bool overlay = false;      // drawn over everything else, after it (editor gizmos); blended like transparent
 
   static std::shared_ptr<Material> Make(const std::string& name, const glm::vec4& color) {
     auto m = std::make_shared<Material>();

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneSystem.h"
 
@@ -63,8 +62,5 @@ class OffscreenShots : public SceneSystem {
 class MeshRenderer;
 // The enabled mesh renderers of the subjects and their active children, in tree order.
 void CollectShotRenderers(const std::vector<const GameObject*>& subjects, std::vector<MeshRenderer*>& out);
-
-// A texture's RGB pixels over `background`, for saving or encoding a shot.
-Image FlattenedImage(const Texture& texture, const glm::vec3& background = glm::vec3(1.0f));
 
 }  // namespace kt

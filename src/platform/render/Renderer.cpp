@@ -249,7 +249,7 @@ struct Renderer::Impl {
     float distance;
     bool mirrored;
   };
-  std::vector<Item> opaque, transparent, casters;
+  std::vector<Item> opaque, transparent, overlay, casters;
   std::unique_ptr<GlowPass> glow;  // made the first time something glows
   std::vector<GlowPass::Item> glowItems;
 
@@ -300,6 +300,7 @@ struct Renderer::Impl {
                const glm::mat4& lightViewProjection) {
     opaque.clear();
     transparent.clear();
+    overlay.clear();
     casters.clear();
     for (MeshRenderer* r : renderers) {
       if (!r->mesh || r->materials.empty() || !(layerMask & LayerBit(r->gameObject().layer()))) continue;
@@ -307,9 +308,10 @@ struct Renderer::Impl {
       const Sphere bounds = BoundsOf(*r, model);
       const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
       const Item item{r, model, glm::length(bounds.center - v.eye), mirrored};
-      if (r->castShadows && InFrustum(lightViewProjection, bounds)) casters.push_back(item);
+      const Material& first = *r->materials[0];
+      if (r->castShadows && !first.overlay && InFrustum(lightViewProjection, bounds)) casters.push_back(item);
       if (!InFrustum(v.viewProjection, bounds)) continue;
-      (r->materials[0]->transparent ? transparent : opaque).push_back(item);
+      (first.overlay ? overlay : first.transparent ? transparent : opaque).push_back(item);
     }
     std::sort(transparent.begin(), transparent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -429,6 +431,11 @@ struct Renderer::Impl {
     glDepthMask(GL_FALSE);
     drawItems(transparent);
     glDepthMask(GL_TRUE);
+    if (!overlay.empty()) {
+      // Over everything drawn so far, yet hiding its own back parts.
+      glClear(GL_DEPTH_BUFFER_BIT);
+      drawItems(overlay);
+    }
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);
     glBindVertexArray(0);

@@ -192,7 +192,13 @@ void Window::PollEvents(Input& input) {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
+          input.OnMouseButton(e.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right : MouseButton::Middle,
+                              e.type == SDL_MOUSEBUTTONDOWN);
+          break;
+        }
+        if (e.button.button != SDL_BUTTON_LEFT) break;
         if (e.type == SDL_MOUSEBUTTONDOWN)
           input.OnPointerDown(Input::kMousePointer, mouse(e.button.x, e.button.y));
         else

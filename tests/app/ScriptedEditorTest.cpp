@@ -1,0 +1,130 @@
+// The park editor through the real game binary, as a player's pointer drives it, and the park it saves
+// played again after a new start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/Scenes.h"
+#include "content/Content.h"
+#include "core/ProfileFixture.h"
+#include "park/ParkEditor.h"
+#include "park/VectorText.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scene.h"
+#include "support/ScriptedRun.h"
+
+namespace {
+
+using nlohmann::json;
+
+glm::vec3 Vec(const json& a) { return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()}; }
+
+json ParkFile(const kt::test::TempDir& dir) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().filename().string().rfind("pj_", 0) == 0) return json::parse(std::ifstream(entry.path()));
+  return json();
+}
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance, const char* what) {
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tolerance) << what << " axis " << i;
+}
+
+class ScriptedEditorTest : public ProfileTest {};
+
+TEST_F(ScriptedEditorTest, AKickerBuiltMovedTurnedScaledAndCopiedIsSavedAsItWasLeftAndCanBeRidden) {
+  // The park of a first start with this seed, untouched, for the count.
+  kt::test::TempDir untouched;
+  kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "ride_the_kicker.txt", untouched);
+  const size_t generated = ParkFile(untouched)["parkInfo"].size();
+  ASSERT_GT(generated, 20u);
+
+  kt::test::TempDir game;
+  const auto frames = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "build_a_kicker.txt", game);
+  ASSERT_FALSE(frames.empty());
+  // Riding, the skater editor, the main menu, the park editor; saved; back at the main menu.
+  std::vector<std::string> screens;
+  bool saved = false;
+  for (const json& f : frames) {
+    if (screens.empty() || screens.back() != f["screen"]) screens.push_back(f["screen"]);
+    saved = saved || f["dialog"] == "Saved.";
+  }
+  EXPECT_EQ(screens, (std::vector<std::string>{"riding", "skater-editor", "main-menu", "park-editor", "main-menu"}));
+  EXPECT_TRUE(saved);
+
+  // What the editor held, step by step: the kicker as added, as left, and its copy.
+  std::string kicker;
+  glm::vec3 added{0.0f}, position{0.0f}, rotation{0.0f}, scale{0.0f};
+  bool copied = false;
+  for (const json& f : frames) {
+    if (!f.contains("edit")) continue;
+    const json& e = f["edit"];
+    if (kicker.empty()) {
+      kicker = e["jib"];
+      added = Vec(e["pos"]);
+    }
+    if (e["jib"] == kicker) {
+      position = Vec(e["pos"]);
+      rotation = Vec(e["rot"]);
+      scale = Vec(e["sca"]);
+    } else {
+      copied = true;
+      ExpectNear(Vec(e["pos"]), position + glm::vec3(1, 0, 1), 1e-3f, "copy");
+    }
+  }
+  ASSERT_EQ(kicker.substr(3), "_000");
+  EXPECT_TRUE(copied);
+  EXPECT_GT(position.x - added.x, 10.0f);  // moved along x
+  EXPECT_NEAR(position.z, added.z, 1e-3f);
+  ExpectNear(rotation, {0, 45, 0}, 1e-3f, "rotation");
+  ExpectNear(scale, {1.5f, 1, 1}, 1e-4f, "scale");
+
+  // The file: one jib more than the generated park (the copy was undone), the kicker as it was left.
+  const json park = ParkFile(game)["parkInfo"];
+  EXPECT_EQ(park.size(), generated + 1);
+  const int kickerId = std::stoi(kicker.substr(0, 3));
+  const auto entry = std::find_if(park.begin(), park.end(), [&](const json& e) { return e["b"] == kickerId; });
+  ASSERT_NE(entry, park.end());
+  EXPECT_EQ((*entry)["a"], 0);
+  ExpectNear(strToVec((*entry)["c"]).value(), position, 1e-3f, "saved position");
+  EXPECT_EQ((*entry)["d"], "0,45,0");
+  EXPECT_EQ((*entry)["e"], "1.5,1,1");
+  EXPECT_TRUE(std::none_of(park.begin(), park.end(), [&](const json& e) { return e["b"] == kickerId + 1; }));
+
+  // A new start rides it: pushing straight ahead from the start runs up the kicker and takes off.
+  const auto ride = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "ride_the_kicker.txt", game);
+  float highestOnKicker = 0.0f;
+  bool airborne = false;
+  for (const json& f : ride) {
+    const float x = f["x"];
+    if (std::abs(x - position.x) < 4.0f) {
+      highestOnKicker = std::max(highestOnKicker, f["y"].get<float>());
+      airborne = airborne || f["state"] == "AIR";
+    }
+  }
+  EXPECT_GT(highestOnKicker, 0.5f);
+  EXPECT_TRUE(airborne);
+
+  // The deployed scene of a new start holds exactly what the file holds.
+  kt::DataFolder::Set(game.path());
+  RestartGame();
+  RegisterContent();
+  RegisterScenes();
+  auto scene = std::make_unique<kt::Scene>(kMainScene);
+  kt::Application::BuildScene(kMainScene, *scene);
+  const ParkEditor& editor = *scene->Find("Park")->GetComponent<ParkEditor>();
+  size_t jibs = 0;
+  editor.ForEachJib([&](kt::GameObject&) { ++jibs; });
+  EXPECT_EQ(jibs, park.size());
+  const kt::GameObject* deployed = scene->Find("Park")->FindChild(kicker);
+  ASSERT_NE(deployed, nullptr);
+  EXPECT_TRUE(deployed->activeSelf());
+  ExpectNear(deployed->transform().position(), position, 1e-3f, "deployed position");
+  ExpectNear(deployed->transform().eulerAngles(), {0, 45, 0}, 1e-3f, "deployed rotation");
+  ExpectNear(deployed->transform().localScale(), {1.5f, 1, 1}, 1e-5f, "deployed scale");
+  scene.reset();
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Copying, removing, undo and redo with the stock.
+#include <gtest/gtest.h>
+
+#include "park/EditorFixture.h"
+#include "park/JibList.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+using EditorToolsTest = EditorTest;
+
+int Remain(int idp) { return DB::instance().dbJib.GetStockInfo(idp)->Remain; }
+
+TEST_F(EditorToolsTest, TypesThatCannotBeCopiedDeselectAndRefuse) {
+  for (int idp : {59, 42, 511, 65}) {
+    PlaceSelected(idp);
+    EXPECT_FALSE(editor->Duplicate()) << idp;
+    EXPECT_EQ(editor->SelectTransform, nullptr) << idp;
+  }
+}
+
+TEST_F(EditorToolsTest, ACopyStandsBesideItsOriginalTurnedAndScaledAlike) {
+  kt::GameObject& original = PlaceSelected(5, {4, 0, 6});
+  original.transform().SetEulerAngles({0, 45, 0});
+  original.transform().SetLocalScale({2, 1, 3});
+  const int before = Remain(5);
+  ASSERT_TRUE(editor->Duplicate());
+  kt::GameObject* copy = editor->SelectTransform;
+  ASSERT_NE(copy, &original);
+  EXPECT_EQ(copy->transform().position(), glm::vec3(5, 0, 7));
+  EXPECT_NEAR(copy->transform().eulerAngles().y, 45.0f, 1e-3f);
+  EXPECT_EQ(copy->transform().localScale(), glm::vec3(2, 1, 3));
+  EXPECT_EQ(Remain(5), before - 1);
+  EXPECT_EQ(editor->modeCursor, ParkEditor::DIRECT);
+  // Undo takes the copy away; redo puts it back where it was copied to.
+  editor->ToUnRedo(true);
+  EXPECT_FALSE(copy->activeSelf());
+  EXPECT_EQ(Remain(5), before);
+  editor->ToUnRedo(false);
+  EXPECT_TRUE(copy->activeSelf());
+  EXPECT_EQ(copy->transform().position(), glm::vec3(5, 0, 7));
+  EXPECT_EQ(Remain(5), before - 1);
+}
+
+TEST_F(EditorToolsTest, ACopyNeedsAUnitLeft) {
+  DB::instance().dbJib.SetUnlock(41, 1);
+  PlaceSelected(41);
+  EXPECT_EQ(Remain(41), 0);
+  EXPECT_FALSE(editor->Duplicate());
+  EXPECT_EQ(Remain(41), 0);
+}
+
+TEST_F(EditorToolsTest, UndoOfARemovalBringsTheJibBackTakingAUnit) {
+  kt::GameObject& jib = PlaceSelected(5, {3, 0, 3});
+  const int placed = Remain(5);
+  editor->ToRemove();
+  EXPECT_FALSE(jib.activeSelf());
+  EXPECT_EQ(jib.transform().position(), glm::vec3(3, kStoredJibHeight, 3));
+  EXPECT_EQ(Remain(5), placed + 1);
+  EXPECT_EQ(editor->SelectTransform, nullptr);
+
+  editor->ToUnRedo(true);
+  EXPECT_TRUE(jib.activeSelf());
+  EXPECT_EQ(jib.transform().position(), glm::vec3(3, 0, 3));
+  EXPECT_EQ(Remain(5), placed);
+  EXPECT_EQ(editor->SelectTransform, &jib);
+
+  editor->ToUnRedo(false);
+  EXPECT_FALSE(jib.activeSelf());
+  EXPECT_EQ(Remain(5), placed + 1);
+  EXPECT_EQ(editor->SelectTransform, nullptr);
+  EXPECT_EQ(std::count(screen.refreshed.begin(), screen.refreshed.end(), 5), 3);
+}
+
+TEST_F(EditorToolsTest, RemovingAWarpStoresItsTwinAndGivesBackOneUnit) {
+  const int before = Remain(59);
+  PlaceSelected(59, {0, 0, 0});
+  EXPECT_EQ(Remain(59), before - 1);
+  editor->ToRemove();
+  EXPECT_EQ(Remain(59), before);
+  EXPECT_TRUE(Jibs().empty());
+}
+
+TEST_F(EditorToolsTest, TheRKeyRemovesTheSelection) {
+  kt::GameObject& jib = PlaceSelected(5);
+  kt::Input input;
+  scene->System<kt::UiSystem>().ProcessInput(input);
+  input.OnKey(kt::Key::R, true);
+  input.BeginFrame();
+  input.OnKey(kt::Key::R, false);
+  editor->Update();
+  EXPECT_FALSE(jib.activeSelf());
+  scene.reset();  // before the input it was given
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorToolsTest, ASelectedWarpShowsItsLineToItsTwin) {
+  PlaceSelected(59, {0, 0, 0});
+  kt::GameObject& warp = *editor->SelectTransform;
+  editor->modeCursor = ParkEditor::MOVE_X;
+  editor->defPos = glm::vec3(0.0f);
+  editor->dragX = 8.0f;
+  editor->ApplyDrag();
+  ASSERT_TRUE(editor->warpLine->activeSelf());
+  EXPECT_NEAR(editor->warpLine->transform().localScale().z, 8.0f, 1e-4f);
+  EXPECT_NEAR(editor->warpLine->transform().position().x, 4.0f, 1e-4f);
+  editor->SelectEnd();
+  EXPECT_FALSE(editor->warpLine->activeSelf());
+  EXPECT_EQ(warp.transform().position().x, 8.0f);
+}
+
+}  // namespace
