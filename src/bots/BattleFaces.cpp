@@ -17,7 +17,9 @@ constexpr int kPictureSide = 192;
 
 std::shared_ptr<kt::Texture> BattleFace(const Skater& rider) {
   const kt::Transform& t = rider.transform();
-  glm::vec3 facing(t.right().x, 0.0f, t.right().z);
+  // A rider riding switch is mirrored: its face looks the other way.
+  const float side = t.lossyScale().x < 0.0f ? -1.0f : 1.0f;
+  glm::vec3 facing(side * t.right().x, 0.0f, side * t.right().z);
   facing = glm::dot(facing, facing) > 1e-6f ? glm::normalize(facing) : glm::vec3(1.0f, 0.0f, 0.0f);
   kt::OffscreenShot shot;
   shot.subjects = {&rider.gameObject()};
