@@ -7,15 +7,16 @@
 
 namespace {
 
-// Canvas units (1920 x 1080). The live list keeps to the left edge below the menu and leave buttons; the
-// entry and result lists fill the middle over the wide shot.
+// Canvas units (1920 x 1080). The live list keeps to the left edge between the riding screen's trick labels
+// and its stick; the leave button and the clock take the top middle, one before the attack, one during it;
+// the entry and result lists fill the middle over the wide shot.
 constexpr float kEdge = 40.0f;
-constexpr float kRowHeight = 54.0f;
-const glm::vec2 kLiveList{500.0f, 10 * kRowHeight + 30.0f};
+constexpr float kRowHeight = 38.0f;
+const glm::vec2 kLiveList{360.0f, 10 * kRowHeight + 20.0f};
 const glm::vec2 kSlot{300.0f, 330.0f};
 constexpr float kFaceSide = 200.0f;
-const glm::vec2 kResultList{1240.0f, 10 * 82.0f + 140.0f};
-constexpr float kResultRow = 82.0f;
+constexpr float kResultRow = 72.0f;
+const glm::vec2 kResultList{1240.0f, 10 * kResultRow + 130.0f};
 
 kt::Text& Label(kt::GameObject& parent, const std::string& name, float fontSize, kt::TextAlign align,
                 const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size) {
@@ -27,23 +28,24 @@ kt::Text& Label(kt::GameObject& parent, const std::string& name, float fontSize,
 
 void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
   kt::Image& list = kt::ui::CreatePanel(canvas, "goRankList", kLiveList);
-  list.rectTransform().Anchor({0.0f, 1.0f}, {kEdge, -330.0f}, kLiveList);
+  list.rectTransform().Anchor({0.0f, 1.0f}, {kEdge * 0.5f, -410.0f}, kLiveList);
   ui.goRankList = &list.gameObject();
   for (int i = 0; i < UIBattle::kRows; ++i) {
     const std::string n = std::to_string(i + 1);
     kt::GameObject& row = kt::ui::CreateGroup(list.gameObject(), "row" + n);
-    row.GetComponent<kt::RectTransform>()->Anchor({0.5f, 1.0f}, {0.0f, -15.0f - kRowHeight * i},
-                                                  {kLiveList.x - 30.0f, kRowHeight});
+    row.GetComponent<kt::RectTransform>()->Anchor({0.5f, 1.0f}, {0.0f, -10.0f - kRowHeight * i},
+                                                  {kLiveList.x - 20.0f, kRowHeight});
     const auto k = static_cast<size_t>(i);
-    ui.txRanks[k] = &Label(row, "txRank" + n, 38.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {10, 0}, {60, kRowHeight});
-    ui.txNames[k] = &Label(row, "txName" + n, 38.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {70, 0}, {250, kRowHeight});
-    ui.txScores[k] = &Label(row, "txScore" + n, 38.0f, kt::TextAlign::MiddleRight, {1, 0.5f}, {-10, 0}, {150, kRowHeight});
+    ui.txRanks[k] = &Label(row, "txRank" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {6, 0}, {44, kRowHeight});
+    ui.txNames[k] = &Label(row, "txName" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {52, 0}, {170, kRowHeight});
+    ui.txScores[k] = &Label(row, "txScore" + n, 30.0f, kt::TextAlign::MiddleRight, {1, 0.5f}, {-6, 0}, {110, kRowHeight});
   }
 }
 
 void AddEntryList(kt::GameObject& canvas, UIBattle& ui) {
   const glm::vec2 size{5 * kSlot.x + 100.0f, 2 * kSlot.y + 250.0f};
   kt::Image& list = kt::ui::CreatePanel(canvas, "goEntryList", size);
+  list.color.a = 0.95f;  // the live list underneath does not show through
   ui.goEntryList = &list.gameObject();
   kt::Text& title = Label(list.gameObject(), "txEntryTitle", 64.0f, kt::TextAlign::MiddleCenter, {0.5f, 1.0f},
                           {0.0f, -20.0f}, {size.x, 90.0f});
@@ -70,18 +72,18 @@ void AddEntryList(kt::GameObject& canvas, UIBattle& ui) {
     const std::string n = std::to_string(i + 1);
     const float x = (static_cast<float>(i) - 1.0f) * 480.0f;
     kt::Text& place = Label(list.gameObject(), "txPlace" + n, 44.0f, kt::TextAlign::MiddleRight, {0.5f, 0.0f},
-                            {x - 60.0f, 40.0f}, {150.0f, 70.0f});
+                            {x - 85.0f, 40.0f}, {150.0f, 70.0f});
     place.text = kPlaces[i];
     place.color = kt::theme::kAccent;
     ui.txAchieves[static_cast<size_t>(i)] = &Label(list.gameObject(), "txAchieve" + n, 52.0f,
-                                                    kt::TextAlign::MiddleLeft, {0.5f, 0.0f}, {x + 90.0f, 40.0f},
+                                                    kt::TextAlign::MiddleLeft, {0.5f, 0.0f}, {x + 110.0f, 40.0f},
                                                     {200.0f, 70.0f});
   }
 }
 
 void AddResultList(kt::GameObject& canvas, UIBattle& ui) {
   kt::Image& list = kt::ui::CreatePanel(canvas, "goRankListR", kResultList);
-  list.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, 20.0f}, kResultList);
+  list.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, 70.0f}, kResultList);
   ui.goRankListR = &list.gameObject();
   kt::Text& title = Label(list.gameObject(), "txResultTitle", 64.0f, kt::TextAlign::MiddleCenter, {0.5f, 1.0f},
                           {0.0f, -15.0f}, {kResultList.x, 90.0f});
@@ -91,11 +93,11 @@ void AddResultList(kt::GameObject& canvas, UIBattle& ui) {
     const std::string n = std::to_string(i + 1);
     const auto k = static_cast<size_t>(i);
     kt::GameObject& row = kt::ui::CreateGroup(list.gameObject(), "result" + n);
-    row.GetComponent<kt::RectTransform>()->Anchor({0.5f, 1.0f}, {0.0f, -115.0f - kResultRow * i},
+    row.GetComponent<kt::RectTransform>()->Anchor({0.5f, 1.0f}, {0.0f, -110.0f - kResultRow * i},
                                                   {kResultList.x - 60.0f, kResultRow});
     Label(row, "txPlaceR" + n, 44.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {10, 0}, {80, kResultRow}).text = n;
-    kt::Image& face = kt::ui::CreateImage(row, "imgResultFace" + n, glm::vec4(1.0f), {74.0f, 74.0f});
-    face.rectTransform().Anchor({0, 0.5f}, {100, 0}, {74.0f, 74.0f});
+    kt::Image& face = kt::ui::CreateImage(row, "imgResultFace" + n, glm::vec4(1.0f), {66.0f, 66.0f});
+    face.rectTransform().Anchor({0, 0.5f}, {100, 0}, {66.0f, 66.0f});
     ui.imgResultFaces[k] = &face;
     ui.txNamesR[k] = &Label(row, "txNameR" + n, 44.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {200, 0}, {460, kResultRow});
     ui.txResultClass[k] = &Label(row, "txResultClass" + n, 36.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {680, 0},
@@ -128,7 +130,7 @@ BattleCanvas BuildCanvasBattle(kt::Scene& scene) {
 
   const glm::vec2 message{1100.0f, 120.0f};
   kt::Image& panel = kt::ui::CreatePanel(canvas, "goMessage", message);
-  panel.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -200.0f}, message);
+  panel.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -190.0f}, message);
   ui.goMessage = &panel.gameObject();
   ui.txMessage = &kt::ui::CreateText(panel.gameObject(), "txMessage", "", 52.0f);
 
@@ -138,7 +140,7 @@ BattleCanvas BuildCanvasBattle(kt::Scene& scene) {
   ui.btnEnd = &kt::ui::CreateButton(canvas, "btnEnd", "OK", button, true);
   ui.btnEnd->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, kEdge}, button);
   ui.btnLeave = &kt::ui::CreateButton(canvas, "btnLeave", "LEAVE", button);
-  ui.btnLeave->rectTransform().Anchor({0.0f, 1.0f}, {kEdge, -180.0f}, button);
+  ui.btnLeave->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -kEdge}, button);
 
   BattleCanvas built{&ui, &AddClock(canvas)};
   for (kt::GameObject* hidden : {ui.goMessage, ui.goEntryList, ui.goRankListR, &ui.btnEnd->gameObject()})
