@@ -10,6 +10,7 @@
 #include "appearance/UIEditSkater.h"
 #include "app/Scenes.h"
 #include "app/TrickScreens.h"
+#include "bots/SkaterAI.h"
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
 #include "app/ProgressManager.h"
@@ -78,7 +79,9 @@ void BuildSoloPark(kt::Scene& scene) {
   kt::GameObject& canvasJoy = BuildCanvasJoy(scene);
   kt::GameObject& canvasSkate = BuildCanvasSkate(scene);
 
-  const kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
+  kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
+  // Bots are riders of the same template, steered by their driver.
+  skaterTemplate.AddComponent<SkaterAI>();
   UIController& screens = BuildScreens(scene, canvasSkate, canvasJoy, cameraController, parkEditor);
 
   const BattleCanvas battleCanvas = BuildCanvasBattle(scene);
@@ -104,7 +107,10 @@ void BuildSoloPark(kt::Scene& scene) {
   progress.goCanvasSkate = &canvasSkate;
   progress.goCanvasJoy = &canvasJoy;
   progress.uiController = &screens;
-  progress.DELETEDATA = CommandLine::Current().deleteData;
+  const CommandLine& options = CommandLine::Current();
+  progress.DELETEDATA = options.deleteData;
+  progress.botsAtStart = options.bots.value_or(-1);
+  progress.startParkId = options.parkId;
   attach.SetActive(true);
 }
 
