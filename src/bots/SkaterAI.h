@@ -110,7 +110,8 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   void wallAvoidance();
   void obstacleSearch();
   bool sphereCast(const glm::vec3& from, float r, const glm::vec3& dir, kt::RaycastHit& hit, float length) const;
-  bool isOtherJib(const kt::RaycastHit& hit) const;
+  // A jib other than the target (its own tag, or with `withParent` also its parent's).
+  bool isOtherJib(const kt::RaycastHit& hit, bool withParent) const;
 
   // --- Driving (SkaterAI.cpp)
   void stallRecovery(float speed);

@@ -40,9 +40,10 @@ bool SkaterAI::sphereCast(const glm::vec3& from, float r, const glm::vec3& dir, 
   return scene().System<kt::PhysicsWorld>().SphereCast(from, r, glm::normalize(dir), hit, length);
 }
 
-bool SkaterAI::isOtherJib(const kt::RaycastHit& hit) const {
+bool SkaterAI::isOtherJib(const kt::RaycastHit& hit, bool withParent) const {
   const kt::GameObject* o = hit.gameObject();
-  return o != targetJib_ && IsJibPart(o);
+  if (!o || o == targetJib_) return false;
+  return withParent ? IsJibPart(o) : SkaterTags::IsJib(*o);
 }
 
 void SkaterAI::stepUp() {
@@ -60,8 +61,8 @@ void SkaterAI::wallAvoidance() {
   const glm::vec3 from = traPos_ + kUp;
   const glm::vec3 right = transform().right() * 0.5f;
   kt::RaycastHit hitR, hitL;
-  const bool r = sphereCast(from, kProbeRadius, traFor_ + right, hitR, kSideLength) && isOtherJib(hitR);
-  const bool l = sphereCast(from, kProbeRadius, traFor_ - right, hitL, kSideLength) && isOtherJib(hitL);
+  const bool r = sphereCast(from, kProbeRadius, traFor_ + right, hitR, kSideLength) && isOtherJib(hitR, false);
+  const bool l = sphereCast(from, kProbeRadius, traFor_ - right, hitL, kSideLength) && isOtherJib(hitL, false);
   float steer = 1.0f;
   if (r && l) {
     steer = hitR.distance > hitL.distance ? 1.0f : -1.0f;
@@ -90,7 +91,7 @@ void SkaterAI::obstacleSearch() {
   const kt::GameObject* hitObject = hitSearch.gameObject();
   if (glm::distance(hitObject->transform().position(), targetJibPosition_) < kTargetSurround) return;
   if (targetJib_ && targetJib_->parent() == hitObject) return;
-  if (!isOtherJib(hitSearch)) return;
+  if (!isOtherJib(hitSearch, true)) return;
 
   preType_ = targetType_;
   auto& physics = scene().System<kt::PhysicsWorld>();
