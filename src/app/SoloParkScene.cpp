@@ -10,6 +10,7 @@
 #include "appearance/UIEditSkater.h"
 #include "app/Scenes.h"
 #include "app/TrickScreens.h"
+#include "bots/RiderLabels.h"
 #include "bots/SkaterAI.h"
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
@@ -82,6 +83,7 @@ void BuildSoloPark(kt::Scene& scene) {
   kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
   // Bots are riders of the same template, steered by their driver.
   skaterTemplate.AddComponent<SkaterAI>();
+  AddRiderLabels(skaterTemplate);
   UIController& screens = BuildScreens(scene, canvasSkate, canvasJoy, cameraController, parkEditor);
 
   const BattleCanvas battleCanvas = BuildCanvasBattle(scene);
