@@ -1,8 +1,8 @@
 // Cost of the player and nine bots riding the battle park in the game's own scene, headless: the time of
 // one physics step with everything the game runs in it (the bots' driving with their probes, every
 // rider's riding, air and grind steps, state machines, sensors, clips, labels, camera and HUD), beside
-// the bare physics step of the same world. Heap allocations are counted once the bots have ridden
-// five minutes; the steady state must not allocate.
+// Bullet's own step in the same frames (x_bullet). Every heap allocation is counted once the bots have
+// ridden a while; the steady state must not allocate.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,11 +19,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
-#include "platform/anim/Animator.h"
 #include "skater/Skater.h"
-#include "skater/SkaterState.h"
-#include "tricks/TrickInfo.h"
-#include "support/AllocationCounter.h"
+#include "support/StepCost.h"
 
 namespace {
 
@@ -49,14 +46,6 @@ class BattleParkRide {
     CommandLine::SetCurrent(options);
     scene_ = std::make_unique<kt::Scene>(kMainScene);
     kt::Application::BuildScene(kMainScene, *scene_);
-    // Each rider's clip player takes a clip in the first time it plays it: let every rider meet every trick
-    // clip now, as a long session would.
-    const DBTrick& tricks = DB::instance().dbTrick;
-    for (Skater* s : DB::instance().Skaters) {
-      if (!s->skst || !s->skst->Anm) continue;
-      for (int32_t id = 0; id < kTrickCount; ++id)
-        if (const TrickInfo* t = tricks.GetTrickInfo(id)) s->skst->Anm->HasClip(std::string(t->MotionName));
-    }
   }
   ~BattleParkRide() {
     scene_.reset();
@@ -74,7 +63,7 @@ class BattleParkRide {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
-  void BarePhysicsStep() { scene_->System<kt::PhysicsWorld>().FixedStep(kStep); }
+  const kt::PhysicsWorld& physics() const { return scene_->System<kt::PhysicsWorld>(); }
   size_t riders() const { return DB::instance().Skaters.size(); }
 
  private:
@@ -83,28 +72,17 @@ class BattleParkRide {
 
 void BM_PlayerAndNineBotsStep(benchmark::State& state) {
   BattleParkRide ride;
-  // Five minutes of riding: every bot has met the park's rails, kickers and walls and every state's clip.
-  ride.Frames(15000);
-  const long before = HeapAllocations();
+  ride.Frames(3000);  // a minute of riding: the bots have met the park's rails, kickers and walls
+  const StepCost cost(ride.physics());
   long steps = 0;
   for (auto _ : state) {
     ride.Frame();
     ++steps;
   }
-  const long allocations = HeapAllocations() - before;
+  const bool allocationFree = cost.Report(state, steps);
   state.counters["riders"] = static_cast<double>(ride.riders());
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
-  if (allocations > 0) state.SkipWithError("the bots' steady state allocates");
-
+  if (!allocationFree) state.SkipWithError("the bots' steady state allocates");
 }
 BENCHMARK(BM_PlayerAndNineBotsStep)->Unit(benchmark::kMicrosecond);
-
-// The same world, the physics step alone.
-void BM_BarePhysicsStep(benchmark::State& state) {
-  BattleParkRide ride;
-  ride.Frames(600);
-  for (auto _ : state) ride.BarePhysicsStep();
-}
-BENCHMARK(BM_BarePhysicsStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
