@@ -30,6 +30,7 @@
 #include "skater/SkaterTemplate.h"
 #include "skater/UISkate.h"
 #include "skater/UISkateCanvas.h"
+#include "ui/UISetting.h"
 #include "ui/ScreenCanvases.h"
 #include "ui/UIController.h"
 
@@ -113,6 +114,7 @@ void BuildSoloPark(kt::Scene& scene) {
   progress.DELETEDATA = options.deleteData;
   progress.botsAtStart = options.bots.value_or(-1);
   progress.startParkId = options.parkId;
+  if (screens.uiSetting) screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
   attach.SetActive(true);
 }
 

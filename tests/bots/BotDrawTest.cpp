@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ProgressManager.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
+#include "ui/UISetting.h"
 
 namespace {
 
@@ -61,7 +63,6 @@ class BotsInTheParkTest : public ProfileTest {
     scene_ = std::make_unique<kt::Scene>(kMainScene);
     kt::Application::BuildScene(kMainScene, *scene_);
   }
-  ProgressManager& progress() { return *scene_->Find("Attach")->GetComponent<ProgressManager>(); }
   int Bots() {
     int n = 0;
     for (const Skater* s : db().Skaters) n += s->IsAi;
@@ -88,12 +89,28 @@ TEST_F(BotsInTheParkTest, TheBotSettingDecidesWhetherTheParkGetsTheDrawAndSwitch
   for (const Skater* s : db().Skaters)
     if (s->IsAi) EXPECT_FALSE(s->txmName.text.empty());
 
-  progress().SwitchBots(false);
+  // Switched off, they go; on again, a new draw comes (again and again until one brings some).
+  ProgressManager& progress = *scene_->Find("Attach")->GetComponent<ProgressManager>();
+  progress.SwitchBots(false);
   EXPECT_EQ(Bots(), 0);
   EXPECT_EQ(db().Skaters.size(), 1u);
   scene_->EndFrame();
-  for (int attempt = 0; attempt < 20 && Bots() == 0; ++attempt) progress().SwitchBots(true);
+  for (int attempt = 0; attempt < 20 && Bots() == 0; ++attempt) progress.SwitchBots(true);
   EXPECT_GT(Bots(), 0);
+}
+
+TEST_F(BotsInTheParkTest, TheSettingsBotSwitchTellsTheParkOnlyWhenItChanges) {
+  kt::Scene scene("settings");
+  UISetting& settings = scene.CreateObject("settings").AddComponent<UISetting>();
+  std::vector<bool> told;
+  settings.ActSwitchBots = [&](bool on) { told.push_back(on); };
+  ASSERT_TRUE(db().IsBot);
+  settings.AIOn();
+  settings.AIOff();
+  settings.AIOff();
+  settings.AIOn();
+  EXPECT_EQ(told, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(db().IsBot);
 }
 
 TEST_F(BotsInTheParkTest, TheCommandLineCountReplacesTheDrawAndTheBattleParkHasTheStockProfiles) {
