@@ -6,7 +6,9 @@
 #include "BotFixture.h"
 #include "bots/BotMath.h"
 #include "platform/physics/Rigidbody.h"
+#include "core/BotInfo.h"
 #include "skater/SkaterGrind.h"
+#include "tricks/TrickInfo.h"
 
 namespace {
 using Intention = SkaterAI::Intention;
@@ -201,6 +203,25 @@ TEST_F(BotTest, APausedBotStandsStillAndRidesOnFromASpawnPoint) {
   ai().EndPause();
   EXPECT_FALSE(ai().paused());
   EXPECT_FLOAT_EQ(position().y, 8.0f);
+}
+
+TEST_F(BotTest, ARiderRestartedAsABotRidesWithItsProfilesTricks) {
+  Rail(25, {0.0f, 0.5f, 20.0f}, 0.0f, 4.0f);
+  Skater& s = NewRider({0.0f, 0.0f, -10.0f}, false);
+  rider = &s;
+  s.UserName = "bot_kaito";
+  s.ReStartAsBot();
+  EXPECT_TRUE(s.IsAi);
+  ASSERT_EQ(s.skai, static_cast<SkaterDriver*>(&ai()));
+  ASSERT_NE(s.skai->botInfo, nullptr);
+  EXPECT_EQ(s.skai->botInfo->UserName, "bot_kaito");
+  EXPECT_EQ(ai().candidateCount(), 1u);
+  ASSERT_NE(s.queueBotAir, nullptr);
+  EXPECT_FALSE(s.queueBotAir->empty());
+  for (const TrickInfo* t : *s.queueBotAir) EXPECT_NE(t->Type, TrickInfo::TrickType::GRIND);
+  // It rides at the rail on its own.
+  MakeLive(s);
+  EXPECT_TRUE(StepUntil([&] { return s.VecPush != glm::vec2(0.0f); }, 50));
 }
 
 }  // namespace
