@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/ProgressManager.h"
 #include "app/Scenes.h"
+#include "bots/SkaterAI.h"
 #include "content/Content.h"
 #include "core/DB.h"
 #include "core/ProfileFixture.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
+#include "ui/UIController.h"
 #include "ui/UISetting.h"
 
 namespace {
@@ -97,6 +99,21 @@ TEST_F(BotsInTheParkTest, TheBotSettingDecidesWhetherTheParkGetsTheDrawAndSwitch
   scene_->EndFrame();
   for (int attempt = 0; attempt < 20 && Bots() == 0; ++attempt) progress.SwitchBots(true);
   EXPECT_GT(Bots(), 0);
+}
+
+TEST_F(BotsInTheParkTest, BotsStandStillWhileTheMenuIsOpenAndRideOnWhenRidingResumes) {
+  Start(3);
+  UIController& screens = *scene_->FindObjectOfType<UIController>();
+  auto paused = [&] {
+    int n = 0;
+    for (const Skater* s : db().Skaters)
+      if (s->IsAi) n += static_cast<const SkaterAI*>(s->skai)->paused();
+    return n;
+  };
+  screens.OpenMenu();
+  EXPECT_EQ(paused(), 3);
+  screens.OpenSkate();
+  EXPECT_EQ(paused(), 0);
 }
 
 TEST_F(BotsInTheParkTest, TheSettingsBotSwitchTellsTheParkOnlyWhenItChanges) {
