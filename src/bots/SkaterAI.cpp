@@ -4,6 +4,7 @@
 
 #include "bots/BotMath.h"
 #include "core/DB.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
@@ -45,6 +46,7 @@ bool SkaterAI::crouching() const { return state() == State::CROUCH; }
 
 void SkaterAI::Init() {
   skater_ = GetComponent<Skater>();
+  physics_ = &scene().System<kt::PhysicsWorld>();
   traPos_ = transform().position();
   traFor_ = Flat(transform().forward());
   setJibs();

@@ -13,6 +13,7 @@
 
 namespace kt {
 class GameObject;
+class PhysicsWorld;
 class Transform;
 }  // namespace kt
 
@@ -123,6 +124,7 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   SkaterState::State state() const;
 
   Skater* skater_ = nullptr;
+  kt::PhysicsWorld* physics_ = nullptr;  // the scene's, for the probes
   glm::vec3 traPos_{0.0f}, traFor_{0.0f, 0.0f, 1.0f};
   std::vector<Candidate> jibs_;
   std::vector<Weighed> weighed_;  // GetTarget's working list, kept to reuse its storage

@@ -37,7 +37,7 @@ bool IsJibPart(const kt::GameObject* o) {
 bool SkaterAI::sphereCast(const glm::vec3& from, float r, const glm::vec3& dir, kt::RaycastHit& hit,
                           float length) const {
   if (glm::length(dir) <= 0.0f) return false;
-  return scene().System<kt::PhysicsWorld>().SphereCast(from, r, glm::normalize(dir), hit, length);
+  return physics_->SphereCast(from, r, glm::normalize(dir), hit, length);
 }
 
 bool SkaterAI::isOtherJib(const kt::RaycastHit& hit, bool withParent) const {
@@ -94,12 +94,11 @@ void SkaterAI::obstacleSearch() {
   if (!isOtherJib(hitSearch, true)) return;
 
   preType_ = targetType_;
-  auto& physics = scene().System<kt::PhysicsWorld>();
   const glm::vec3 dir = glm::normalize(dirRay);
   kt::RaycastHit hitOver, hitMiddle, hitUnder;
-  const bool rayOver = physics.Raycast(traPos_ + kUp * 0.3f, dir, hitOver, kRayLength);
-  const bool rayMiddle = physics.Raycast(traPos_ + kUp * 0.4f, dir, hitMiddle, kRayLength);
-  const bool rayUnder = physics.Raycast(traPos_ + kUp * 0.5f, dir, hitUnder, kRayLength);
+  const bool rayOver = physics_->Raycast(traPos_ + kUp * 0.3f, dir, hitOver, kRayLength);
+  const bool rayMiddle = physics_->Raycast(traPos_ + kUp * 0.4f, dir, hitMiddle, kRayLength);
+  const bool rayUnder = physics_->Raycast(traPos_ + kUp * 0.5f, dir, hitUnder, kRayLength);
   auto same = [](bool a, const kt::RaycastHit& ha, bool b, const kt::RaycastHit& hb) {
     return a && b && std::fabs(ha.distance - hb.distance) < kSameDistance;
   };
