@@ -1,5 +1,6 @@
 #include "skater/GrindCol.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DB.h"
@@ -48,27 +49,44 @@ glm::vec3 GrindCol::contactPoint(const glm::vec3& rider) const {
   return p;
 }
 
+bool GrindCol::mayGrind(const Skater* rider) const {
+  return std::find(riders_.begin(), riders_.end(), rider) != riders_.end();
+}
+
+bool GrindCol::forget(const Skater* rider) {
+  const auto it = std::find(riders_.begin(), riders_.end(), rider);
+  if (it == riders_.end()) return false;
+  riders_.erase(it);
+  return true;
+}
+
+bool GrindCol::tryContact(Skater& rider) {
+  setDir();
+  grindable = rider.grind->IsGrind(dir.y, type);
+  if (!grindable) return false;
+  const glm::vec3 at = rider.transform().position();
+  const glm::vec3 p = contactPoint(at);
+  if (p.y > at.y + kHighestStepUp) return grindable = false;
+  riders_.push_back(&rider);
+  rider.grind->SetRailContactPoint(p, type);
+  return true;
+}
+
 void GrindCol::OnTriggerEnter(kt::Collider& other) {
   Skater* rider = riderOf(other);
   if (!rider || !rider->grind) return;
-  setDir();
-  grindable = rider->grind->IsGrind(dir.y, type);
-  if (!grindable) return;
-  const glm::vec3 at = rider->transform().position();
-  const glm::vec3 p = contactPoint(at);
-  if (p.y > at.y + kHighestStepUp) {
-    grindable = false;
-    return;
-  }
-  rider->grind->SetRailContactPoint(p, type);
+  forget(rider);
+  tryContact(*rider);
 }
 
 void GrindCol::OnTriggerStay(kt::Collider& other) {
-  if (!grindable) return;
-  if (Skater* rider = riderOf(other); rider && rider->grind) rider->grind->OnRail(type);
+  Skater* rider = riderOf(other);
+  if (!rider || !rider->grind) return;
+  if (mayGrind(rider)) rider->grind->OnRail(type);
+  else if (type == GrindType::PIPE) tryContact(*rider);
 }
 
 void GrindCol::OnTriggerExit(kt::Collider& other) {
-  if (!grindable) return;
-  if (Skater* rider = riderOf(other); rider && rider->grind) rider->grind->ExitRail(type);
+  Skater* rider = riderOf(other);
+  if (rider && rider->grind && forget(rider)) rider->grind->ExitRail(type);
 }
