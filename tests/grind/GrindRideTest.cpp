@@ -2,6 +2,7 @@
 #include "GrindFixture.h"
 #include "platform/anim/Animator.h"
 #include "skater/NoseTailCol.h"
+#include "skater/SkaterMath.h"
 #include "skater/Sparks.h"
 
 namespace {
@@ -334,4 +335,41 @@ TEST_F(GrindRideTest, SparksFlyWhileGrinding) {
     EXPECT_FALSE(effect->isPlaying());
     EXPECT_EQ(effect->aliveCount(), 0);
   }
+}
+
+// Riders share rail triggers. A bot crossing the rail the player is jumping onto, while the player's
+// grind waits for its trick, does not take the rail from the player; and a rail removed while the grind
+// waits lets go of the player, whose next rail is a grind with its own trick.
+TEST_F(GrindRideTest, RidersShareRailsSafely) {
+  Skater& bot = AddRider({-30.0f, 0.0f, 30.0f}, true);
+  auto jumpOnto = [&](float z) {
+    rider->skst->TrickName = "KickFlip";
+    rider->skst->ToState(State::OLLIE, true);
+    Place({0.0f, 0.45f, z}, 0.0f, {0.0f, -0.5f, 8.0f});
+    return StepUntilContact(5);
+  };
+  ASSERT_TRUE(jumpOnto(12.0f));
+  // The bot rolls across the rail behind the player, into the same trigger: no grind for it.
+  bot.transform().SetPosition({-0.6f, 0.0f, 11.0f});
+  bot.transform().SetRotation(SkaterMath::YawRotation(90.0f));
+  bot.yy = 90.0f;
+  bot.Rigi->SetVelocity({6.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(StepUntil([&] { return state() == State::GRIND; }, 100));
+  EXPECT_EQ(grind().grindType, GrindType::RAIL);
+  EXPECT_NE(bot.skst->state, State::GRIND);
+  ASSERT_TRUE(StepUntil([&] { return !hud.scores.empty(); }, 300));  // off the rail's end and landed
+  Settle();
+
+  // The rail goes while the player's grind waits; the next rail is a grind with its trick.
+  ASSERT_TRUE(jumpOnto(12.0f));
+  scene.Destroy(rail->transform().parent()->gameObject());
+  Step(3);
+  Settle();
+  hud.tricks.clear();
+  ASSERT_TRUE(jumpOnto(36.0f));
+  ASSERT_TRUE(StepUntil([&] { return state() == State::GRIND; }, 100));
+  EXPECT_EQ(Trick(contacts.back().trick).Type, TrickInfo::TrickType::GRIND);
+  ASSERT_FALSE(hud.tricks.empty());
+  EXPECT_EQ(hud.tricks.back().first, contacts.back().trick);
+  EXPECT_NEAR(position().x, 0.0f, 0.05f);  // put onto the rail
 }
