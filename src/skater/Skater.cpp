@@ -50,11 +50,17 @@ void Skater::blendRotation(const glm::quat& target, float t) { Tra->SetRotation(
 void Skater::FixedUpdate() {
   if (IsOtherPeer || !Rigi || !skst) return;
   if (!staminaStep()) return;
+  // A step taken over (exhausted, fallen, grinding, on foot) still follows the velocity, so that riding on
+  // afterwards measures a sudden loss of speed from now, not from before the fall or the rail.
   if (skst->state == State::TIRED) {
     tiredStep();
+    PreVel = Rigi->velocity();
     return;
   }
-  if (!rideStepStart()) return;
+  if (!rideStepStart()) {
+    PreVel = Rigi->velocity();
+    return;
+  }
 
   // Wall bump: a sudden loss of speed while riding level means a wall; bounce back from it.
   const State state = skst->state;
