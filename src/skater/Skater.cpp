@@ -196,6 +196,8 @@ void Skater::pushStick(float speed) {
 void Skater::slopeSteering(float speed) {
   const State s = skst->state;
   if (s != State::IDLE && s != State::PUSH && s != State::TURNRIGHT && s != State::TURNLEFT) return;
+  // A board just put onto a rail keeps the heading the rail gave it until the grind begins.
+  if (grind && grind->IsContactWaiting()) return;
   const glm::vec3 e = Tra->eulerAngles();
   transformInclinationX = SignedAngle(e.x);
   transformInclinationZ = SignedAngle(e.z);

@@ -59,6 +59,8 @@ class SkaterGrind : public kt::Behaviour<SkaterGrind> {
   void ExitRail(GrindType type);
   void StopSparks();
   void ResetOneTrick();
+  // Put onto a rail whose grind has not begun yet.
+  bool IsContactWaiting() const { return contactWait_ > 0; }
 
   void FixedUpdate() override;
   void Update() override;

@@ -63,7 +63,7 @@ TEST_F(JibRideTest, RampCopingIsGroundTurningAtTheLip) {
     float yaw;
     float height;  // of the lip
   };
-  const Ramp ramps[] = {{8, 1.5f, 12.0f, 0.0f, 1.5f}, {10, 1.5f, 12.0f, 0.0f, 2.0f}, {99, 1.4f, 12.0f, 0.0f, 1.2f},
+  const Ramp ramps[] = {{8, 1.5f, 12.0f, 0.0f, 1.5f}, {10, 1.5f, 12.0f, 0.0f, 2.5f}, {99, 1.4f, 12.0f, 0.0f, 1.2f},
                         {57, 6.0f, 8.5f, 0.0f, 3.5f}, {14, 3.5f, 4.4f, 0.0f, 1.5f}, {65, 6.0f, 6.0f, -90.0f, 2.0f}};
   const glm::vec3 at(-40.0f, 0.0f, 60.0f);
   for (const Ramp& ramp : ramps) {
@@ -80,8 +80,9 @@ TEST_F(JibRideTest, RampCopingIsGroundTurningAtTheLip) {
           rider->skst->ToState(State::IDLE, true);
           contacts.clear();
           for (int i = 0; i < 250 && !ground; ++i) {
-            // Turning towards +x just before the lip.
-            rider->VecPush = steer && position().z > at.z + ramp.lip - 1.0f ? glm::vec2(0.8f, 0.3f) : glm::vec2(0.0f);
+            // Turning towards +x just before the lip, until the lip takes the board.
+            const bool turn = steer && contacts.empty() && position().z > at.z + ramp.lip - 1.0f;
+            rider->VecPush = turn ? glm::vec2(0.8f, 0.3f) : glm::vec2(0.0f);
             Step();
             ground = grind().grindType == GrindType::PIPE;
           }
@@ -94,7 +95,7 @@ TEST_F(JibRideTest, RampCopingIsGroundTurningAtTheLip) {
     EXPECT_EQ(Trick(contacts[0].trick).Type, TrickInfo::TrickType::GRIND);
     EXPECT_EQ(state(), State::GRIND);
     // Side-on along the lip, at the coping's height.
-    EXPECT_NEAR(std::fmod(rider->yy + 360.0f, 180.0f), 90.0f, 8.0f);  // less what the stick turned since
+    EXPECT_NEAR(std::fmod(rider->yy + 360.0f, 180.0f), 90.0f, 6.0f);  // the bowl's lip is a ring of chords
     EXPECT_NEAR(position().y, ramp.height, 0.1f);
     scene.Destroy(jib);
     Place({-30.0f, 0.0f, -30.0f}, 0.0f, glm::vec3(0.0f));
