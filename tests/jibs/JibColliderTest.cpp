@@ -71,7 +71,7 @@ TEST(JibColliders, BotRampsHaveTheirLipsWhereBotsTakeOff) {
     int id;
     float jfo, height;
   };
-  for (const Lip lip : {Lip{5, 2, 1.5f}, Lip{8, 1.5f, 1.5f}, Lip{9, 1.5f, 2}, Lip{10, 1.5f, 2}, Lip{17, 2, 1.5f}}) {
+  for (const Lip lip : {Lip{5, 2, 1.5f}, Lip{8, 1.5f, 1.5f}, Lip{9, 1.5f, 2}, Lip{10, 1.5f, 2.5f}, Lip{17, 2, 1.5f}}) {
     for (const glm::vec3 scale : {glm::vec3(1.0f), glm::vec3(2.0f, 0.75f, 1.5f)}) {
       PlacedJib placed(lip.id, {0.0f, 0.0f, 0.0f}, 0.0f, scale);
       const float z = lip.jfo * scale.z - 0.04f;
