@@ -4,6 +4,8 @@
 #include "skater/NoseTailCol.h"
 #include "skater/SkaterMath.h"
 #include "skater/Sparks.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 constexpr int32_t kPlainGrind = 129;  // orientation code 0: the board along the rail
@@ -372,4 +374,25 @@ TEST_F(GrindRideTest, RidersShareRailsSafely) {
   ASSERT_FALSE(hud.tricks.empty());
   EXPECT_EQ(hud.tricks.back().first, contacts.back().trick);
   EXPECT_NEAR(position().x, 0.0f, 0.05f);  // put onto the rail
+}
+
+// A slow grind's small shower reads from the chase camera a few metres behind: a cloud of twenty and
+// more sparks at once, thrown well clear of the board to its sides and above it.
+TEST_F(GrindRideTest, SmallSparksReadFromTheChaseCamera) {
+  Roll({-30.0f, 0.0f, -30.0f}, 0.0f, 5.0f);
+  Sparks& small = *grind().sparks[SkaterGrind::SMALL];
+  small.Play();
+  int fewest = 1000;
+  glm::vec3 widest(0.0f);
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    if (i < 30) continue;  // the shower has built up
+    fewest = std::min(fewest, small.aliveCount());
+    const kt::Mesh& drawn = *small.GetComponent<kt::MeshRenderer>()->mesh;
+    widest = glm::max(widest, drawn.boundsMax - drawn.boundsMin);
+  }
+  small.Stop();
+  EXPECT_GE(fewest, 20);
+  EXPECT_GE(std::max(widest.x, widest.z), 0.8f);
+  EXPECT_GE(widest.y, 0.3f);
 }
