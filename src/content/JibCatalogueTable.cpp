@@ -79,7 +79,7 @@ std::vector<JibType> MakeTable() {
       Row(62, F::HalfPipe, "glow mini ramp", 12, {8, 2, 12}).Behind(1.5f).Flat(3).Grind(G::Pipe).Look(L::GlowLime),
       // Special pieces.
       Row(63, F::FullPipe, "full pipe", 10, {5.4f, 5.4f, 10}),
-      Row(64, F::Loop, "loop", 20, {7, 8.2f, 8}),
+      Row(64, F::Loop, "loop", 20, {7, 8.2f, 20}),
       Row(65, F::Bowl, "bowl", 14, {14, 2, 14}).Behind(1).Flat(2).Grind(G::Pipe),
       Row(66, F::Bowl, "pool", 18, {18, 3, 18}).Behind(1.5f).Flat(2.5f).Grind(G::Pipe).Look(L::ConcreteRed),
       Row(67, F::Bus, "bus", 10, {2.6f, 2.9f, 10}).Grind(G::Edge).Look(L::Bus),

@@ -368,14 +368,21 @@ void BuildFullPipe(JibShape& shape, const JibType& s) {
   AddBand(shape, JibSlot::Side, inBack, outBack, std::vector<glm::vec3>(n + 1, glm::vec3(0, 0, 1)));
 }
 
-// A loop of track: in at x < 0 along +z, round, out at x > 0; a steel frame holds its top.
+// A loop of track: in at x < 0 along +z, round, out at x > 0; a steel frame holds its top. Track laid on
+// the ground leads in and out, to the ends of the jib's length.
 void BuildLoop(JibShape& shape, const JibType& s) {
   const float r = (s.dims.y - 0.2f) * 0.5f, halfTrack = 1.5f, thickness = 0.15f, shift = 2.0f;
+  const float hd = s.dims.z * 0.5f;
+  constexpr float kLeadIn = 0.02f;  // thickness of the track on the ground
+  for (const float side : {-1.0f, 1.0f}) {
+    const glm::vec3 centre(side * shift, kLeadIn * 0.5f, side * hd * 0.5f);
+    AddBlock(shape, centre, {2.0f * halfTrack, kLeadIn, hd}, JibSlot::Body);
+  }
   constexpr int n = 120;
   std::vector<glm::vec3> topL, topR, underL, underR, normals, outward, left, right;
   for (int i = 0; i <= n; ++i) {
     const float t = glm::two_pi<float>() * float(i) / n;
-    const glm::vec3 centre(glm::mix(-shift, shift, float(i) / n), r - r * std::cos(t), r * std::sin(t));
+    const glm::vec3 centre(glm::mix(-shift, shift, float(i) / n), kLeadIn + r - r * std::cos(t), r * std::sin(t));
     const glm::vec3 in(0.0f, std::cos(t), -std::sin(t));  // towards the loop's middle
     topL.push_back(centre - glm::vec3(halfTrack, 0, 0));
     topR.push_back(centre + glm::vec3(halfTrack, 0, 0));
