@@ -151,7 +151,8 @@ ClipSpec FallOver() {
     p.feet = {Foot{InModel(0.25f, 0.25f, 0.15f), 90.0f, -30.0f}, Foot{InModel(0.2f, 0.15f, -0.2f), 90.0f, -20.0f}};
   });
   const Pose sitting = With(stumble, [](Pose& p) {
-    p.boardOffset = {0.1f, -0.08f, 1.1f};
+    // Upside down on the floor beyond the feet, off to the nose side: in plain sight of the camera behind.
+    p.boardOffset = {0.95f, -0.08f, 0.75f};
     p.boardEuler = {0.0f, 35.0f, -180.0f};
     p.hips = {-0.42f, 0.17f, -0.05f};
     p.hipsEuler = {-30.0f, 90.0f, 0.0f};
@@ -168,16 +169,16 @@ ClipSpec FallOver() {
   // Sitting up, the rider rolls the board back over onto its wheels: on its edge it stands clear of the
   // floor.
   const Pose tipping = With(rubbing, [](Pose& p) {
-    p.boardOffset = {0.1f, 0.12f, 1.0f};
+    p.boardOffset = {0.8f, 0.12f, 0.75f};
     p.boardEuler = {0.0f, 30.0f, -90.0f};
     p.hips = {-0.3f, 0.3f, -0.05f};
     p.hipsEuler = {-5.0f, 90.0f, 0.0f};
     p.spineEuler = {25.0f, 0.0f, 0.0f};
-    p.hands = {InModel(-0.4f, 0.0f, 0.25f), InModel(0.1f, 0.25f, 0.45f)};
+    p.hands = {InModel(-0.4f, 0.0f, 0.25f), InModel(0.55f, 0.3f, 0.5f)};
   });
   // Up on the feet, crouching, the board on its wheels ahead of them.
   const Pose rising = With(Stance(0.9f), [](Pose& p) {
-    p.boardOffset = {0.05f, 0.0f, 0.8f};
+    p.boardOffset = {0.45f, 0.0f, 0.75f};
     p.boardEuler = {0.0f, 15.0f, 0.0f};
     p.hips = {-0.1f, 0.55f, 0.0f};
     p.hipsEuler = {35.0f, 90.0f, 0.0f};
