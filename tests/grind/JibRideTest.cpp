@@ -95,7 +95,7 @@ TEST_F(JibRideTest, RampCopingIsGroundTurningAtTheLip) {
     EXPECT_EQ(Trick(contacts[0].trick).Type, TrickInfo::TrickType::GRIND);
     EXPECT_EQ(state(), State::GRIND);
     // Side-on along the lip, at the coping's height.
-    EXPECT_NEAR(std::fmod(rider->yy + 360.0f, 180.0f), 90.0f, 6.0f);  // the bowl's lip is a ring of chords
+    EXPECT_NEAR(std::fmod(rider->yy - grind().railRot + 720.0f, 180.0f), 90.0f, 1.0f);
     EXPECT_NEAR(position().y, ramp.height, 0.1f);
     scene.Destroy(jib);
     Place({-30.0f, 0.0f, -30.0f}, 0.0f, glm::vec3(0.0f));
