@@ -94,4 +94,19 @@ TEST(ScriptedRide, QuarterPipeCopingGrind) {
   EXPECT_TRUE(scored);
 }
 
+// In the first parks of these seeds a jib covers the start point; the rider starts on open ground near it
+// and pushes off to full speed.
+TEST(ScriptedRide, PushOffFromTheStartOfAnyPark) {
+  for (const int seed : {4, 8, 21, 31, 39, 52, 60}) {
+    SCOPED_TRACE(seed);
+    kt::test::TempDir dir;
+    const std::vector<Step> steps = Ride("push_off.txt", dir, seed);
+    ASSERT_GT(steps.size(), 100u);
+    EXPECT_NEAR(steps.front().y, 0.0, 0.02);
+    double top = 0;
+    for (const Step& s : steps) top = std::max(top, s.speed);
+    EXPECT_GE(top, 9.7);
+  }
+}
+
 }  // namespace
