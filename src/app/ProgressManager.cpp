@@ -13,6 +13,7 @@
 #include "skater/Skater.h"
 #include "skater/SkaterLinks.h"
 #include "skater/SkaterTemplate.h"
+#include "skater/StartPlace.h"
 #include "ui/UIController.h"
 
 void ProgressManager::Awake() {
@@ -39,7 +40,10 @@ void ProgressManager::AwakeSolo() {
     kt::Log("ProgressManager: the scene has no rider template");
     return;
   }
-  skater = &InstantiateSkater(scene(), *skaterTemplate, glm::vec3(kPlayerStartX, 0.0f, 0.0f));
+  // The rider starts facing the park's middle, on open ground at the start point or as near it as the park
+  // leaves open.
+  const glm::vec3 start = OpenStartPlace(scene(), glm::vec3(kPlayerStartX, 0.0f, 0.0f), glm::vec3(0.0f));
+  skater = &InstantiateSkater(scene(), *skaterTemplate, start);
   db.Skaters.push_back(skater);
   showCanvases();
   wirePlayer();

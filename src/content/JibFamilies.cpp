@@ -16,6 +16,7 @@ namespace {
 using F = JibFamily;
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 constexpr float kCopingRise = 0.03f;  // pipe coping stands this far proud of a deck
+constexpr float kStairSlab = 0.02f;   // a flight of steps stands on a slab this thick
 
 glm::mat3 Yaw(float degrees) { return glm::mat3(glm::rotate(glm::mat4(1.0f), glm::radians(degrees), kUp)); }
 const glm::mat3 kSwapXZ(glm::vec3(0, 0, 1), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0));
@@ -39,8 +40,8 @@ JibProfile SideProfile(const JibType& s) {
     case F::Bank:
       p.LineTo(r.lip, r.height);
       break;
-    case F::Stairs:
-      p.StepsUp(s.count, r.lip - r.front, r.height);
+    case F::Stairs:  // on a low slab, so that the first tread is seen
+      p.LineTo(r.front, kStairSlab).StepsUp(s.count, r.lip - r.front, r.height - kStairSlab);
       break;
     default:
       p.TransitionUp(r.lip - r.front, r.height);
@@ -50,13 +51,13 @@ JibProfile SideProfile(const JibType& s) {
   return p.LineTo(r.back, 0.0f);
 }
 
-// What wheels feel on a flight of steps: a slope over the step noses, the first riser a curb.
+// What wheels feel on a flight of steps: a slope over the step noses, from the foot of the flight to its
+// top, as on a bank. Rails laid down a flight stand above the noses as they do above a bank.
 JibProfile StairSlope(const JibType& s) {
   const Ramp r = RampOf(s);
-  const float tread = (r.lip - r.front) / s.count, rise = r.height / s.count;
   JibProfile p;
-  p.MoveTo(r.front, 0.0f).LineTo(r.front, rise).LineTo(r.lip - tread, r.height);
-  if (r.back > r.lip - tread) p.LineTo(r.back, r.height);
+  p.MoveTo(r.front, 0.0f).LineTo(r.lip, r.height);
+  if (r.back > r.lip) p.LineTo(r.back, r.height);
   return p.LineTo(r.back, 0.0f);
 }
 
@@ -103,8 +104,8 @@ void BuildStairs(JibShape& shape, const JibType& s) {
   const Ramp r = RampOf(s);
   const float tread = (r.lip - r.front) / s.count, rise = r.height / s.count;
   constexpr float railHeight = 0.85f;
-  AddPostRail(shape, {0, rise + railHeight, r.front + 0.1f}, {0, r.height + railHeight, r.lip - tread}, 0.04f,
-              s.grind);
+  // From the first step's nose to the top one.
+  AddPostRail(shape, {0, rise + railHeight, r.front + tread}, {0, r.height + railHeight, r.lip}, 0.04f, s.grind);
 }
 
 // Corners: two halves of the side profile meeting on the diagonal (a hip), or the profile turned about
@@ -367,14 +368,21 @@ void BuildFullPipe(JibShape& shape, const JibType& s) {
   AddBand(shape, JibSlot::Side, inBack, outBack, std::vector<glm::vec3>(n + 1, glm::vec3(0, 0, 1)));
 }
 
-// A loop of track: in at x < 0 along +z, round, out at x > 0; a steel frame holds its top.
+// A loop of track: in at x < 0 along +z, round, out at x > 0; a steel frame holds its top. Track laid on
+// the ground leads in and out, to the ends of the jib's length.
 void BuildLoop(JibShape& shape, const JibType& s) {
   const float r = (s.dims.y - 0.2f) * 0.5f, halfTrack = 1.5f, thickness = 0.15f, shift = 2.0f;
+  const float hd = s.dims.z * 0.5f;
+  constexpr float kLeadIn = 0.02f;  // thickness of the track on the ground
+  for (const float side : {-1.0f, 1.0f}) {
+    const glm::vec3 centre(side * shift, kLeadIn * 0.5f, side * hd * 0.5f);
+    AddBlock(shape, centre, {2.0f * halfTrack, kLeadIn, hd}, JibSlot::Body);
+  }
   constexpr int n = 120;
   std::vector<glm::vec3> topL, topR, underL, underR, normals, outward, left, right;
   for (int i = 0; i <= n; ++i) {
     const float t = glm::two_pi<float>() * float(i) / n;
-    const glm::vec3 centre(glm::mix(-shift, shift, float(i) / n), r - r * std::cos(t), r * std::sin(t));
+    const glm::vec3 centre(glm::mix(-shift, shift, float(i) / n), kLeadIn + r - r * std::cos(t), r * std::sin(t));
     const glm::vec3 in(0.0f, std::cos(t), -std::sin(t));  // towards the loop's middle
     topL.push_back(centre - glm::vec3(halfTrack, 0, 0));
     topR.push_back(centre + glm::vec3(halfTrack, 0, 0));

@@ -14,8 +14,12 @@ namespace {
 
 // The grind trigger around a grind line, in the "col" body's frame (its z scaled to the line's length):
 // wide enough to catch a board crossing at an angle, from a little below the line to well above it.
-constexpr glm::vec3 kTriggerSize(0.9f, 0.8f, 1.0f);
+constexpr glm::vec2 kTriggerSection(0.9f, 0.8f);
 constexpr glm::vec3 kTriggerCenter(0.0f, 0.15f, 0.0f);
+// The trigger reaches this far (metres) past each end of the line: a rider rolling into a rail's end
+// reaches the trigger a physics step or two before its body would meet the end of the bar, so the board
+// is put onto the rail's end instead of bumping into it.
+constexpr float kTriggerBeyondEnds = 0.4f;
 
 std::string Numbered(const std::string& base, size_t i) {
   return i == 0 ? base : base + " (" + std::to_string(i) + ")";
@@ -47,7 +51,8 @@ void AddGrindBody(kt::GameObject& root, const JibGrindLine& line, size_t index) 
   trigger.SetTag("GrindCollider");
   auto& box = trigger.AddComponent<kt::BoxCollider>();
   box.SetTrigger(true);
-  box.SetSize(kTriggerSize);
+  const float length = glm::length(along);
+  box.SetSize({kTriggerSection.x, kTriggerSection.y, length > 0.0f ? 1.0f + 2.0f * kTriggerBeyondEnds / length : 1.0f});
   box.SetCenter(kTriggerCenter);
 }
 

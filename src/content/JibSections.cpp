@@ -2,6 +2,7 @@
 // step plates; the section root only adds the editor's pick box.
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/JibFamilies.h"
@@ -22,25 +23,27 @@ Parts Funbox() {
           P(25, 0, 1.5f, 0), P(35, -5, 0, 0), P(35, 5, 0, 0)};
 }
 
-Parts LedgePlaza() { return {P(44, -3.5f, 0, 0), P(16, 0, 0, 0, 0, {1, 1, 1.5f}), P(26, 3.5f, 0, 0), P(74, 0, 0, -4.5f, 90)}; }
+Parts LedgePlaza() {
+  return {P(44, -3.5f, 0, 0, 0, {1, 1, 1.5f}), P(16, 0, 0, 0, 0, {1, 1, 3}), P(27, 3.5f, 0, 0), P(74, 0, 0, -4.5f, 90)};
+}
 
 Parts BankCorner() {
   return {P(2, 0, 0, 0, 0, {0.5f, 1, 0.5f}), P(5, 0, 0, -5, 0, {1.5f, 1, 1}),  P(5, -5, 0, 0, 90, {1.5f, 1, 1}),
           P(6, -5, 0, -5),                   P(9, 0, 0, 5.5f, 180, {1.5f, 0.75f, 1}), P(27, 5, 0, 0),
-          P(20, 0, 1.5f, 0)};
+          P(20, 0, 1.5f, 0),                 P(0, 0, 0, -9)};
 }
 
 // Up a stair set onto a deck, down a bank, ledges and rails alongside.
 Parts StreetCourse() {
   const glm::vec3 high(1.0f, 1.6f, 1.0f);
   return {P(34, 0, 0, -4),  P(2, 0, 0, 5, 0, {0.5f, 1.6f, 0.5f}), P(5, 0, 0, 10, 180, {1.5f, 1.6f, 1}),
-          P(44, -6, 0, -2), P(44, 6, 0, -2), P(28, -9, 0, 2), P(28, 9, 0, 2), P(37, -12, 0, 0), P(37, 12, 0, 0),
+          P(44, -6, 0, -2), P(44, 6, 0, -2), P(28, -9, 0, 2), P(28, 9, 0, 2), P(37, -15.5f, 0, 0), P(37, 15.5f, 0, 0),
           P(95, -3.6f, 0, 10, 180, high)};
 }
 
 Parts MiniRampPark() {
-  return {P(14, -9, 0, 0), P(14, -3, 0, 0), P(15, 3, 0, 0), P(72, 9, 0, 2.5f), P(72, 9, 0, -2.5f, 180),
-          P(79, 9, 0, 7), P(41, -6, 0, 7, 90)};
+  return {P(14, -15, 0, 0), P(14, -9, 0, 0), P(14, -3, 0, 0), P(15, 3, 0, 0), P(72, 9, 0, 2.5f),
+          P(72, 9, 0, -2.5f, 180), P(79, 9, 0, 7), P(41, -6, 0, 7, 90), P(5, 13, 0, 0, 270)};
 }
 
 Parts PyramidPlaza() {
@@ -59,8 +62,9 @@ Parts QuarterPipeLine() {
 }
 
 Parts StairPlaza() {
+  // Up the stairs onto their deck, down a bank off its back; a kicker before the stairs.
   return {P(34, 0, 0, 0), P(44, -4.5f, 0, -2), P(44, 4.5f, 0, -2), P(16, 0, 2.4f, 5, 90, {1, 1, 0.8f}),
-          P(75, -4.5f, 0, 4.5f), P(75, 4.5f, 0, 4.5f)};
+          P(75, -4.5f, 0, 4.5f), P(75, 4.5f, 0, 4.5f), P(5, 0, 0, 8, 180, {1.5f, 1.6f, 1}), P(70, 0, 0, -7, 0, {1, 1, 0.5f})};
 }
 
 // Tall quarter pipes round a square floor, a pyramid and rails in the middle.
@@ -113,44 +117,43 @@ Parts SkatePlaza() {
   return parts;
 }
 
-// The 12 m plaza tiles 512-549: eight recipes, each in a few variants (turned, other pieces).
-Parts PlazaTile(int index) {
-  const int recipe = index % 8, variant = index / 8;
-  const bool alt = variant % 2 == 1;
+// The 12 m plaza tiles 512-549, in eight kinds (by id, in turn): street pieces of the kind on a 3 × 3 grid
+// of 4 m cells, chosen and turned by a draw of the tile's own, so that every tile has a design of its own.
+// A piece a whole cell long stands in each of the two end rows, lengthwise, so that every tile is 12 m long.
+Parts PlazaTile(int id) {
+  static const std::vector<int> kPools[8] = {
+      {25, 35, 75, 77, 93, 96, 20, 78},  // rail garden
+      {5, 71, 91, 89, 78, 74},           // bank to bank
+      {16, 94, 73, 74, 89, 78},          // manual pads
+      {79, 83, 41, 81, 97},              // pyramid bumps
+      {0, 70, 86, 72, 71, 5},            // kicker to quarter pipe
+      {98, 84, 76, 30, 74, 95},          // stairs and rail
+      {87, 88, 90, 89, 74},              // street corner
+      {85, 71, 91, 5, 74},               // wall ride corner
+  };
+  constexpr float kCell = 4.0f;
+  const std::vector<int>& pool = kPools[(id - 512) % 8];
+  // Its own generator, exactly defined, so that a tile looks the same on every machine.
+  std::minstd_rand draw(static_cast<std::minstd_rand::result_type>(id) * 7919u);
+  auto pick = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+  bool used[3][3] = {};
   Parts parts;
-  switch (recipe) {
-    case 0:  // rail garden
-      parts = {P(alt ? 36 : 26, -3, 0, 0), P(alt ? 26 : 36, 0, 0, 0), P(21, 3.5f, 0, 0)};
-      break;
-    case 1:  // bank to bank, a ledge between
-      parts = {P(alt ? 71 : 5, 0, 0, -4, 180, {2, 1, 1}), P(alt ? 71 : 5, 0, 0, 4, 0, {2, 1, 1}),
-               P(alt ? 78 : 44, 0, 0, 0, 90, {1, 1, 0.75f})};
-      break;
-    case 2:  // manual pads and a curb
-      parts = {P(16, -3, 0, 0, 0, {1, 1, 2}), P(94, 1, 0, 0, 0, {1, 1, 2}), P(74, 4.5f, 0, 0, 0, {1, 1, 2.5f})};
-      break;
-    case 3:  // a pyramid with bumps round it
-      parts = {P(79, 0, 0, 0), P(alt ? 97 : 41, 0, 0, -4.5f, 0, {1, 1, 0.6f}), P(81, 0, 0, 4.5f, 0, {1, 1, 0.6f})};
-      break;
-    case 4:  // kicker to quarter pipe
-      parts = {P(alt ? 70 : 0, 0, 0, -3.5f), P(alt ? 92 : 72, 0, 0, 4)};
-      break;
-    case 5:  // five stairs, a down rail beside them
-      parts = {P(98, -1.5f, 0, 0), P(76, 1.4f, 0, -0.5f, 180), P(74, 3.5f, 0, 0)};
-      break;
-    case 6:  // street furniture
-      parts = {P(87, -3.5f, 0, 0), P(alt ? 89 : 88, 0, 0, 0), P(90, 3.5f, 0, 0)};
-      break;
-    default:  // a wall ride with a bank to meet it
-      parts = {P(85, 0, 0, 4, 0, {2.5f, 1, 1}), P(alt ? 91 : 71, 0, 0, -3, 180, {2, 1, 1})};
-      break;
-  }
-  // Later variants turn the whole tile.
-  const float turn = 90.0f * (variant % 4);
-  const glm::mat4 r = glm::rotate(glm::mat4(1.0f), glm::radians(turn), glm::vec3(0, 1, 0));
-  for (JibSectionPart& part : parts) {
-    part.position = glm::vec3(r * glm::vec4(part.position, 1.0f));
-    part.yaw += turn;
+  auto place = [&](int column, int row) {
+    used[column][row] = true;
+    const bool end = row != 1;
+    int piece = pool[static_cast<size_t>(pick(static_cast<int>(pool.size())))];
+    // The end rows take pieces a whole cell long.
+    while (end && FindJibType(piece)->dims.z < kCell - 0.1f) piece = pool[static_cast<size_t>(pick(static_cast<int>(pool.size())))];
+    const float yaw = end ? 180.0f * pick(2) : 90.0f * pick(4);
+    parts.push_back(P(piece, (column - 1) * kCell, 0, (row - 1) * kCell, yaw));
+  };
+  place(pick(3), 0);
+  place(pick(3), 2);
+  for (int more = 1 + pick(3); more > 0;) {
+    const int cell = pick(9);
+    if (used[cell % 3][cell / 3]) continue;
+    place(cell % 3, cell / 3);
+    --more;
   }
   return parts;
 }
@@ -171,7 +174,7 @@ std::vector<JibSectionPart> JibSectionLayout(int id) {
     case 509: return SpineBox();
     case 510: return LaunchLine();
     case 511: return SkatePlaza();
-    default: return id >= 512 && id <= 549 ? PlazaTile(id - 512) : Parts{};
+    default: return id >= 512 && id <= 549 ? PlazaTile(id) : Parts{};
   }
 }
 

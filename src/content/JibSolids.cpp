@@ -106,9 +106,9 @@ JibProfile& JibProfile::TransitionDown(float run, float height) {
 JibProfile& JibProfile::StepsUp(int count, float run, float height) {
   const glm::vec2 start = last();
   for (int i = 1; i <= count; ++i) {
-    const float y = start.y + height * static_cast<float>(i) / static_cast<float>(count);
-    LineTo(start.x + run * static_cast<float>(i - 1) / static_cast<float>(count), y);
-    LineTo(start.x + run * static_cast<float>(i) / static_cast<float>(count), y);
+    const float x = start.x + run * static_cast<float>(i) / static_cast<float>(count);
+    LineTo(x, start.y + height * static_cast<float>(i - 1) / static_cast<float>(count));
+    LineTo(x, start.y + height * static_cast<float>(i) / static_cast<float>(count));
   }
   return *this;
 }

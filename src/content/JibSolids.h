@@ -16,7 +16,8 @@ struct JibProfile {
   JibProfile& TransitionUp(float run, float height);
   // The mirror image: falls `height` over `run`, arriving level.
   JibProfile& TransitionDown(float run, float height);
-  // Steps of equal rise and tread, rising `height` over `run`.
+  // Steps of equal rise and tread, rising `height` over `run`, each tread before its riser: the step noses
+  // lie on the straight line from the current point to the end, where a bank's surface would be.
   JibProfile& StepsUp(int count, float run, float height);
   // A smooth bump (half a cosine wave) of `height` over `run`.
   JibProfile& Bump(float run, float height);

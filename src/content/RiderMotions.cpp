@@ -141,7 +141,7 @@ ClipSpec Landing(const std::string& name, float length, float absorb) {
 
 ClipSpec FallOver() {
   const Pose stumble = With(Catch(), [](Pose& p) {
-    p.boardOffset = {0.05f, 0.05f, 0.5f};
+    p.boardOffset = {0.05f, 0.1f, 0.5f};  // on its edge, clear of the floor
     p.boardEuler = {0.0f, 20.0f, -70.0f};
     p.hips = {-0.25f, 0.55f, -0.05f};
     p.hipsEuler = {-40.0f, 90.0f, 0.0f};
@@ -151,30 +151,52 @@ ClipSpec FallOver() {
     p.feet = {Foot{InModel(0.25f, 0.25f, 0.15f), 90.0f, -30.0f}, Foot{InModel(0.2f, 0.15f, -0.2f), 90.0f, -20.0f}};
   });
   const Pose sitting = With(stumble, [](Pose& p) {
-    p.boardOffset = {0.1f, -0.08f, 1.1f};
+    // Upside down on the floor beyond the feet, off to the nose side: in plain sight of the camera behind.
+    p.boardOffset = {0.95f, -0.08f, 0.75f};
     p.boardEuler = {0.0f, 35.0f, -180.0f};
     p.hips = {-0.42f, 0.17f, -0.05f};
     p.hipsEuler = {-30.0f, 90.0f, 0.0f};
     p.spineEuler = {8.0f, 0.0f, 0.0f};
     p.headEuler = {-5.0f, 0.0f, 0.0f};
     p.hands = {InModel(-0.72f, 0.0f, 0.25f), InModel(-0.72f, 0.0f, -0.3f)};
-    p.feet = {Foot{InModel(0.28f, 0.0f, 0.15f), 90.0f, -25.0f}, Foot{InModel(0.22f, 0.0f, -0.18f), 90.0f, -25.0f}};
+    p.feet = {Foot{InModel(0.28f, 0.01f, 0.15f), 90.0f, -25.0f}, Foot{InModel(0.22f, 0.01f, -0.18f), 90.0f, -25.0f}};
   });
   const Pose rubbing = With(sitting, [](Pose& p) {
     p.spineEuler.x = 14.0f;
     p.headEuler.x = 12.0f;
     p.hands[0] = InModel(-0.66f, 0.0f, 0.3f);
   });
+  // Sitting up, the rider rolls the board back over onto its wheels: on its edge it stands clear of the
+  // floor.
+  const Pose tipping = With(rubbing, [](Pose& p) {
+    p.boardOffset = {0.8f, 0.12f, 0.75f};
+    p.boardEuler = {0.0f, 30.0f, -90.0f};
+    p.hips = {-0.3f, 0.3f, -0.05f};
+    p.hipsEuler = {-5.0f, 90.0f, 0.0f};
+    p.spineEuler = {25.0f, 0.0f, 0.0f};
+    p.hands = {InModel(-0.4f, 0.0f, 0.25f), InModel(0.55f, 0.3f, 0.5f)};
+  });
+  // Up on the feet, crouching, the board on its wheels ahead of them.
   const Pose rising = With(Stance(0.9f), [](Pose& p) {
-    p.boardOffset = {0.05f, 0.0f, 0.35f};
-    p.boardEuler = {0.0f, 10.0f, 0.0f};
+    p.boardOffset = {0.45f, 0.0f, 0.75f};
+    p.boardEuler = {0.0f, 15.0f, 0.0f};
     p.hips = {-0.1f, 0.55f, 0.0f};
     p.hipsEuler = {35.0f, 90.0f, 0.0f};
     p.feet = {Foot{InModel(0.05f, 0.0f, 0.2f), 80.0f}, Foot{InModel(0.0f, 0.0f, -0.2f), 100.0f}};
   });
+  // A little hop: the feet leave the floor before the board rolls back under them, and land on its deck.
+  const Pose hopping = With(rising, [](Pose& p) {
+    p.hips = {-0.08f, 0.75f, 0.0f};
+    p.hipsEuler = {20.0f, 90.0f, 0.0f};
+    p.feet = {Foot{InModel(0.02f, 0.26f, 0.19f), 75.0f}, Foot{InModel(0.0f, 0.26f, -0.2f), 100.0f}};
+  });
+  const Pose underFeet = With(hopping, [](Pose& p) {
+    p.boardOffset = {0.0f, 0.0f, 0.05f};
+    p.boardEuler = {0.0f, 5.0f, 0.0f};
+  });
   return Clip("FallOver", 1.8f, false,
-              {{0.0f, Catch()}, {0.25f, stumble}, {0.5f, sitting}, {0.95f, rubbing}, {1.3f, rising},
-               {1.8f, Stance(0.2f)}},
+              {{0.0f, Catch()}, {0.25f, stumble}, {0.5f, sitting}, {0.85f, rubbing}, {1.1f, tipping},
+               {1.3f, rising}, {1.45f, hopping}, {1.62f, underFeet}, {1.8f, Stance(0.2f)}},
               {{1.8f, "FallOverEnd"}});
 }
 

@@ -1,9 +1,11 @@
 #include "skater/GrindCol.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DB.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
@@ -43,32 +45,65 @@ glm::vec3 GrindCol::contactPoint(const glm::vec3& rider) const {
   const glm::vec3 along = kt::Transform::FromEuler(dir) * glm::vec3(r, 0.0f, 0.0f);
   glm::vec3 p = centre + along;
   if (HorizontalDistance(p, rider) > kNearestContact) p = centre - along;
-  // A sloped rail is met at the rider's own height; the rail's slope carries it from there.
-  if (isSlope) p.y = rider.y;
+  // Never past the rail's ends: a board meeting an end of the rail is put onto the end.
+  const glm::vec3 a = transform().TransformPoint({0.0f, 0.0f, -0.5f}), b = transform().TransformPoint({0.0f, 0.0f, 0.5f});
+  const glm::vec2 flat(b.x - a.x, b.z - a.z);
+  const float length2 = glm::dot(flat, flat);
+  float t = 0.5f;
+  if (length2 > 1e-6f) {
+    const float unclamped = glm::dot(glm::vec2(p.x - a.x, p.z - a.z), flat) / length2;
+    t = std::clamp(unclamped, 0.0f, 1.0f);
+    p += glm::vec3(flat.x, 0.0f, flat.y) * (t - unclamped);
+  }
+  // A sloped rail is met at the rider's own height, the rail's slope carrying it from there; but never
+  // below the rail's line, where the board would be inside the bar (rolling into the rail's low end).
+  if (isSlope) p.y = std::max(rider.y, glm::mix(a.y, b.y, t));
   return p;
+}
+
+bool GrindCol::mayGrind(const Skater* rider) const {
+  return std::find(riders_.begin(), riders_.end(), rider) != riders_.end();
+}
+
+bool GrindCol::forget(const Skater* rider) {
+  const auto it = std::find(riders_.begin(), riders_.end(), rider);
+  if (it == riders_.end()) return false;
+  riders_.erase(it);
+  return true;
+}
+
+bool GrindCol::tryContact(Skater& rider) {
+  setDir();
+  grindable = rider.grind->IsGrind(dir.y, type);
+  if (!grindable) return false;
+  const glm::vec3 at = rider.transform().position();
+  const glm::vec3 p = contactPoint(at);
+  if (p.y > at.y + kHighestStepUp) return grindable = false;
+  riders_.push_back(&rider);
+  rider.grind->SetRailContactPoint(p, type);
+  // Put onto a sloped rail, the board runs along the rail's slope from the first touch, not into its bar.
+  if (isSlope && rider.grind->IsContactWaiting()) {
+    const glm::vec3 line = transform().forward();
+    rider.Rigi->SetVelocity(line * glm::dot(rider.Rigi->velocity(), line));
+  }
+  return true;
 }
 
 void GrindCol::OnTriggerEnter(kt::Collider& other) {
   Skater* rider = riderOf(other);
   if (!rider || !rider->grind) return;
-  setDir();
-  grindable = rider->grind->IsGrind(dir.y, type);
-  if (!grindable) return;
-  const glm::vec3 at = rider->transform().position();
-  const glm::vec3 p = contactPoint(at);
-  if (p.y > at.y + kHighestStepUp) {
-    grindable = false;
-    return;
-  }
-  rider->grind->SetRailContactPoint(p, type);
+  forget(rider);
+  tryContact(*rider);
 }
 
 void GrindCol::OnTriggerStay(kt::Collider& other) {
-  if (!grindable) return;
-  if (Skater* rider = riderOf(other); rider && rider->grind) rider->grind->OnRail(type);
+  Skater* rider = riderOf(other);
+  if (!rider || !rider->grind) return;
+  if (mayGrind(rider)) rider->grind->OnRail(type);
+  else if (type == GrindType::PIPE) tryContact(*rider);
 }
 
 void GrindCol::OnTriggerExit(kt::Collider& other) {
-  if (!grindable) return;
-  if (Skater* rider = riderOf(other); rider && rider->grind) rider->grind->ExitRail(type);
+  Skater* rider = riderOf(other);
+  if (rider && rider->grind && forget(rider)) rider->grind->ExitRail(type);
 }

@@ -50,11 +50,17 @@ void Skater::blendRotation(const glm::quat& target, float t) { Tra->SetRotation(
 void Skater::FixedUpdate() {
   if (IsOtherPeer || !Rigi || !skst) return;
   if (!staminaStep()) return;
+  // A step taken over (exhausted, fallen, grinding, on foot) still follows the velocity, so that riding on
+  // afterwards measures a sudden loss of speed from now, not from before the fall or the rail.
   if (skst->state == State::TIRED) {
     tiredStep();
+    PreVel = Rigi->velocity();
     return;
   }
-  if (!rideStepStart()) return;
+  if (!rideStepStart()) {
+    PreVel = Rigi->velocity();
+    return;
+  }
 
   // Wall bump: a sudden loss of speed while riding level means a wall; bounce back from it.
   const State state = skst->state;
@@ -190,6 +196,8 @@ void Skater::pushStick(float speed) {
 void Skater::slopeSteering(float speed) {
   const State s = skst->state;
   if (s != State::IDLE && s != State::PUSH && s != State::TURNRIGHT && s != State::TURNLEFT) return;
+  // A board just put onto a rail keeps the heading the rail gave it until the grind begins.
+  if (grind && grind->IsContactWaiting()) return;
   const glm::vec3 e = Tra->eulerAngles();
   transformInclinationX = SignedAngle(e.x);
   transformInclinationZ = SignedAngle(e.z);

@@ -33,6 +33,11 @@ constexpr float kBoostPerStep = 1.04f;
 constexpr float kStallSpeed = 0.5f;
 constexpr float kStallTime = 1.0f;
 constexpr float kNoGrindAfterStall = 1.0f;
+constexpr float kLevelDeck = 0.98f;        // up.y of a board (and of a surface) within about 11° of level
+constexpr float kRidingReach = 1.2f;       // the riding probe's reach: a surface this near is under the board
+// A contact waits for the rail's first report this many physics steps, renewed by every report of a rail
+// the rider may grind; a rail that stops reporting (another rider came by, or it was removed) lets go.
+constexpr int kContactWaitSteps = 2;
 
 float Wrap360(float degrees) {
   const float d = std::fmod(degrees, 360.0f);
@@ -73,8 +78,17 @@ void SkaterGrind::Init() {
     kt::GameObject* effect = gameObject().FindChild(kSparkEffectNames[i]);
     sparks[i] = effect ? effect->GetComponent<Sparks>() : nullptr;
   }
-  contactWaiting_ = false;
+  contactWait_ = 0;
   StopSparks();
+}
+
+// The board stands level on a level surface within the riding probe's reach: a deck (or the floor).
+bool SkaterGrind::onDeck() {
+  const kt::Transform& t = skater->transform();
+  if (t.up().y <= kLevelDeck) return false;
+  auto& physics = skater->scene().System<kt::PhysicsWorld>();
+  return physics.Raycast(skater->CenterOfBalance->position(), -t.up(), probe_, kRidingReach) &&
+         probe_.normal.y > kLevelDeck;
 }
 
 bool SkaterGrind::onFoot() const { return skater && skater->skrun && skater->skrun->OnRun; }
@@ -95,15 +109,10 @@ bool SkaterGrind::IsGrind(float rail_rot, GrindType newtype) {
     // A lip is met side-on, coming up the transition: not falling fast, not flying up, mostly along it.
     const float d = std::round(v.y);
     const glm::vec3 along(side.z, 0.0f, -side.x);
-    if (d < -1.0f || d > 5.0f || std::fabs(against) > 5.0f || std::fabs(glm::dot(v, along)) < std::fabs(against))
+      if (d < -1.0f || d > 5.0f || std::fabs(against) > 5.0f || std::fabs(glm::dot(v, along)) < std::fabs(against))
       return false;
-    // Something just ahead and below means the rider is on the deck, not coming up the transition.
-    if (grindType == GrindType::NONE) {
-      const kt::Transform& t = skater->transform();
-      if (skater->scene().System<kt::PhysicsWorld>().Raycast(skater->CenterOfBalance->position(), t.forward() - t.up(),
-                                                             probe_, 2.0f))
-        return false;
-    }
+    // A board standing level on a deck is beside the lip, not coming up the transition to it.
+    if (grindType == GrindType::NONE && onDeck()) return false;
     roll = skater->transform().eulerAngles().z;
   }
   // Only an accepted rail takes over the rail the rider may already be grinding.
@@ -138,7 +147,7 @@ const TrickInfo* SkaterGrind::chooseTrick(const glm::vec3& point) const {
 
 void SkaterGrind::SetRailContactPoint(const glm::vec3& point, GrindType newtype) {
   if (!skater || !skater->skst || !skater->Rigi) return;
-  if (grindType != GrindType::NONE || contactWaiting_ || onFoot() || railSlowTime > 0.0f || timeNoGrind > 0.0f) return;
+  if (grindType != GrindType::NONE || contactWait_ > 0 || onFoot() || railSlowTime > 0.0f || timeNoGrind > 0.0f) return;
   const State s = skater->skst->state;
   if (timeBufRailExit > 0.0f && (s == State::IDLE || s == State::AIR)) return;
   // A fresh contact chooses its trick; one made during a run-out keeps the rail's before.
@@ -146,7 +155,7 @@ void SkaterGrind::SetRailContactPoint(const glm::vec3& point, GrindType newtype)
   if (!currentTrick) return;
 
   skater->transform().SetPosition(point);
-  contactWaiting_ = true;
+  contactWait_ = kContactWaitSteps;
   if (newtype == GrindType::PIPE) turnSideOn();
   if (timeBufAccelRail <= 0.0f) {
     changeSpeed(newtype);
@@ -183,13 +192,14 @@ void SkaterGrind::changeSpeed(GrindType type) {
 
 void SkaterGrind::OnRail(GrindType type) {
   if (!skater || !skater->skst || !skater->Rigi) return;
+  if (contactWait_ > 0) contactWait_ = kContactWaitSteps;
   if (skater->skst->state == State::OLLIE) {
     // A jump onto a rail shows part of its trick first; a lip is never met from a jump.
     if (type == GrindType::PIPE || skater->skst->GetClipTime() < 0.3f) return;
   }
   if (onFoot() || timeNoGrind > 0.0f) return;
   grindType = type;
-  contactWaiting_ = false;
+  contactWait_ = 0;
   sparksBySpeed(glm::length(skater->Rigi->velocity()));
   skater->skst->ToState(State::GRIND, false);
 }
@@ -229,7 +239,7 @@ void SkaterGrind::OnGrind() {
   if (grindType == GrindType::PIPE) pipeSteering();
 
   auto& physics = scene().System<kt::PhysicsWorld>();
-  if (physics.Raycast(rider.CenterOfBalance->position(), -t.up(), probe_, 100.0f) && probe_.distance <= 1.2f) {
+  if (physics.Raycast(rider.CenterOfBalance->position(), -t.up(), probe_, 100.0f) && probe_.distance <= kRidingReach) {
     const kt::GameObject& below = *probe_.gameObject();
     if (SkaterTags::IsJib(below) || below.CompareTag(SkaterTags::kGrindCollider)) {
       rider.blendRotation(rider.groundAligned(probe_), 0.3f);
@@ -286,7 +296,7 @@ void SkaterGrind::pipeSteering() {
 }
 
 void SkaterGrind::ExitRail(GrindType type) {
-  contactWaiting_ = false;
+  contactWait_ = 0;
   if (timeNoGrind > 0.0f) return;
   StopSparks();
   if (!skater || !skater->skst) return;
@@ -303,6 +313,10 @@ void SkaterGrind::StopSparks() {
 }
 
 void SkaterGrind::ResetOneTrick() { StopSparks(); }
+
+void SkaterGrind::FixedUpdate() {
+  if (contactWait_ > 0) --contactWait_;
+}
 
 void SkaterGrind::Update() {
   const float dt = scene().time().deltaTime;

@@ -59,12 +59,16 @@ class SkaterGrind : public kt::Behaviour<SkaterGrind> {
   void ExitRail(GrindType type);
   void StopSparks();
   void ResetOneTrick();
+  // Put onto a rail whose grind has not begun yet.
+  bool IsContactWaiting() const { return contactWait_ > 0; }
 
+  void FixedUpdate() override;
   void Update() override;
   void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   bool onFoot() const;
+  bool onDeck();
   const TrickInfo* chooseTrick(const glm::vec3& point) const;
   void turnSideOn();
   void changeSpeed(GrindType type);
@@ -74,6 +78,7 @@ class SkaterGrind : public kt::Behaviour<SkaterGrind> {
 
   kt::RaycastHit probe_;
   // Put onto a rail whose grind has not begun yet (a jump waiting for its trick, or the step before the
-  // rail's first report): another rail the board overlaps meanwhile does not take it over.
-  bool contactWaiting_ = false;
+  // rail's first report): another rail the board overlaps meanwhile does not take it over. Physics steps
+  // left; the rails' reports keep it up while they come.
+  int contactWait_ = 0;
 };

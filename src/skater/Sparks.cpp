@@ -16,15 +16,15 @@ constexpr float kCarried = 0.3f;          // share of the board's own motion a s
 constexpr float kFastestBoard = 40.0f;    // a warp is no motion to throw sparks with
 constexpr int kVerticesPerSpark = 6;      // a diamond: head, tail and four around the middle
 constexpr int kIndicesPerSpark = 24;      // eight triangles
-constexpr glm::vec4 kHot{1.0f, 0.97f, 0.75f, 1.0f};
-constexpr glm::vec4 kCool{1.0f, 0.42f, 0.08f, 1.0f};
+constexpr glm::vec4 kHot{1.0f, 0.9f, 0.45f, 1.0f};
+constexpr glm::vec4 kCool{1.0f, 0.35f, 0.02f, 1.0f};
 
 // One material for every spark: unlit, so sparks glow in shadow as in the sun.
 const std::shared_ptr<kt::Material>& SparkMaterial() {
   static const std::shared_ptr<kt::Material> material = [] {
     auto m = kt::Material::Make("sparks", glm::vec4(1.0f));
     m->unlit = true;
-    m->emission = glm::vec3(0.35f, 0.2f, 0.05f);
+    m->emission = glm::vec3(0.6f, 0.35f, 0.1f);
     return m;
   }();
   return material;

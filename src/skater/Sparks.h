@@ -30,10 +30,11 @@ class Sparks : public kt::Behaviour<Sparks> {
     float size;      // thickness of a streak
     float streak;    // seconds of flight a streak's length shows
   };
-  // The three showers of a grind, by the rider's speed.
-  static constexpr Style kSmall{30.0f, 0.25f, 2.0f, 0.025f, 0.035f};
-  static constexpr Style kMedium{80.0f, 0.35f, 3.5f, 0.032f, 0.04f};
-  static constexpr Style kLarge{170.0f, 0.45f, 5.0f, 0.04f, 0.045f};
+  // The three showers of a grind, by the rider's speed. Even the small one is thick and wide enough to
+  // read from the chase camera a few metres behind the rider, clear of the board and the rider's legs.
+  static constexpr Style kSmall{70.0f, 0.4f, 3.0f, 0.045f, 0.06f};
+  static constexpr Style kMedium{130.0f, 0.45f, 4.0f, 0.055f, 0.06f};
+  static constexpr Style kLarge{220.0f, 0.5f, 5.2f, 0.065f, 0.06f};
 
   Style style = kSmall;
 

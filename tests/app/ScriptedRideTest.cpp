@@ -13,15 +13,15 @@ namespace {
 
 struct Step {
   double t, y, speed, dis;
-  std::string state, event;
+  std::string state, event, grind;
 };
 
-std::vector<Step> Ride(const std::string& script, const kt::test::TempDir& dir) {
+std::vector<Step> Ride(const std::string& script, const kt::test::TempDir& dir, int seed = 1) {
   std::vector<Step> steps;
-  for (const auto& j : kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + script, dir)) {
+  for (const auto& j : kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + script, dir, "", seed)) {
     const double vx = j["vx"], vy = j["vy"], vz = j["vz"];
     steps.push_back({j["t"], j["y"], std::sqrt(vx * vx + vy * vy + vz * vz), j["DisHigh"], j["state"],
-                     j.value("event", "")});
+                     j.value("event", ""), j["grind"]});
   }
   return steps;
 }
@@ -67,6 +67,46 @@ TEST(ScriptedRide, OllieFromRestThenPushAndBrake) {
   // Braking: the stick pulled back slows the rider down hard.
   EXPECT_TRUE(seen(4.3, 5.5, "BRAKE"));
   EXPECT_LT(at(5.0).speed, at(4.3).speed * 0.2);
+}
+
+// In a generated park: pushing to a quarter pipe, riding up its transition and turning at the lip grinds
+// the coping with a grind trick, along the lip, until the rider drops off its end and lands with a score.
+TEST(ScriptedRide, QuarterPipeCopingGrind) {
+  kt::test::TempDir dir;
+  const std::vector<Step> steps = Ride("quarter_pipe_grind.txt", dir, 22);
+  ASSERT_GT(steps.size(), 300u);
+  double firstGrind = -1, lastGrind = -1, lipHeight = 0;
+  for (const Step& s : steps) {
+    if (s.grind != "PIPE") continue;
+    if (firstGrind < 0) firstGrind = s.t;
+    lastGrind = s.t;
+    if (s.t <= firstGrind + 0.4) lipHeight = s.y;  // well into the grind, not its run-out off the end
+  }
+  ASSERT_GE(firstGrind, 0.0);
+  EXPECT_GE(lastGrind - firstGrind, 0.5);
+  EXPECT_NEAR(lipHeight, 1.5, 0.1);
+  bool trick = false, scored = false;
+  for (const Step& s : steps) {
+    if (s.t >= firstGrind - 0.1 && s.t <= firstGrind && s.event == "trick 129 Grind") trick = true;
+    if (s.t > lastGrind && s.event.find("score") != std::string::npos) scored = true;
+  }
+  EXPECT_TRUE(trick);
+  EXPECT_TRUE(scored);
+}
+
+// In the first parks of these seeds a jib covers the start point; the rider starts on open ground near it
+// and pushes off to full speed.
+TEST(ScriptedRide, PushOffFromTheStartOfAnyPark) {
+  for (const int seed : {4, 8, 21, 31, 39, 52, 60}) {
+    SCOPED_TRACE(seed);
+    kt::test::TempDir dir;
+    const std::vector<Step> steps = Ride("push_off.txt", dir, seed);
+    ASSERT_GT(steps.size(), 100u);
+    EXPECT_NEAR(steps.front().y, 0.0, 0.02);
+    double top = 0;
+    for (const Step& s : steps) top = std::max(top, s.speed);
+    EXPECT_GE(top, 9.7);
+  }
 }
 
 }  // namespace

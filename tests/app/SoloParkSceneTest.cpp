@@ -49,7 +49,10 @@ TEST_F(SoloParkSceneTest, FirstStartMakesThePlayersRiderAndAParkAndKeepsThePark)
   Skater& player = *db.Skaters[0];
   EXPECT_FALSE(player.IsAi);
   EXPECT_FALSE(player.IsOtherPeer);
-  EXPECT_EQ(player.transform().position(), glm::vec3(-100.0f, 0.0f, 0.0f));
+  // On the ground at the start point, or near it where the park leaves the ground open.
+  const glm::vec3 start = player.transform().position();
+  EXPECT_EQ(start.y, 0.0f);
+  EXPECT_LE(glm::distance(start, glm::vec3(-100.0f, 0.0f, 0.0f)), 40.0f);
   const int jibs = JibCount(*scene);
   EXPECT_GT(jibs, 20);
   const auto parkFile = dir_.path() / ("pj_" + db.UserID + ".json");

@@ -195,4 +195,60 @@ TEST_F(RiderFixture, CoffinLiesOnTheBoard) {
   EXPECT_NEAR(OnBoard({0, 0, 0}).y, rider::kBoardHeight, 0.01f);
 }
 
+
+// Points of the board in its bone's space: the bottoms and hubs of the wheels, the deck's corners and the
+// tips of nose and tail.
+std::vector<glm::vec3> BoardPoints() {
+  std::vector<glm::vec3> points;
+  for (const float x : {-1.0f, 1.0f})
+    for (const float z : {-1.0f, 1.0f}) {
+      points.insert(points.end(), {{x * 0.12f, -0.1f, z * 0.2f}, {x * 0.12f, -0.03f, z * 0.2f},
+                                   {x * 0.115f, -0.012f, z * 0.27f}, {x * 0.115f, 0.012f, z * 0.27f},
+                                   {x * 0.08f, 0.034f, z * 0.4f}});
+    }
+  return points;
+}
+
+// The nearest two points of segments ab and cd come this close.
+float SegmentDistance(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d) {
+  float nearest = 1e9f;
+  for (int i = 0; i <= 16; ++i)
+    for (int j = 0; j <= 16; ++j)
+      nearest = std::min(nearest, glm::distance(glm::mix(a, b, i / 16.0f), glm::mix(c, d, j / 16.0f)));
+  return nearest;
+}
+
+// On the ground (every clip but the air tricks, and the grinds, which sit on a rail), the board and the
+// soles never go into the floor: wheels and rounded deck edges may dip 2.5 cm while the board tilts.
+TEST_F(RiderFixture, BoardAndFeetStayOnTheFloor) {
+  const auto points = BoardPoints();
+  for (const std::string& name : rider::MotionNames()) {
+    if (rider::IsAirTrick(name) || name.rfind("Grind", 0) == 0) continue;
+    const auto clip = kt::Resources::Load<kt::AnimationClip>(kRiderClipPath + name);
+    ASSERT_TRUE(clip && animator->Play(name)) << name;
+    for (float t = 0.0f; t <= clip->length; t += 1.0f / 30.0f) {
+      animator->Advance(t == 0.0f ? 0.0f : 1.0f / 30.0f);
+      for (const glm::vec3& p : points) ASSERT_GE(OnBoard(p).y, -0.025f) << name << " at " << t;
+      for (const int foot : {rider::kFootL, rider::kFootR})
+        ASSERT_GE(Joint(foot).y - rider::kAnkleHeight, -0.01f) << name << " at " << t;
+    }
+  }
+}
+
+// Falling over, the board flies off, lies upside down beside the rider sitting on the floor, is rolled
+// back onto its wheels, and rolls back under the feet only once they have hopped off the floor: it never
+// passes through the legs.
+TEST_F(RiderFixture, FallenBoardKeepsOutOfTheLegs) {
+  ASSERT_TRUE(animator->Play("FallOver"));
+  animator->Advance(0.0f);
+  for (float t = 0.0f; t < 1.6f; t += 1.0f / 30.0f) {
+    animator->Advance(1.0f / 30.0f);
+    if (t < 0.2f) continue;  // still on the board
+    const glm::vec3 nose = OnBoard({0, 0, 0.4f}), tail = OnBoard({0, 0, -0.4f});
+    for (const auto& [from, to] : {std::pair{rider::kThighL, rider::kShinL}, std::pair{rider::kShinL, rider::kFootL},
+                                   std::pair{rider::kThighR, rider::kShinR}, std::pair{rider::kShinR, rider::kFootR}})
+      EXPECT_GT(SegmentDistance(nose, tail, Joint(from), Joint(to)), 0.1f) << "at " << t;
+  }
+}
+
 }  // namespace

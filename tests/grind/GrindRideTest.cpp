@@ -2,7 +2,10 @@
 #include "GrindFixture.h"
 #include "platform/anim/Animator.h"
 #include "skater/NoseTailCol.h"
+#include "skater/SkaterMath.h"
 #include "skater/Sparks.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 constexpr int32_t kPlainGrind = 129;  // orientation code 0: the board along the rail
@@ -334,4 +337,62 @@ TEST_F(GrindRideTest, SparksFlyWhileGrinding) {
     EXPECT_FALSE(effect->isPlaying());
     EXPECT_EQ(effect->aliveCount(), 0);
   }
+}
+
+// Riders share rail triggers. A bot crossing the rail the player is jumping onto, while the player's
+// grind waits for its trick, does not take the rail from the player; and a rail removed while the grind
+// waits lets go of the player, whose next rail is a grind with its own trick.
+TEST_F(GrindRideTest, RidersShareRailsSafely) {
+  Skater& bot = AddRider({-30.0f, 0.0f, 30.0f}, true);
+  auto jumpOnto = [&](float z) {
+    rider->skst->TrickName = "KickFlip";
+    rider->skst->ToState(State::OLLIE, true);
+    Place({0.0f, 0.45f, z}, 0.0f, {0.0f, -0.5f, 8.0f});
+    return StepUntilContact(5);
+  };
+  ASSERT_TRUE(jumpOnto(12.0f));
+  // The bot rolls across the rail behind the player, into the same trigger: no grind for it.
+  bot.transform().SetPosition({-0.6f, 0.0f, 11.0f});
+  bot.transform().SetRotation(SkaterMath::YawRotation(90.0f));
+  bot.yy = 90.0f;
+  bot.Rigi->SetVelocity({6.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(StepUntil([&] { return state() == State::GRIND; }, 100));
+  EXPECT_EQ(grind().grindType, GrindType::RAIL);
+  EXPECT_NE(bot.skst->state, State::GRIND);
+  ASSERT_TRUE(StepUntil([&] { return !hud.scores.empty(); }, 300));  // off the rail's end and landed
+  Settle();
+
+  // The rail goes while the player's grind waits; the next rail is a grind with its trick.
+  ASSERT_TRUE(jumpOnto(12.0f));
+  scene.Destroy(rail->transform().parent()->gameObject());
+  Step(3);
+  Settle();
+  hud.tricks.clear();
+  ASSERT_TRUE(jumpOnto(36.0f));
+  ASSERT_TRUE(StepUntil([&] { return state() == State::GRIND; }, 100));
+  EXPECT_EQ(Trick(contacts.back().trick).Type, TrickInfo::TrickType::GRIND);
+  ASSERT_FALSE(hud.tricks.empty());
+  EXPECT_EQ(hud.tricks.back().first, contacts.back().trick);
+  EXPECT_NEAR(position().x, 0.0f, 0.05f);  // put onto the rail
+}
+
+// A slow grind's small shower reads from the chase camera a few metres behind: a cloud of twenty and
+// more sparks at once, thrown well clear of the board to its sides and above it.
+TEST_F(GrindRideTest, SmallSparksReadFromTheChaseCamera) {
+  Roll({-30.0f, 0.0f, -30.0f}, 0.0f, 5.0f);
+  Sparks& small = *grind().sparks[SkaterGrind::SMALL];
+  small.Play();
+  int fewest = 1000;
+  glm::vec3 widest(0.0f);
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    if (i < 30) continue;  // the shower has built up
+    fewest = std::min(fewest, small.aliveCount());
+    const kt::Mesh& drawn = *small.GetComponent<kt::MeshRenderer>()->mesh;
+    widest = glm::max(widest, drawn.boundsMax - drawn.boundsMin);
+  }
+  small.Stop();
+  EXPECT_GE(fewest, 20);
+  EXPECT_GE(std::max(widest.x, widest.z), 0.8f);
+  EXPECT_GE(widest.y, 0.3f);
 }

@@ -131,14 +131,15 @@ TEST_F(GrindRulesTest, SparksBySpeed) {
 }
 
 // Meeting a pipe's lip: only coming up beside it (not falling faster than about 1, not rising faster
-// than about 5, crossing it at no more than 5 and more slowly than along it) and with nothing just
-// ahead below (which would be the deck or the floor).
+// than about 5, crossing it at no more than 5 and more slowly than along it), not riding level on a deck
+// (the floor here) beside it.
 TEST_F(GrindRulesTest, PipeLipIsMetOnlyComingUpBesideIt) {
   struct Case {
     const char* name;
     glm::vec3 at;
     glm::vec3 velocity;
     bool grinds;
+    bool riding = false;  // on the ground, after a riding step
   };
   // The lip runs along +z, so the heading across it is 90.
   const Case cases[] = {
@@ -148,11 +149,16 @@ TEST_F(GrindRulesTest, PipeLipIsMetOnlyComingUpBesideIt) {
       {"rising at 5.6", {-30.0f, 5.0f, 0.0f}, {0.0f, 5.6f, 12.0f}, false},
       {"across at 5.5", {-30.0f, 5.0f, 0.0f}, {5.5f, 0.0f, 20.0f}, false},
       {"more across than along", {-30.0f, 5.0f, 0.0f}, {2.0f, 4.4f, 1.5f}, false},
-      {"on the floor", {-30.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 6.0f}, false},
+      {"riding the floor", {-30.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 6.0f}, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Airborne(c.at, 0.0f, c.velocity);
+    if (c.riding) {
+      rider->skst->ToState(State::IDLE, true);
+      Step();
+      ASSERT_EQ(rider->DisHigh, 0.0f);
+    }
     EXPECT_EQ(grind().IsGrind(90.0f, GrindType::PIPE), c.grinds);
   }
 }

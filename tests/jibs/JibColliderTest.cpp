@@ -55,13 +55,14 @@ TEST(JibColliders, FollowAStretchedAndTurnedJib) {
     placed.scene->Tick(0.02f);
     ExpectBoundsNear(jibtest::DrawnBounds(*placed.jib), jibtest::SolidBounds(*placed.jib), "type " + std::to_string(id));
   }
-  // A quarter pipe's coping runs across the ramp, along x: stretching x by 1.5 lengthens its trigger to 6.
+  // A quarter pipe's coping runs across the ramp, along x: stretching x by 1.5 lengthens its trigger to 6,
+  // and its reach past each end of the coping from 0.4 to 0.6.
   PlacedJib pipe(8, glm::vec3(0.0f), 0.0f, {1.5f, 1.0f, 1.0f});
   pipe.scene->Tick(0.02f);
   const GrindCol* coping = pipe.jib->GetComponentInChildren<GrindCol>();
   ASSERT_NE(coping, nullptr);
   const kt::Bounds trigger = coping->gameObject().GetComponent<kt::BoxCollider>()->bounds();
-  EXPECT_NEAR(trigger.size().x, 6.0f, 0.05f);
+  EXPECT_NEAR(trigger.size().x, 7.2f, 0.05f);
   EXPECT_NEAR(trigger.size().z, 0.9f, 0.05f);
 }
 
@@ -71,7 +72,7 @@ TEST(JibColliders, BotRampsHaveTheirLipsWhereBotsTakeOff) {
     int id;
     float jfo, height;
   };
-  for (const Lip lip : {Lip{5, 2, 1.5f}, Lip{8, 1.5f, 1.5f}, Lip{9, 1.5f, 2}, Lip{10, 1.5f, 2}, Lip{17, 2, 1.5f}}) {
+  for (const Lip lip : {Lip{5, 2, 1.5f}, Lip{8, 1.5f, 1.5f}, Lip{9, 1.5f, 2}, Lip{10, 1.5f, 2.5f}, Lip{17, 2, 1.5f}}) {
     for (const glm::vec3 scale : {glm::vec3(1.0f), glm::vec3(2.0f, 0.75f, 1.5f)}) {
       PlacedJib placed(lip.id, {0.0f, 0.0f, 0.0f}, 0.0f, scale);
       const float z = lip.jfo * scale.z - 0.04f;

@@ -12,12 +12,13 @@ void Grow(kt::Bounds& b, bool& any, const glm::vec3& lo, const glm::vec3& hi) {
 }
 }  // namespace
 
-kt::Bounds DrawnBounds(const kt::GameObject& root) {
+kt::Bounds DrawnBounds(const kt::GameObject& root, bool withStepPlates) {
   kt::Bounds b;
   bool any = false;
   ForEachObject(root, [&](const kt::GameObject& o) {
     const auto* r = o.GetComponent<kt::MeshRenderer>();
     if (!r || !r->mesh || !o.activeInHierarchy()) return;
+    if (!withStepPlates && o.CompareTag("RunPlate")) return;
     const glm::mat4 m = o.transform().localToWorldMatrix();
     for (int c = 0; c < 8; ++c) {
       const kt::Mesh& mesh = *r->mesh;

@@ -41,8 +41,9 @@ struct PlacedJib {
   }
 };
 
-// World bounds of what is drawn below `root`, and of its solid (non-trigger, enabled) colliders.
-kt::Bounds DrawnBounds(const kt::GameObject& root);
+// World bounds of what is drawn below `root` (with or without the steps for riders on foot), and of its
+// solid (non-trigger, enabled) colliders.
+kt::Bounds DrawnBounds(const kt::GameObject& root, bool withStepPlates = true);
 kt::Bounds SolidBounds(const kt::GameObject& root);
 
 }  // namespace jibtest

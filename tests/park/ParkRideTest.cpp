@@ -16,6 +16,8 @@
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
+#include "skater/SkaterGrind.h"
+#include "skater/SkaterScore.h"
 #include "skater/SkaterTemplate.h"
 #include "support/LiveRiderFixture.h"
 
@@ -189,6 +191,51 @@ TEST_F(ParkRideTest, RailsDownTheBanksAreGroundFromTheGround) {
   });
   EXPECT_GT(rails, 0);
   EXPECT_EQ(ground, rails);
+}
+
+// Rolling into the low end of a rail or box down a bank or a flight of steps, along its line and without
+// an ollie, is a clean grind entry: the board is put onto the rail's end and runs up along it, never thrown
+// off it or back, and the grind is scored as a grind. A low end within a board's step up of the ground is
+// always taken.
+TEST_F(ParkRideTest, RollingIntoARailsLowEndGrindsItCleanly) {
+  int taken = 0;
+  editor->ForEachJib([&](kt::GameObject& jib) {
+    if (!IsBankRail(TypeIdOfJibName(jib.name())) || jib.transform().eulerAngles().x == 0) return;
+    const kt::Transform& t = jib.FindChild("col")->transform();
+    glm::vec3 low = t.TransformPoint({0, 0, -0.5f}), high = t.TransformPoint({0, 0, 0.5f});
+    if (low.y > high.y) std::swap(low, high);
+    const glm::vec3 along = Flat(high - low);
+    const float rise = (high.y - low.y) / glm::length(glm::vec2(high.x - low.x, high.z - low.z));
+    const glm::vec3 lowOnGround{low.x, 0, low.z};
+    const Approach approach{jib.name(), lowOnGround - along * 7.0f, along};
+    if (!OpenRun(approach.start, lowOnGround - along * 1.5f)) return;
+    for (const float speed : {5.3f, 9.9f}) {
+      SCOPED_TRACE(jib.name() + " at " + std::to_string(speed));
+      Roll(approach, speed);
+      int grinding = 0;
+      float slowest = 1e9f, thrownUp = 0, scored = 0;
+      for (int i = 0; i < 110; ++i) {
+        Step();
+        if (rider->grind->grindType == SkaterGrind::GrindType::NONE) continue;
+        ++grinding;
+        const glm::vec3 v = rider->Rigi->velocity();
+        const float forward = glm::dot(v, along);
+        slowest = std::min(slowest, forward);
+        thrownUp = std::max(thrownUp, v.y - forward * rise);  // rising faster than the rail does
+        scored = std::max(scored, rider->score->CurrentScore);
+      }
+      if (low.y > 0 && low.y <= 0.3f) {
+        EXPECT_GT(grinding, 10);
+      }
+      if (grinding == 0) continue;
+      ++taken;
+      EXPECT_GT(slowest, 1.0f);
+      EXPECT_LT(thrownUp, 2.0f);
+      EXPECT_GT(scored, 0.0f);
+      Step(150);  // the rail's and the rider's timers run out before the next try
+    }
+  });
+  EXPECT_GT(taken, 0);
 }
 
 }  // namespace

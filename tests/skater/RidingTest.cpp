@@ -148,3 +148,16 @@ TEST_F(RiderTest, SeekAndWarpJumpsToThePairedGate) {
   EXPECT_GT(rider->Rigi->velocity().y, 9.0f);
   warps.clear();
 }
+
+// Getting up after a fall is no bounce off a wall: the speed the rider had before the fall is long gone.
+TEST_F(RiderTest, GettingUpAfterAFallDoesNotBounce) {
+  SetVelocity({0.0f, 0.0f, 9.5f});
+  Step(5);
+  rider->skst->ToState(State::FALLOVER, true);
+  ASSERT_TRUE(StepUntil([&] { return state() == State::IDLE; }, 300));
+  const float heading = rider->yy;
+  Step(10);
+  EXPECT_LT(speed(), 0.1f);
+  EXPECT_EQ(rider->yy, heading);
+  EXPECT_EQ(rider->transform().localScale().x, 1.0f);  // not turned about
+}

@@ -11,14 +11,16 @@
 
 namespace kt::test {
 
-// Plays `script` through the game binary `binary` (headless, fixed frames, seed 1) on the data folder `dir`,
-// with any further `options`, and returns its ride trace, one JSON object a frame. The game's own output
-// stays out of the test output.
+// Plays `script` through the game binary `binary` (headless, fixed frames, seeded `seed`) on the data folder
+// `dir`, with any further `options`, and returns its ride trace, one JSON object a frame. The game's own
+// output stays out of the test output.
 inline std::vector<nlohmann::json> PlayScriptedRun(const std::string& binary, const std::string& script,
-                                                   const TempDir& dir, const std::string& options = "") {
+                                                   const TempDir& dir, const std::string& options = "",
+                                                   int seed = 1) {
   const std::string trace = (dir / "ride.jsonl").string();
-  const std::string command = binary + " --headless --fixed-frames --seed 1 --data-dir " + dir.path().string() +
-                              " --script " + script + " --trace " + trace + " " + options + " > /dev/null 2>&1";
+  const std::string command = binary + " --headless --fixed-frames --seed " + std::to_string(seed) +
+                              " --data-dir " + dir.path().string() + " --script " + script + " --trace " + trace +
+                              " " + options + " > /dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::vector<nlohmann::json> frames;
   std::ifstream in(trace);
