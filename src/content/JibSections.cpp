@@ -69,7 +69,7 @@ Parts StairPlaza() {
 
 // Tall quarter pipes round a square floor, a pyramid and rails in the middle.
 Parts JamBox() {
-  const glm::vec3 wide(3.0f, 1.0f, 1.0f);
+  const glm::vec3 wide(2.0f, 1.0f, 1.0f);
   return {P(9, 0, 0, 8.5f, 0, wide), P(9, 0, 0, -8.5f, 180, wide), P(9, 8.5f, 0, 0, 90, wide),
           P(9, -8.5f, 0, 0, 270, wide), P(79, 0, 0, 0), P(26, -3.5f, 0, 0), P(26, 3.5f, 0, 0)};
 }
