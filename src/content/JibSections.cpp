@@ -91,11 +91,8 @@ Parts SkatePlaza() {
   for (int side = 0; side < 4; ++side) {
     const float yaw = 90.0f * side;
     const glm::vec3 out(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw)));
-    const glm::vec3 across(out.z, 0, -out.x);
-    for (int i = -1; i <= 1; ++i) {
-      const glm::vec3 p = out * -8.0f + across * (4.0f * i);
-      parts.push_back(P(5, p.x, 0, p.z, yaw));
-    }
+    const glm::vec3 p = out * -8.0f;
+    parts.push_back(P(5, p.x, 0, p.z, yaw, {3, 1, 1}));
   }
   for (int corner = 0; corner < 4; ++corner) {
     const float sx = corner & 1 ? 1.0f : -1.0f, sz = corner & 2 ? 1.0f : -1.0f;
