@@ -92,6 +92,10 @@ void SkaterEdit::SetSkater() {
     skins_.SetParts(ShoesThin->GetComponentInChildren<kt::SkinnedPart>());
     ShoesThin->SetActive(false);
   }
+  // A model that came without its clothes gets every part built at the first dressing.
+  if (!defHeads || !defTops || !defPants)
+    for (Avater* a : {avMan, avWomen})
+      if (a) a->ResetModelName();
   avater = avMan;
 }
 

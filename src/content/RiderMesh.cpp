@@ -60,7 +60,7 @@ void RiderMeshBuilder::Blob(const glm::vec3& center, const glm::vec3& radii, int
 }
 
 void RiderMeshBuilder::Dome(const glm::vec3& center, const glm::vec3& radii, int rings, int segments,
-                            const glm::quat& rotation) {
+                            const glm::quat& rotation, bool lined) {
   auto point = [&](int ring, int segment) {
     const float phi = glm::half_pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
     const float theta = glm::two_pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
@@ -74,6 +74,11 @@ void RiderMeshBuilder::Dome(const glm::vec3& center, const glm::vec3& radii, int
         builder_.AddTriangle(a, c, d);
       else
         builder_.AddQuad(a, b, c, d);
+      if (!lined) continue;
+      if (r == 0)
+        builder_.AddTriangle(a, d, c);
+      else
+        builder_.AddQuad(a, d, c, b);
     }
   Tag();
 }

@@ -80,7 +80,7 @@ void AddHood(RiderMeshBuilder& b, Hood hood) {
   const glm::vec3 radii = snug ? glm::vec3(0.175f, 0.19f, 0.2f) : glm::vec3(0.205f, 0.22f, 0.235f);
   b.SetBone(kHead);
   // A dome lying on its back: its rim frames the face, its crown is the back of the hood.
-  b.Dome(head + glm::vec3(0.0f, snug ? 0.02f : 0.035f, 0.035f), {radii.x, radii.z, radii.y}, 5, 14, AboutX(-90.0f));
+  b.Dome(head + glm::vec3(0.0f, snug ? 0.02f : 0.035f, 0.035f), {radii.x, radii.z, radii.y}, 5, 14, AboutX(-90.0f), true);
   b.SetBone(kChest);
   b.Limb(neck - Up(0.02f), neck + Up(0.035f), {0.13f, 0.115f}, {0.125f, 0.11f}, 10);
 }
