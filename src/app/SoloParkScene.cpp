@@ -47,6 +47,7 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   screens.rectUiJoyStickOllie = canvasJoy.FindChild("stickOllie")->GetComponent<kt::RectTransform>();
   UIEditSkater& editSkater = BuildEditSkater(scene);
   editSkater.uiController = &screens;
+  editSkater.cameraController = &camera;
   screens.uiEditSkater = &editSkater;
   BuildTrickScreens(scene, screens, camera, park);
   UIEditPark& editPark = BuildEditParkCanvas(scene, park);

@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "content/Noise.h"
 #include "content/Paint.h"
+#include "content/WearColors.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -22,51 +23,13 @@ bool Inside(float u, float v, float u0, float v0, float u1, float v1) { return u
 // Distance from (u, v) to (cu, cv), the u axis stretched by `aspect` (a texture spread over a long piece).
 float Dist(float u, float v, float cu, float cv, float aspect = 1.0f) { return std::hypot((u - cu) * aspect, v - cv); }
 
-// The clothes' colours by their name ("_white" … "_yellow").
-bool ClothColor(const std::string& name, vec3& out) {
-  static const std::pair<const char*, vec3> kColors[] = {
-      {"_white", {0.93f, 0.93f, 0.91f}}, {"_gray", {0.55f, 0.56f, 0.58f}},   {"_black", {0.13f, 0.13f, 0.14f}},
-      {"_brown", {0.46f, 0.3f, 0.18f}},  {"_blue", {0.18f, 0.34f, 0.78f}},   {"_green", {0.2f, 0.55f, 0.27f}},
-      {"_red", {0.82f, 0.16f, 0.14f}},   {"_purple", {0.47f, 0.24f, 0.67f}}, {"_gb", {0.1f, 0.56f, 0.58f}},
-      {"_yellow", {0.95f, 0.78f, 0.18f}}};
-  for (const auto& [n, c] : kColors)
-    if (name == n) {
-      out = c;
-      return true;
-    }
-  return false;
-}
+bool ClothColor(const std::string& name, vec3& out) { return wear_colors::ClothByName(name, out); }
 
 // A print that reads on any cloth colour.
 vec3 Contrast(const vec3& c) { return glm::dot(c, vec3(0.3f, 0.59f, 0.11f)) > 0.6f ? vec3(0.12f) : vec3(0.96f); }
 
-// Hair colours 0–9: black, dark brown, brown, chestnut, blond, ginger, grey, white, blue, pink.
-vec3 HairColor(int n) {
-  static const vec3 kHair[] = {{0.07f, 0.06f, 0.06f}, {0.2f, 0.12f, 0.07f}, {0.35f, 0.21f, 0.11f},
-                               {0.5f, 0.25f, 0.12f},  {0.86f, 0.7f, 0.4f},  {0.78f, 0.36f, 0.14f},
-                               {0.55f, 0.55f, 0.56f}, {0.92f, 0.92f, 0.9f}, {0.2f, 0.35f, 0.8f},
-                               {0.93f, 0.5f, 0.68f}};
-  return kHair[std::clamp(n, 0, 9)];
-}
-
-// Skin tones 0–9, fair to deep.
-vec3 SkinColor(int n) {
-  static const vec3 kSkin[] = {{1.0f, 0.88f, 0.8f},   {0.98f, 0.8f, 0.68f}, {0.94f, 0.75f, 0.6f},
-                               {0.88f, 0.68f, 0.5f},  {0.8f, 0.58f, 0.42f}, {0.7f, 0.5f, 0.34f},
-                               {0.58f, 0.4f, 0.27f},  {0.46f, 0.31f, 0.21f}, {0.36f, 0.24f, 0.17f},
-                               {0.27f, 0.18f, 0.13f}};
-  return kSkin[std::clamp(n, 0, 9)];
-}
-
-// Tints of the robot's plating, the skeleton's bones and the bear's fur, five each (the models carry
-// their own shades).
-vec3 CreatureColor(const std::string& kind, int n) {
-  static const vec3 kRobot[] = {{1.0f, 1.0f, 1.0f}, {1.0f, 0.45f, 0.4f}, {0.5f, 0.65f, 1.0f}, {1.0f, 0.82f, 0.4f}, {0.4f, 0.4f, 0.44f}};
-  static const vec3 kBones[] = {{1.0f, 1.0f, 1.0f}, {0.75f, 0.75f, 0.78f}, {0.35f, 0.33f, 0.32f}, {1.0f, 0.84f, 0.45f}, {0.6f, 1.0f, 0.6f}};
-  static const vec3 kFur[] = {{1.0f, 1.0f, 1.0f}, {0.35f, 0.3f, 0.28f}, {0.72f, 0.72f, 0.76f}, {1.0f, 0.88f, 0.5f}, {1.0f, 0.7f, 0.6f}};
-  const int i = std::clamp(n, 0, 4);
-  return kind == "robo" ? kRobot[i] : kind == "skul" ? kBones[i] : kFur[i];
-}
+vec3 HairColor(int n) { return wear_colors::Hair(n); }
+vec3 SkinColor(int n) { return wear_colors::Skin(n); }
 
 // --- Heads -------------------------------------------------------------------------------------------
 
@@ -286,7 +249,7 @@ std::shared_ptr<kt::Texture> PersonTexture(const std::string& name) {
   if (kind == "male_body" || kind == "fema_body") return Paint(Skin(SkinColor(n)), 64);
   // The face's features carry their own colours; the skin only warms them a little.
   if (kind == "male_face" || kind == "fema_face") return Paint(Skin(glm::mix(vec3(1.0f), SkinColor(n), 0.2f)), 16);
-  if (kind == "robo" || kind == "skul" || kind == "bear") return Paint(Skin(CreatureColor(kind, n)), 32);
+  if (kind == "robo" || kind == "skul" || kind == "bear") return Paint(Skin(wear_colors::Creature(kind, n)), 32);
   return nullptr;
 }
 
