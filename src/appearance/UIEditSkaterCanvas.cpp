@@ -1,5 +1,5 @@
-// The skater editor's canvas: the root menu down the right side, the item panel on the left, the check
-// button at the bottom right, over the player's rider in the middle.
+// The skater editor's canvas: the root menu and the item panel down the right side, the check button at
+// the foot beside them, over the player's rider.
 #include "appearance/UIEditSkater.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -82,7 +82,8 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
 
   // The item panel: items, colours and variants one under the other, the chosen prices at its foot.
   kt::Image& panel = kt::ui::CreatePanel(canvas, "goThms", {kPanelWidth, 880.0f});
-  panel.rectTransform().Anchor({0.0f, 1.0f}, {kEdge, kTop + 30.0f}, {kPanelWidth, 880.0f});
+  // On the right: the close-ups of the categories frame the rider left of the middle.
+  panel.rectTransform().Anchor({1.0f, 1.0f}, {-kEdge, kTop + 30.0f}, {kPanelWidth, 880.0f});
   editor.goThms = &panel.gameObject();
   kt::GameObject& items = Frame(panel.gameObject(), "goWakuBtnsTex", kInset, 2, kCell);
   for (int i = 0; i < UIEditSkater::kButtons; ++i) {
@@ -135,7 +136,7 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
 
   // The check button: buys everything tried on, its total beside the word.
   kt::Button& buy = screen_widgets::MenuButton(canvas, "BtnCheck", "BUY", {460.0f, 130.0f}, true);
-  buy.rectTransform().Anchor({1.0f, 0.0f}, {-kEdge, 60.0f}, {460.0f, 130.0f});
+  buy.rectTransform().Anchor({1.0f, 0.0f}, {-(2 * kEdge + kPanelWidth), 60.0f}, {460.0f, 130.0f});
   if (kt::GameObject* label = buy.gameObject().FindChild("Text")) kt::ui::RectOf(*label).Anchor({0.0f, 0.5f}, {20.0f, 0.0f}, {180.0f, 100.0f});
   editor.txCheckNum = &kt::ui::CreateText(buy.gameObject(), "txCheckNum", "0", 56.0f);
   editor.txCheckNum->rectTransform().Anchor({1.0f, 0.5f}, {-24.0f, 0.0f}, {250.0f, 100.0f});
