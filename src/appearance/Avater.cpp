@@ -213,10 +213,12 @@ bool Avater::IsChangeFace() const {
          ((head == 6 || head == 7) && differs("TypeCap", capType)) || (head == kKnit && differs("TypeKnit", knitType));
 }
 
-void Avater::ReserveTextures() const {
+std::array<int32_t, 17> Avater::WearCode() const {
   const int32_t body = skedi ? skedi->numCurrentPerson : numThisPerson;
   const int32_t skin = skedi ? skedi->GetMainColorPersons() : 0;
-  DB::instance().SetTextures({body, numCurrentTexHeads, numCurrentTexTops, InnerTexture, numCurrentTexPants,
-                              numCurrentTexShoes, numCurrentTexDecks, skin, bousiColor, hairColor, outerColor,
-                              innerColor, pantsColor, outerType, innerType, capType, knitType});
+  return {body, numCurrentTexHeads, numCurrentTexTops, InnerTexture, numCurrentTexPants, numCurrentTexShoes,
+          numCurrentTexDecks, skin, bousiColor, hairColor, outerColor, innerColor, pantsColor, outerType, innerType,
+          capType, knitType};
 }
+
+void Avater::ReserveTextures() const { DB::instance().SetTextures(WearCode()); }

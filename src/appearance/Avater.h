@@ -69,6 +69,8 @@ class Avater : public kt::Behaviour<Avater> {
   int32_t GetCurrentTypeTops() const { return numCurrentTexTops >= 7 ? outerType : innerType; }
   // The look differs from the saved one in something the face picture shows.
   bool IsChangeFace() const;
+  // The wear code of the look shown.
+  std::array<int32_t, 17> WearCode() const;
   // Saves the look shown as the player's wear code.
   void ReserveTextures() const;
 

@@ -175,3 +175,15 @@ TEST_F(DressingTest, RandomLooksAreWearCodesInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DressingTest, TheDefaultFaceIsMadeOnce) {
+  const auto face = db().GetDefaultFace();
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->name, "thm0");
+  EXPECT_GT(face->width, 0);
+  EXPECT_EQ(db().GetDefaultFace(), face);
+}
+
+}  // namespace
