@@ -96,7 +96,7 @@ std::vector<Page> Pages() {
   for (int s = 0; s < 10; ++s) shoes.riders.push_back(With({{kShoes, s}, {kPants, 0}}));
   pages.push_back(shoes);
 
-  Page decks{"decks 0-9, from below", {}, 0.6f, 0.6f, 4.6f, true};
+  Page decks{"decks 0-9, from below", {}, 0.6f, 0.6f, 2.7f, true};
   for (int d = 0; d < 10; ++d) decks.riders.push_back(With({{kDeck, d}}));
   pages.push_back(decks);
 
@@ -147,12 +147,13 @@ void AddRider(kt::Scene& scene, const Code& code, const glm::vec3& at, bool deck
   edit.SetSkater();
   DressRider(edit, JoinInts(code, ','));
   if (deckOnly) {
-    // On its edge, the graphic facing the camera.
+    // Standing on its tail, the graphic facing the camera.
     for (const char* part : {"body", "Shoes"})
       if (kt::GameObject* o = edit.goPerson->FindChild(part)) o->SetActive(false);
     for (const char* child : {"attachAvaterMan", "attachAvaterWomen", "ShoesThin"})
       if (kt::GameObject* o = rider.FindChild(child)) o->SetActive(false);
-    rider.transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
+    rider.transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)) *
+                                  glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
     return;
   }
   if (!clip.empty()) {
@@ -165,24 +166,21 @@ void AddRider(kt::Scene& scene, const Code& code, const glm::vec3& at, bool deck
 }
 
 void BuildWearGallery(kt::Scene& scene) {
-  AddGalleryFloor(scene, "Ground", 200.0f);
+  AddGalleryFloor(scene, "Ground", kPageGap * 14.0f);
   const std::vector<Page> pages = Pages();
   const std::string& clip = CommandLine::Current().clip;
   for (size_t p = 0; p < pages.size(); ++p) {
     const Page& page = pages[p];
-    const float spacing = page.riders.size() > 12 ? 0.62f : page.decks ? 1.0f : 0.9f;
+    const float spacing = page.riders.size() > 12 ? 0.62f : page.decks ? 0.45f : 0.9f;
     const float half = 0.5f * spacing * static_cast<float>(page.riders.size() - 1);
     for (size_t i = 0; i < page.riders.size(); ++i) {
-      const glm::vec3 at(0.0f, page.decks ? 0.55f : 0.0f, kPageGap * static_cast<float>(p) + half - spacing * i);
+      const glm::vec3 at(0.0f, page.decks ? 0.6f : 0.0f, kPageGap * static_cast<float>(p) + half - spacing * i);
       AddRider(scene, page.riders[i], at, page.decks, clip);
     }
   }
   kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "Labels");
   kt::Text& title = kt::ui::CreateText(canvas, "Title", "", 40.0f);
-  auto& rect = kt::ui::RectOf(*title.gameObject().parent());
-  rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
-  rect.sizeDelta = {1600.0f, 60.0f};
-  rect.anchoredPosition = {0.0f, -50.0f};
+  title.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -30.0f}, {1700.0f, 60.0f});
   auto& turner = scene.CreateObject("Pages").AddComponent<WearPages>();
   turner.pages = pages;
   turner.title = &title;

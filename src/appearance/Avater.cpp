@@ -66,29 +66,29 @@ kt::SkinnedPart* Avater::replaceModel(const std::string& name, const char* child
   return piece ? piece->GetComponent<kt::SkinnedPart>() : nullptr;
 }
 
-bool Avater::replaceModelHeads(const std::string& name) {
+bool Avater::replacePart(const std::string& name, const char* child, std::string& shown,
+                         kt::SkinnedPart* SKINS::*slot, void (SKINS::*set)(kt::SkinnedPart*)) {
   SKINS* s = skins();
-  if (!s || name == strCurrentModelHeads) return false;
-  s->SetHeads(replaceModel(name, "hair", s->Heads));
-  strCurrentModelHeads = name;
+  if (!s || name == shown) return false;
+  (s->*set)(replaceModel(name, child, s->*slot));
+  shown = name;
+  return true;
+}
+
+bool Avater::replaceModelHeads(const std::string& name) {
+  if (!replacePart(name, "hair", strCurrentModelHeads, &SKINS::Heads, &SKINS::SetHeads)) return false;
   ChangeColorHeads(GetMainColorHeads());
   return true;
 }
 
 bool Avater::replaceModelTops(const std::string& name) {
-  SKINS* s = skins();
-  if (!s || name == strCurrentModelTops) return false;
-  s->SetTops(replaceModel(name, "tops", s->Tops));
-  strCurrentModelTops = name;
+  if (!replacePart(name, "tops", strCurrentModelTops, &SKINS::Tops, &SKINS::SetTops)) return false;
   applyTopTextures();
   return true;
 }
 
 bool Avater::replaceModelPants(const std::string& name) {
-  SKINS* s = skins();
-  if (!s || name == strCurrentModelPants) return false;
-  s->SetPants(replaceModel(name, "pants", s->Pants));
-  strCurrentModelPants = name;
+  if (!replacePart(name, "pants", strCurrentModelPants, &SKINS::Pants, &SKINS::SetPants)) return false;
   ChangeColorPants(pantsColor);
   return true;
 }

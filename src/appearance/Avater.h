@@ -86,6 +86,8 @@ class Avater : public kt::Behaviour<Avater> {
   SKINS* skins() const;
   // Swaps a part model for `name` (nothing when it is shown already); true when it swapped.
   kt::SkinnedPart* replaceModel(const std::string& name, const char* child, kt::SkinnedPart* old);
+  bool replacePart(const std::string& name, const char* child, std::string& shown, kt::SkinnedPart* SKINS::*slot,
+                   void (SKINS::*set)(kt::SkinnedPart*));
   bool replaceModelHeads(const std::string& name);
   bool replaceModelTops(const std::string& name);
   bool replaceModelPants(const std::string& name);
