@@ -42,6 +42,7 @@ struct Page {
   std::vector<Code> riders;
   float eyeHeight = 1.3f, lookHeight = 0.95f, distance = 4.4f;
   bool decks = false;  // the boards on their own, underside to the camera
+  float spacing = 0.9f;
 };
 
 std::vector<Page> Pages() {
@@ -50,17 +51,17 @@ std::vector<Page> Pages() {
   for (int b = 0; b < 5; ++b) bodies.riders.push_back(With({{kBody, b}, {kSkin, b <= 1 ? 2 : 0}}));
   pages.push_back(bodies);
 
-  Page hair{"hair 0-5: man, woman", {}, 1.65f, 1.4f, 3.9f};
+  Page hair{"hair 0-5: man, woman", {}, 1.62f, 1.5f, 2.9f, false, 0.68f};
   for (int sex = 0; sex < 2; ++sex)
     for (int h = 0; h < 6; ++h) hair.riders.push_back(With({{kBody, sex}, {kHead, h}, {kHair, (h + sex * 5) % 10}}));
   pages.push_back(hair);
 
-  Page caps{"caps 6 and 7, variants 0-4", {}, 1.65f, 1.4f, 3.9f};
+  Page caps{"caps 6 and 7, variants 0-4", {}, 1.62f, 1.5f, 2.9f, false, 0.68f};
   for (int item : {6, 7})
     for (int v = 0; v < 5; ++v) caps.riders.push_back(With({{kHead, item}, {kCapT, v}, {kBousi, (item * 5 + v) % 10}}));
   pages.push_back(caps);
 
-  Page knit{"knit cap 8 (0-2), hat 9: man, woman", {}, 1.65f, 1.4f, 3.9f};
+  Page knit{"knit cap 8 (0-2), hat 9: man, woman", {}, 1.62f, 1.5f, 2.9f, false, 0.68f};
   for (int sex = 0; sex < 2; ++sex) {
     for (int v = 0; v < 3; ++v) knit.riders.push_back(With({{kBody, sex}, {kHead, 8}, {kKnitT, v}, {kBousi, 4 + v + sex}}));
     knit.riders.push_back(With({{kBody, sex}, {kHead, 9}, {kBousi, 3 + sex * 6}}));
@@ -96,7 +97,7 @@ std::vector<Page> Pages() {
   for (int s = 0; s < 10; ++s) shoes.riders.push_back(With({{kShoes, s}, {kPants, 0}}));
   pages.push_back(shoes);
 
-  Page decks{"decks 0-9, from below", {}, 0.6f, 0.6f, 2.7f, true};
+  Page decks{"decks 0-9, from below", {}, 0.6f, 0.6f, 2.7f, true, 0.45f};
   for (int d = 0; d < 10; ++d) decks.riders.push_back(With({{kDeck, d}}));
   pages.push_back(decks);
 
@@ -104,7 +105,7 @@ std::vector<Page> Pages() {
   for (int s = 0; s < 10; ++s) skins.riders.push_back(With({{kBody, s % 2}, {kSkin, s}, {kTop, 0}, {kInner, 0}, {kPants, 0}}));
   pages.push_back(skins);
 
-  Page creatures{"robot, skeleton, bear: colours 0-4", {}, 1.4f, 1.0f, 5.2f};
+  Page creatures{"robot, skeleton, bear: colours 0-4", {}, 1.4f, 1.0f, 5.2f, false, 0.62f};
   for (int b = 2; b <= 4; ++b)
     for (int s = 0; s < 5; ++s) creatures.riders.push_back(With({{kBody, b}, {kSkin, s}, {kDeck, s + b}}));
   pages.push_back(creatures);
@@ -171,7 +172,7 @@ void BuildWearGallery(kt::Scene& scene) {
   const std::string& clip = CommandLine::Current().clip;
   for (size_t p = 0; p < pages.size(); ++p) {
     const Page& page = pages[p];
-    const float spacing = page.riders.size() > 12 ? 0.62f : page.decks ? 0.45f : 0.9f;
+    const float spacing = page.spacing;
     const float half = 0.5f * spacing * static_cast<float>(page.riders.size() - 1);
     for (size_t i = 0; i < page.riders.size(); ++i) {
       const glm::vec3 at(0.0f, page.decks ? 0.6f : 0.0f, kPageGap * static_cast<float>(p) + half - spacing * i);
