@@ -51,7 +51,7 @@ std::vector<Page> Pages() {
   for (int b = 0; b < 5; ++b) bodies.riders.push_back(With({{kBody, b}, {kSkin, b <= 1 ? 2 : 0}}));
   pages.push_back(bodies);
 
-  Page hair{"hair 0-5: man, woman", {}, 1.62f, 1.5f, 2.9f, false, 0.68f};
+  Page hair{"hair 0-5: man, woman", {}, 1.62f, 1.5f, 3.5f, false, 0.68f};
   for (int sex = 0; sex < 2; ++sex)
     for (int h = 0; h < 6; ++h) hair.riders.push_back(With({{kBody, sex}, {kHead, h}, {kHair, (h + sex * 5) % 10}}));
   pages.push_back(hair);
