@@ -64,6 +64,7 @@ std::shared_ptr<kt::Texture> ItemThumbnails::shot(kt::Scene& scene, const std::s
   // From the front and a little to the side; decks from below, nose up.
   const glm::vec3 direction = fromBelow ? glm::vec3(0.0f, 1.0f, 0.15f) : glm::vec3(0.45f, -0.15f, -1.0f);
   s.view = kt::ShotView::Framing(s.subjects, glm::normalize(direction), 30.0f, 1.08f);
+  s.background = {0.78f, 0.84f, 0.9f, 1.0f};  // a light ground, so dark items read on the dark panel
   auto picture = scene.System<kt::OffscreenShots>().Request(std::move(s), kPictureSize, kPictureSize);
   pictures_[key] = picture;
   return picture;

@@ -122,20 +122,21 @@ void AddCut(RiderMeshBuilder& b, Sex sex, const Cut& c) {
   }
   AddHood(b, c.hood);
   if (!c.open) return;
-  // The open fronts' edges, then the shirt between them.
-  b.SetColor(0.9f, 0.9f, 0.9f);
-  for (float s : {-1.0f, 1.0f}) {
+  // The open fronts' edges, then the shirt between them, each over the chest and over the belly from the
+  // hem up to where the chest takes over.
+  const float bellyBottom = hips.y - hem + 0.01f, bellyTop = chest.y - 0.06f;
+  const float chestBottom = chest.y - 0.09f, chestTop = neck.y - 0.01f;
+  auto front = [&](float width, float out, float depth, float x) {
     b.SetBone(kChest);
-    b.Box({s * 0.075f, chest.y + 0.06f, FrontOf(t.chestLow) + 0.01f}, {0.035f, 0.3f, 0.016f});
+    b.Box({x, 0.5f * (chestBottom + chestTop), FrontOf(t.chestLow) + out}, {width, chestTop - chestBottom, depth});
     b.SetBone(kSpine);
-    b.Box({s * 0.078f, hips.y + 0.04f - c.length * 0.5f, FrontOf(t.bellyLow) + 0.01f}, {0.035f, 0.22f + c.length, 0.016f});
-  }
+    b.Box({x, 0.5f * (bellyBottom + bellyTop), FrontOf(t.bellyLow) + out}, {width, bellyTop - bellyBottom, depth});
+  };
+  b.SetColor(0.9f, 0.9f, 0.9f);
+  for (float side : {-1.0f, 1.0f}) front(0.035f, 0.01f, 0.016f, side * 0.076f);
   b.SetColor(1, 1, 1);
   b.BeginSubmesh();
-  b.SetBone(kChest);
-  b.Box({0.0f, chest.y + 0.06f, FrontOf(t.chestLow) + 0.003f}, {0.12f, 0.3f, 0.008f});
-  b.SetBone(kSpine);
-  b.Box({0.0f, hips.y + 0.04f - c.length * 0.5f, FrontOf(t.bellyLow) + 0.003f}, {0.12f, 0.22f + c.length, 0.008f});
+  front(0.12f, 0.003f, 0.008f, 0.0f);
 }
 
 }  // namespace
