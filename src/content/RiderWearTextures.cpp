@@ -121,8 +121,8 @@ Pattern Top(const std::string& print, vec3 c) {
     if (print == "t_skl" && chest && Skull(x, y * 1.1f)) return ink;
     if (print == "t_raglan") {
       // Sleeves and the shoulders down to the armpits, cut on the diagonal.
-      const float x = std::abs(Fract(u * 2.0f) - 0.5f);  // 0 in the middle of the front or the back
-      if (x > 0.175f || (v < 0.3f && x > 0.175f - (0.3f - v) * 0.45f)) return ink * (0.96f + 0.05f * Grain(u, v, 22u, 128));
+      const float x = 0.5f * std::abs(Fract(u * 2.0f) - 0.5f);  // metres from the middle of the front or back
+      if (x > 0.165f || (v < 0.3f && x > 0.165f - (0.3f - v) * 0.4f)) return ink * (0.96f + 0.05f * Grain(u, v, 22u, 128));
     }
     if (print == "flannel") {
       const float a = Fract(u * 14.0f), b = Fract(v * 12.0f);
