@@ -53,7 +53,8 @@ const char* CommandLine::Usage() {
          "  --trace FILE         write the player's ride to FILE, one JSON line per physics step\n"
          "  --record-audio WAV   mix the game's sound into the file WAV on the game clock, instead of playing it\n"
          "  --gallery NAME       show a gallery of generated content instead of the park\n"
-         "  --clip NAME          with --gallery clips: play only this clip\n"
+         "  --clip NAME          with --gallery clips: play only this clip; with\n"
+         "                       --gallery wear: every rider plays it\n"
          "  --shadow-taps N      soft shadow quality, 1, 4 or 9 (default: 9 on a GPU, 4 in software)\n"
          "  --window WxH         the window's size in pixels (default 1280x720; headless, the UI's layout size)\n"
          "  --help               show this text\n";

@@ -4,11 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "appearance/Avater.h"
+#include "appearance/SkaterEdit.h"
+#include "appearance/UIEditSkater.h"
 #include "bots/BattleManager.h"
 #include "core/DB.h"
 #include "park/ParkEditor.h"
+#include "core/TextLists.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/BrawnManager.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterScore.h"
@@ -65,12 +70,25 @@ void RideTrace::FixedStep(float) {
   writeScreen();
   writeBattle(s);
   writeEdit();
+  writeLook(s);
   std::fputs("}\n", file_);
 }
 
 void RideTrace::writeBattle(const Skater& player) {
   if (DB::instance().gameMode != DB::BATTLE) return;
   std::fprintf(file_, ",\"battle\":%.2f", player.score ? player.score->TotalScoreBattle : 0.0f);
+}
+
+void RideTrace::writeLook(const Skater& s) {
+  if (!editorSought_) {
+    editor_ = scene_.FindObjectOfType<UIEditSkater>();
+    editorSought_ = true;
+  }
+  const auto* edit = dynamic_cast<const SkaterEdit*>(s.skedi);
+  const std::string wear = edit && edit->avater ? JoinInts(edit->avater->WearCode(), ',') : "";
+  const int check = editor_ && editor_->IsCheckShown() ? editor_->CheckTotal() : 0;
+  std::fprintf(file_, ",\"coins\":%d,\"wear\":\"%s\",\"check\":%d", kt::BrawnManager::Instance().Coins(), wear.c_str(),
+               check);
 }
 
 void RideTrace::writeScreen() {

@@ -13,6 +13,7 @@
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
 #include "app/ProgressManager.h"
+#include "appearance/RiderDressing.h"
 #include "core/TimeManager.h"
 #include "park/ParkEditor.h"
 #include "park/ParkGizmos.h"
@@ -46,6 +47,7 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   screens.rectUiJoyStickOllie = canvasJoy.FindChild("stickOllie")->GetComponent<kt::RectTransform>();
   UIEditSkater& editSkater = BuildEditSkater(scene);
   editSkater.uiController = &screens;
+  editSkater.cameraController = &camera;
   screens.uiEditSkater = &editSkater;
   BuildTrickScreens(scene, screens, camera, park);
   UIEditPark& editPark = BuildEditParkCanvas(scene, park);
@@ -78,7 +80,8 @@ void BuildSoloPark(kt::Scene& scene) {
   kt::GameObject& canvasJoy = BuildCanvasJoy(scene);
   kt::GameObject& canvasSkate = BuildCanvasSkate(scene);
 
-  const kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
+  kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
+  AddAppearance(skaterTemplate);
   UIController& screens = BuildScreens(scene, canvasSkate, canvasJoy, cameraController, parkEditor);
 
   const BattleCanvas battleCanvas = BuildCanvasBattle(scene);
