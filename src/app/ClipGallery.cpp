@@ -20,44 +20,6 @@
 
 namespace {
 
-// Plays one clip on the rider below it over and over; air tricks hop so they read as in the park.
-class ClipLooper : public kt::Behaviour<ClipLooper> {
- public:
-  std::string clip;
-  kt::Animator* animator = nullptr;
-
-  void Start() override {
-    const auto asset = kt::Resources::Load<kt::AnimationClip>(kRiderClipPath + clip);
-    if (!asset || !animator) return;
-    length_ = asset->length;
-    loop_ = asset->loop;
-    hop_ = rider::IsAirTrick(clip);
-    ground_ = transform().localPosition();
-    animator->Play(clip);
-  }
-
-  void Update() override {
-    if (length_ <= 0.0f) return;
-    elapsed_ += scene().time().deltaTime;
-    if (!loop_ && elapsed_ > length_ + kPause) {
-      elapsed_ = 0.0f;
-      animator->Play(clip);
-    }
-    if (hop_) {
-      // A ballistic hop that spans the trick, as an ollie would.
-      const float u = std::clamp(elapsed_ / length_, 0.0f, 1.0f);
-      transform().SetLocalPosition(ground_ + glm::vec3(0.0f, 3.6f * kHopHeight * u * (1.0f - u) * 1.1f, 0.0f));
-    }
-  }
-
- private:
-  static constexpr float kPause = 0.7f;
-  static constexpr float kHopHeight = 0.8f;
-  float length_ = 0.0f, elapsed_ = 0.0f;
-  bool loop_ = false, hop_ = false;
-  glm::vec3 ground_{0.0f};
-};
-
 // Keeps a clip's name above its rider on the screen.
 class ClipLabel : public kt::Behaviour<ClipLabel> {
  public:

@@ -56,7 +56,8 @@ const char* CommandLine::Usage() {
          "  --bots N             start with N bots (0-9) in the park instead of the usual draw\n"
          "  --park NAME          start in another park: \"battle\" (the battle park, no battle)\n"
          "  --gallery NAME       show a gallery of generated content instead of the park\n"
-         "  --clip NAME          with --gallery clips: play only this clip\n"
+         "  --clip NAME          with --gallery clips: play only this clip; with\n"
+         "                       --gallery wear: every rider plays it\n"
          "  --shadow-taps N      soft shadow quality, 1, 4 or 9 (default: 9 on a GPU, 4 in software)\n"
          "  --window WxH         the window's size in pixels (default 1280x720; headless, the UI's layout size)\n"
          "  --help               show this text\n";

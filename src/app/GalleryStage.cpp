@@ -1,6 +1,11 @@
 #include "app/GalleryStage.h"
 
+#include <algorithm>
 #include <memory>
+
+#include "content/RiderModel.h"
+#include "content/RiderMotions.h"
+#include "platform/anim/AnimationClip.h"
 
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -53,4 +58,28 @@ kt::Camera& AddGalleryCamera(kt::Scene& scene, const glm::vec3& position, const 
   camera.transform().SetPosition(position);
   camera.transform().LookAt(target);
   return camera;
+}
+
+void ClipLooper::Start() {
+  const auto asset = kt::Resources::Load<kt::AnimationClip>(kRiderClipPath + clip);
+  if (!asset || !animator) return;
+  length_ = asset->length;
+  loop_ = asset->loop;
+  hop_ = rider::IsAirTrick(clip);
+  ground_ = transform().localPosition();
+  animator->Play(clip);
+}
+
+void ClipLooper::Update() {
+  if (length_ <= 0.0f) return;
+  elapsed_ += scene().time().deltaTime;
+  if (!loop_ && elapsed_ > length_ + kPause) {
+    elapsed_ = 0.0f;
+    animator->Play(clip);
+  }
+  if (hop_) {
+    // A ballistic hop that spans the trick, as an ollie would.
+    const float u = std::clamp(elapsed_ / length_, 0.0f, 1.0f);
+    transform().SetLocalPosition(ground_ + glm::vec3(0.0f, 3.6f * kHopHeight * u * (1.0f - u) * 1.1f, 0.0f));
+  }
 }

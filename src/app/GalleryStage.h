@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 
@@ -23,3 +24,20 @@ kt::GameObject& AddRailGrindLine(kt::Scene& scene, const glm::vec3& middle, floa
 kt::Camera& AddGalleryCamera(kt::Scene& scene);
 // The scene's main camera at `position`, looking at `target`.
 kt::Camera& AddGalleryCamera(kt::Scene& scene, const glm::vec3& position, const glm::vec3& target);
+
+// Plays one clip on the rider below it over and over; air tricks hop so they read as in the park.
+class ClipLooper : public kt::Behaviour<ClipLooper> {
+ public:
+  std::string clip;
+  kt::Animator* animator = nullptr;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  static constexpr float kPause = 0.7f;
+  static constexpr float kHopHeight = 0.8f;
+  float length_ = 0.0f, elapsed_ = 0.0f;
+  bool loop_ = false, hop_ = false;
+  glm::vec3 ground_{0.0f};
+};

@@ -5,11 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "appearance/Avater.h"
+#include "appearance/SkaterEdit.h"
+#include "appearance/UIEditSkater.h"
 #include "bots/BattleManager.h"
 #include "core/DB.h"
+#include "core/TextLists.h"
 #include "park/ParkEditor.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/BrawnManager.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterScore.h"
@@ -77,6 +82,7 @@ void RideTrace::findScreens() {
     };
   }
   park_ = scene_.FindObjectOfType<ParkEditor>();
+  editor_ = scene_.FindObjectOfType<UIEditSkater>();
   screensSought_ = true;
 }
 
@@ -114,8 +120,19 @@ void RideTrace::write(std::FILE* file, Followed& rider, bool named) {
   if (!named) writeScreen(file);
   if (DB::instance().gameMode == DB::BATTLE)
     std::fprintf(file, ",\"battle\":%.2f", s.score ? s.score->TotalScoreBattle : 0.0f);
-  if (!named) writeEdit(file);
+  if (!named) {
+    writeEdit(file);
+    writeLook(file, s);
+  }
   std::fputs("}\n", file);
+}
+
+void RideTrace::writeLook(std::FILE* file, const Skater& s) {
+  const auto* edit = dynamic_cast<const SkaterEdit*>(s.skedi);
+  const std::string wear = edit && edit->avater ? JoinInts(edit->avater->WearCode(), ',') : "";
+  const int check = editor_ && editor_->IsCheckShown() ? editor_->CheckTotal() : 0;
+  std::fprintf(file, ",\"coins\":%d,\"wear\":\"%s\",\"check\":%d", kt::BrawnManager::Instance().Coins(), wear.c_str(),
+               check);
 }
 
 void RideTrace::writeEdit(std::FILE* file) {

@@ -13,13 +13,15 @@ class BattleManager;
 class ParkEditor;
 class Skater;
 class UIController;
+class UIEditSkater;
 struct TrickInfo;
 
 // Writes rides to files the frame loop owns (one for all scene loads), one JSON object per line per physics
 // step: time, position, velocity, heading, state, height above the surface, grind kind, current score and
 // points, and an "event" on the steps where a trick is set, a score is put, or the rider lands or falls; in
 // a battle also the rider's battle points ("battle"). The player's file has the player's ride, then the
-// screen that shows and the text of the open dialog box (null when none is open), and the battle's moments
+// screen that shows and the text of the open dialog box (null when none is open), the coins, the wear code the
+// rider shows and the skater editor's pending total ("check", 0 when nothing is pending), and the battle's moments
 // join the player's events ("entry NAME", "go", "finish", "result PLACE"). The all-riders file has a line
 // for every rider each step, with its display name ("rider") and whether it is a bot ("bot"). While the
 // park editor has a jib selected, the player's line also holds that jib ("edit"). Runs after the physics
@@ -48,6 +50,8 @@ class RideTrace : public kt::SceneSystem {
   void write(std::FILE* file, Followed& rider, bool named);
   void writeScreen(std::FILE* file);
   void writeEdit(std::FILE* file);
+  // The player's coins, the wear code the player's rider shows and the skater editor's pending total.
+  void writeLook(std::FILE* file, const Skater& s);
 
   kt::Scene& scene_;
   std::FILE* file_ = nullptr;
@@ -56,5 +60,6 @@ class RideTrace : public kt::SceneSystem {
   UIController* screens_ = nullptr;
   BattleManager* battle_ = nullptr;  // heard from once found
   ParkEditor* park_ = nullptr;
+  UIEditSkater* editor_ = nullptr;
   bool screensSought_ = false;
 };

@@ -7,4 +7,5 @@ void RegisterScenes() {
   RegisterJibGallery();
   RegisterParkGallery();
   RegisterGrindGallery();
+  RegisterWearGallery();
 }

@@ -15,3 +15,4 @@ void RegisterClipGallery();
 void RegisterJibGallery();
 void RegisterParkGallery();
 void RegisterGrindGallery();
+void RegisterWearGallery();

@@ -15,6 +15,7 @@
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
 #include "app/ProgressManager.h"
+#include "appearance/RiderDressing.h"
 #include "core/TimeManager.h"
 #include "park/ParkEditor.h"
 #include "park/ParkGizmos.h"
@@ -49,6 +50,7 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   screens.rectUiJoyStickOllie = canvasJoy.FindChild("stickOllie")->GetComponent<kt::RectTransform>();
   UIEditSkater& editSkater = BuildEditSkater(scene);
   editSkater.uiController = &screens;
+  editSkater.cameraController = &camera;
   screens.uiEditSkater = &editSkater;
   BuildTrickScreens(scene, screens, camera, park);
   UIEditPark& editPark = BuildEditParkCanvas(scene, park);
@@ -82,6 +84,7 @@ void BuildSoloPark(kt::Scene& scene) {
   kt::GameObject& canvasSkate = BuildCanvasSkate(scene);
 
   kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
+  AddAppearance(skaterTemplate);
   // Bots are riders of the same template, steered by their driver.
   skaterTemplate.AddComponent<SkaterAI>();
   AddRiderLabels(skaterTemplate);

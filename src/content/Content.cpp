@@ -5,6 +5,7 @@ void RegisterContent() {
   if (done) return;
   done = true;
   RegisterTextures();
+  RegisterWearTextures();
   RegisterJibs();
   RegisterRiders();
   RegisterClips();

@@ -13,3 +13,7 @@ void RegisterClips();
 void RegisterRidingSounds();
 void RegisterInterfaceSounds();
 void RegisterMusic();
+// The wardrobe: part models ("Prefab/chara/head_…", "tops_…", "pants_…", "shoes_thin") and their textures
+// ("Texture/heads/…", "tops/", "pants/", "shoes/", "decks/", "persons/", and the default face "Texture/ui/thm0").
+void RegisterRiderParts();
+void RegisterWearTextures();

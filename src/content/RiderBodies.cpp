@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/RiderBuild.h"
 #include "content/RiderLooks.h"
 #include "content/RiderModel.h"
 #include "content/RiderSkeleton.h"
@@ -17,41 +18,10 @@
 namespace {
 
 using kt::GameObject;
-using kt::Material;
-using MaterialList = std::vector<std::shared_ptr<Material>>;
-
-const std::shared_ptr<const std::vector<glm::mat4>>& InverseBind() {
-  static const auto inverse =
-      std::make_shared<const std::vector<glm::mat4>>(rider::Skeleton()->InverseBindMatrices());
-  return inverse;
-}
-
-std::shared_ptr<kt::Mesh> BuildMesh(const std::function<void(RiderMeshBuilder&)>& build) {
-  auto mesh = std::make_shared<kt::Mesh>();
-  RiderMeshBuilder builder(*mesh);
-  build(builder);
-  builder.Finish();
-  return mesh;
-}
-
-std::shared_ptr<Material> Cloth(const std::string& name, const glm::vec4& color, float specular = 0.04f) {
-  auto m = Material::Make(name, color);
-  m->specular = specular;
-  return m;
-}
-
-// A child holding one skinned piece, moved by `body` (if given).
-GameObject& AddPart(GameObject& parent, const std::string& name, std::shared_ptr<kt::Mesh> mesh,
-                    MaterialList materials, kt::Animator* body) {
-  GameObject& part = parent.AddChild(name);
-  auto& renderer = part.AddComponent<kt::MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  renderer.materials = std::move(materials);
-  auto& skinned = part.AddComponent<kt::SkinnedPart>();
-  skinned.inverseBind = InverseBind();
-  skinned.Bind(body);
-  return part;
-}
+using rider::AddPart;
+using rider::BuildMesh;
+using rider::Cloth;
+using rider::MaterialList;
 
 void AddLocator(GameObject& root, const std::string& name, const glm::vec3& position, const glm::vec3& lookAt) {
   GameObject& locator = root.AddChild(name);
@@ -62,7 +32,8 @@ void AddLocator(GameObject& root, const std::string& name, const glm::vec3& posi
 struct Look {
   std::function<void(RiderMeshBuilder&)> body;
   MaterialList bodyMaterials;
-  std::function<void(RiderMeshBuilder&)> shoes = rider::AddShoes;
+  std::function<void(RiderMeshBuilder&)> shoes = [](RiderMeshBuilder& b) { rider::AddShoes(b); };
+  bool paintedShoes = false;  // the shoes take the wardrobe's textures
   MaterialList shoeMaterials = {Cloth("shoes", glm::vec4(1.0f))};
 };
 
@@ -73,8 +44,14 @@ std::shared_ptr<GameObject> MakeBodyModel(const std::string& name, const Look& l
   animator.clipPath = kRiderClipPath;
   animator.defaultClip = "IdleHigh";
   AddPart(*root, "body", BuildMesh(look.body), look.bodyMaterials, &animator);
-  AddPart(*root, "Shoes", BuildMesh(look.shoes), look.shoeMaterials, &animator);
-  static const auto board = BuildMesh(rider::AddSkateboard);
+  auto shoes = BuildMesh(look.shoes);
+  if (look.paintedShoes) rider::MapShoeUvs(*shoes);
+  AddPart(*root, "Shoes", shoes, look.shoeMaterials, &animator);
+  static const auto board = [] {
+    auto mesh = BuildMesh(rider::AddSkateboard);
+    rider::MapDeckUvs(*mesh);
+    return mesh;
+  }();
   AddPart(*root, "skateboard", board,
           {Cloth("deck", rider::colors::kDeck, 0.12f), Cloth("deck_grip", glm::vec4(1.0f), 0.01f),
            Cloth("deck_hardware", glm::vec4(1.0f), 0.35f)}, &animator);
@@ -105,6 +82,8 @@ std::shared_ptr<GameObject> MakePerson(const std::string& name, rider::Sex sex, 
   Look look;
   look.body = [=](RiderMeshBuilder& b) { rider::AddPersonBody(b, sex, shown); };
   look.bodyMaterials = PersonMaterials(name);
+  look.shoes = [](RiderMeshBuilder& b) { rider::AddShoes(b, true); };
+  look.paintedShoes = true;
   return MakeBodyModel(name, look);
 }
 
@@ -161,33 +140,6 @@ std::shared_ptr<GameObject> MakeBody(const std::string& which) {
   return nullptr;
 }
 
-// A part model: a root named after the part with one skinned child.
-std::shared_ptr<GameObject> MakePartModel(const std::string& name, const std::string& child,
-                                          const std::function<void(RiderMeshBuilder&)>& build,
-                                          const glm::vec4& color) {
-  auto root = std::make_shared<GameObject>(name);
-  AddPart(*root, child, BuildMesh(build), {Cloth(name, color)}, nullptr);
-  return root;
-}
-
-std::shared_ptr<GameObject> MakePart(const std::string& name) {
-  using rider::Sex;
-  // The default look: hair style 2, the plain shirt model, the long pants model.
-  if (name == "head_m2" || name == "head_w2") {
-    const Sex sex = name == "head_m2" ? Sex::Man : Sex::Woman;
-    return MakePartModel(name, "hair", [=](RiderMeshBuilder& b) { rider::AddHair(b, sex); }, rider::colors::kHair);
-  }
-  if (name == "tops_m1_tp0" || name == "tops_w1_tp0") {
-    const Sex sex = name == "tops_m1_tp0" ? Sex::Man : Sex::Woman;
-    return MakePartModel(name, "tops", [=](RiderMeshBuilder& b) { rider::AddShirt(b, sex); }, rider::colors::kShirt);
-  }
-  if (name == "pants_m2" || name == "pants_w2") {
-    const Sex sex = name == "pants_m2" ? Sex::Man : Sex::Woman;
-    return MakePartModel(name, "pants", [=](RiderMeshBuilder& b) { rider::AddPants(b, sex); }, rider::colors::kPants);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void BindRiderPart(kt::GameObject& part, kt::Animator& body) {
@@ -201,8 +153,5 @@ void RegisterRiders() {
   kt::Resources::RegisterPrefix<GameObject>(prefix + "person_", [n = prefix.size() + 7](const std::string& path) {
     return MakeBody(path.substr(n));
   });
-  for (const char* part : {"head_m2", "head_w2", "tops_m1_tp0", "tops_w1_tp0", "pants_m2", "pants_w2"})
-    kt::Resources::Register<GameObject>(prefix + part, [](const std::string& path) {
-      return MakePart(path.substr(std::string("Prefab/chara/").size()));
-    });
+  RegisterRiderParts();
 }

@@ -8,16 +8,7 @@
 namespace rider {
 namespace {
 
-// Bind-pose position of a bone's joint.
-glm::vec3 J(Bone bone) {
-  static const std::array<glm::vec3, kBoneCount> joints = [] {
-    std::array<glm::vec3, kBoneCount> out{};
-    const auto bind = Skeleton()->BindMatrices();
-    for (int i = 0; i < kBoneCount; ++i) out[i] = glm::vec3(bind[i][3]);
-    return out;
-  }();
-  return joints[bone];
-}
+glm::vec3 J(Bone bone) { return JointAt(bone); }
 
 constexpr Bone kUpperArmOf[2] = {kUpperArmL, kUpperArmR};
 constexpr Bone kForearmOf[2] = {kForearmL, kForearmR};
@@ -154,7 +145,8 @@ void AddHair(RiderMeshBuilder& b, Sex sex, const glm::vec4& tint) {
   }
 }
 
-void AddShoes(RiderMeshBuilder& b) {
+void AddShoes(RiderMeshBuilder& b, bool painted) {
+  auto shade = [&](float r, float g, float bl) { painted ? b.SetColor(1, 1, 1) : b.SetColor(r, g, bl); };
   for (int side = 0; side < 2; ++side) {
     b.SetBone(kFootOf[side]);
     const glm::vec3 ankle = J(kFootOf[side]);
@@ -162,9 +154,9 @@ void AddShoes(RiderMeshBuilder& b) {
     b.SetColor(1, 1, 1);
     b.Box({ankle.x, sole + 0.05f, ankle.z + 0.035f}, {0.112f, 0.07f, 0.245f});
     b.Blob({ankle.x, sole + 0.08f, ankle.z - 0.01f}, {0.06f, 0.05f, 0.065f}, 3, 6);  // collar
-    b.SetColor(0.55f, 0.55f, 0.58f);
+    shade(0.55f, 0.55f, 0.58f);
     b.Box({ankle.x, sole + 0.011f, ankle.z + 0.035f}, {0.122f, 0.022f, 0.262f});
-    b.SetColor(0.85f, 0.2f, 0.18f);  // side stripe
+    shade(0.85f, 0.2f, 0.18f);  // side stripe
     b.Box({ankle.x, sole + 0.05f, ankle.z + 0.03f}, {0.116f, 0.018f, 0.14f});
   }
   b.SetColor(1, 1, 1);

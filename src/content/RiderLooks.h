@@ -32,7 +32,8 @@ void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides = 8,
 void AddShirt(RiderMeshBuilder& b, Sex sex, int sides = 8, const glm::vec4& tint = glm::vec4(1));
 void AddPants(RiderMeshBuilder& b, Sex sex, int sides = 8, const glm::vec4& tint = glm::vec4(1));
 void AddHair(RiderMeshBuilder& b, Sex sex, const glm::vec4& tint = glm::vec4(1));
-void AddShoes(RiderMeshBuilder& b);
+// Shoes with their sole and stripe in the vertices, or all white for a texture to paint (`painted`).
+void AddShoes(RiderMeshBuilder& b, bool painted = false);
 // The skateboard on the board bone: deck (submesh 0), grip tape (1), trucks and wheels (2).
 void AddSkateboard(RiderMeshBuilder& b);
 

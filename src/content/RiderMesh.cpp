@@ -59,6 +59,30 @@ void RiderMeshBuilder::Blob(const glm::vec3& center, const glm::vec3& radii, int
   Tag();
 }
 
+void RiderMeshBuilder::Dome(const glm::vec3& center, const glm::vec3& radii, int rings, int segments,
+                            const glm::quat& rotation, bool lined) {
+  auto point = [&](int ring, int segment) {
+    const float phi = glm::half_pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
+    const float theta = glm::two_pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
+    const glm::vec3 unit(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+    return center + rotation * (unit * radii);
+  };
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      const glm::vec3 a = point(r, s), b = point(r, s + 1), c = point(r + 1, s + 1), d = point(r + 1, s);
+      if (r == 0)
+        builder_.AddTriangle(a, c, d);
+      else
+        builder_.AddQuad(a, b, c, d);
+      if (!lined) continue;
+      if (r == 0)
+        builder_.AddTriangle(a, d, c);
+      else
+        builder_.AddQuad(a, d, c, b);
+    }
+  Tag();
+}
+
 void RiderMeshBuilder::CylinderX(const glm::vec3& center, float radius, float width, int segments) {
   builder_.SetPose(center, glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1)));
   builder_.AddCylinder(glm::vec3(0.0f), radius, width, segments, false);

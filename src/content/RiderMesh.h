@@ -27,6 +27,10 @@ class RiderMeshBuilder {
   // A faceted ellipsoid.
   void Blob(const glm::vec3& center, const glm::vec3& radii, int rings = 5, int segments = 8,
             const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+  // The upper half of a faceted ellipsoid (about its local +y), open at its rim: caps, hoods, scalps.
+  // `lined` also gives it an inside, for a hood seen from the front.
+  void Dome(const glm::vec3& center, const glm::vec3& radii, int rings = 4, int segments = 10,
+            const glm::quat& rotation = glm::quat(1, 0, 0, 0), bool lined = false);
   // A cylinder along x (wheels, axles).
   void CylinderX(const glm::vec3& center, float radius, float width, int segments);
 

@@ -1,5 +1,7 @@
 #include "content/RiderSkeleton.h"
 
+#include <array>
+
 namespace rider {
 
 const std::shared_ptr<const kt::Skeleton>& Skeleton() {
@@ -25,6 +27,16 @@ const std::shared_ptr<const kt::Skeleton>& Skeleton() {
     return std::shared_ptr<const kt::Skeleton>(std::move(s));
   }();
   return skeleton;
+}
+
+glm::vec3 JointAt(Bone bone) {
+  static const std::array<glm::vec3, kBoneCount> joints = [] {
+    std::array<glm::vec3, kBoneCount> out{};
+    const auto bind = Skeleton()->BindMatrices();
+    for (int i = 0; i < kBoneCount; ++i) out[i] = glm::vec3(bind[i][3]);
+    return out;
+  }();
+  return joints[bone];
 }
 
 }  // namespace rider

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <memory>
 
 #include "platform/anim/Skeleton.h"
@@ -42,5 +43,7 @@ inline constexpr float kDeckHalfLength = 0.40f;
 inline constexpr float kDeckHalfWidth = 0.115f;
 
 const std::shared_ptr<const kt::Skeleton>& Skeleton();
+// Where a bone's joint sits in the bind pose.
+glm::vec3 JointAt(Bone bone);
 
 }  // namespace rider

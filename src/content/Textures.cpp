@@ -6,26 +6,11 @@
 
 #include "content/Content.h"
 #include "content/Noise.h"
+#include "content/Paint.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 
 namespace {
-
-using Pattern = std::function<glm::vec3(float u, float v)>;  // colour at texture coordinates in [0, 1)
-
-std::shared_ptr<kt::Texture> Paint(const Pattern& pattern, int size = 256) {
-  auto texture = std::make_shared<kt::Texture>(size, size);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const glm::vec3 c = glm::clamp(pattern((x + 0.5f) / size, (y + 0.5f) / size), 0.0f, 1.0f) * 255.0f;
-      uint8_t* p = texture->pixel(x, y);
-      p[0] = static_cast<uint8_t>(c.r);
-      p[1] = static_cast<uint8_t>(c.g);
-      p[2] = static_cast<uint8_t>(c.b);
-      p[3] = 255;
-    }
-  return texture;
-}
 
 // Soft variation in [-0.5, 0.5] that tiles over the texture, `cells` lattice cells across.
 float Mottle(float u, float v, int cells, uint32_t seed) { return TilingFractal(u * cells, v * cells, cells, 3, seed) - 0.5f; }

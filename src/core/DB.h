@@ -18,6 +18,7 @@
 class Skater;
 namespace kt {
 class GameObject;
+struct Texture;
 }
 
 // The player's profile and the shared state of the park scene. One object for the whole run of the game:
@@ -71,6 +72,7 @@ class DB {
   std::string StrWear;
   std::string StrUnlockWear;
   std::string StrUnlockJib;  // jib type id and unlock count pairs
+  std::shared_ptr<kt::Texture> defFace;  // GetDefaultFace's picture, once made
 
   // --- Other parks and visitors ------------------------------------------------------------------------------
   std::vector<std::vector<std::string>> ListParkInfoNew;
@@ -207,6 +209,8 @@ class DB {
   void SetClothUnlocks();
   static std::unordered_map<std::string, int32_t> GetHashByStrWear(const std::string& strW);
   static bool IsWearDefault(const std::string& nw);
+  // The face picture of riders in the starting look ("Texture/ui/thm0"), made once.
+  std::shared_ptr<kt::Texture> GetDefaultFace();
   // Buys cloth item `te` of category `ty`: false when already owned.
   bool GetItem(int32_t ty, int32_t te);
   void GetItemSave(const Action& actSuccess = {}, const Action& actFailed = {}) const;

@@ -4,6 +4,8 @@
 #include "core/ProfileKeys.h"
 #include "core/TextLists.h"
 #include "core/WearText.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Log.h"
 #include "platform/shell/BrawnManager.h"
 #include "platform/store/PreferenceStore.h"
@@ -44,6 +46,11 @@ std::unordered_map<std::string, int32_t> DB::GetHashByStrWear(const std::string&
 }
 
 bool DB::IsWearDefault(const std::string& nw) { return nw == profile_defaults::kStrWear; }
+
+std::shared_ptr<kt::Texture> DB::GetDefaultFace() {
+  if (!defFace) defFace = kt::Resources::Load<kt::Texture>("Texture/ui/thm0");
+  return defFace;
+}
 
 bool DB::GetItem(int32_t ty, int32_t te) {
   if (ty < 0 || ty >= kClothCategories || te < 0 || te >= kClothItems) {

@@ -29,6 +29,21 @@ class SharedMeshShape : public btScaledBvhTriangleMeshShape {
   std::shared_ptr<const TriangleMesh> mesh_;
 };
 
+// The shared mesh itself, for objects at scale 1. Bullet sweeps a sphere along a plain mesh's tree, but over a
+// scaled view it tests every triangle in the sweep's box: a bot's long probes across a park cost ten times
+// as much.
+class SharedTreeShape : public btBvhTriangleMeshShape {
+ public:
+  explicit SharedTreeShape(std::shared_ptr<const TriangleMesh> mesh)
+      : btBvhTriangleMeshShape(const_cast<btTriangleIndexVertexArray*>(&mesh->arrays), true, false),
+        mesh_(std::move(mesh)) {
+    setOptimizedBvh(mesh_->tree->getOptimizedBvh());
+  }
+
+ private:
+  std::shared_ptr<const TriangleMesh> mesh_;
+};
+
 }  // namespace
 }  // namespace kt::physics
 
@@ -72,6 +87,7 @@ std::size_t MeshCollider::triangleCount() const { return mesh_ ? mesh_->indices.
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const glm::vec3& lossyScale) const {
   if (!mesh_) return nullptr;
   // Keep the sign (a mirror), but never scale to nothing.
+  if (lossyScale == glm::vec3(1.0f)) return std::make_unique<physics::SharedTreeShape>(mesh_);
   auto safe = [](float s) { return s < 0.0f ? -physics::Extent(s) : physics::Extent(s); };
   return std::make_unique<physics::SharedMeshShape>(
       mesh_, btVector3(safe(lossyScale.x), safe(lossyScale.y), safe(lossyScale.z)));
