@@ -67,7 +67,8 @@ Parts StairPlaza() {
           P(75, -4.5f, 0, 4.5f), P(75, 4.5f, 0, 4.5f), P(5, 0, 0, 8, 180, {1.5f, 1.6f, 1}), P(70, 0, 0, -7, 0, {1, 1, 0.5f})};
 }
 
-// Tall quarter pipes round a square floor, a pyramid and rails in the middle.
+// Tall quarter pipes round a square floor, a pyramid and rails in the middle; the corners between the pipes
+// are open, so that riders come in from every side.
 Parts JamBox() {
   const glm::vec3 wide(2.0f, 1.0f, 1.0f);
   return {P(9, 0, 0, 8.5f, 0, wide), P(9, 0, 0, -8.5f, 180, wide), P(9, 8.5f, 0, 0, 90, wide),
