@@ -52,6 +52,9 @@ const char* CommandLine::Usage() {
          "  --script FILE        play timed inputs from FILE (\"TIME COMMAND ARGS\" per line)\n"
          "  --trace FILE         write the player's ride to FILE, one JSON line per physics step\n"
          "  --record-audio WAV   mix the game's sound into the file WAV on the game clock, instead of playing it\n"
+         "  --trace-all FILE     the same for every rider, with its name and whether it is a bot\n"
+         "  --bots N             start with N bots (0-9) in the park instead of the usual draw\n"
+         "  --park NAME          start in another park: \"battle\" (the battle park, no battle)\n"
          "  --gallery NAME       show a gallery of generated content instead of the park\n"
          "  --clip NAME          with --gallery clips: play only this clip; with\n"
          "                       --gallery wear: every rider plays it\n"
@@ -91,6 +94,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(options.trace)) return std::nullopt;
     } else if (a == "--record-audio") {
       if (!value(options.recordAudio)) return std::nullopt;
+    } else if (a == "--trace-all") {
+      if (!value(options.traceAll)) return std::nullopt;
+    } else if (a == "--park") {
+      if (!value(text)) return std::nullopt;
+      if (text != "battle") {
+        error = "--park knows only \"battle\", not \"" + text + "\"";
+        return std::nullopt;
+      }
+      options.parkId = 2;
+    } else if (a == "--bots") {
+      uint64_t bots = 0;
+      if (!value(text)) return std::nullopt;
+      if (!ParseSeed(text, bots) || bots > 9) {
+        error = "--bots needs a whole number from 0 to 9, not \"" + text + "\"";
+        return std::nullopt;
+      }
+      options.bots = static_cast<int>(bots);
     } else if (a == "--gallery") {
       if (!value(options.gallery)) return std::nullopt;
     } else if (a == "--clip") {

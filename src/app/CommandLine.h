@@ -16,6 +16,9 @@ struct CommandLine {
   std::string script;              // timed inputs to play (see PlayScript.h)
   std::string trace;               // write the player's ride, one JSON line per physics step
   std::string recordAudio;         // mix the game's sound on the game clock into this WAV file
+  std::string traceAll;            // the same for every rider, each line naming its rider
+  std::optional<int> bots;         // this many bots (0-9) in the park instead of the draw
+  int parkId = 0;                  // the park to start in: 0 the player's own, 2 the battle park
   std::string gallery;             // show a gallery scene ("gallery/NAME") instead of the park
   std::string clip;                // the one clip the clip gallery plays
   int shadowTaps = 0;              // depth comparisons per shadowed pixel (1, 4 or 9); 0: by renderer

@@ -37,6 +37,7 @@ struct Game::Impl {
   std::unique_ptr<kt::Scene> scene;
   std::unique_ptr<ScriptPlayer> script;
   std::FILE* trace = nullptr;
+  std::FILE* traceAll = nullptr;
 
   void LoadScene(const std::string& name) {
     scene.reset();  // the old scene's objects go before the new one's are made
@@ -49,6 +50,7 @@ struct Game::Impl {
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes.
     if (trace) scene->System<RideTrace>().WriteTo(trace);
+    if (traceAll) scene->System<RideTrace>().WriteAllTo(traceAll);
   }
   glm::ivec2 ScreenSize() const {
     // Without a window the UI is laid out for a window of the asked size.
@@ -66,6 +68,7 @@ Game::~Game() {
   impl_->scene.reset();
   impl_->audio.reset();
   if (impl_->trace) std::fclose(impl_->trace);
+  if (impl_->traceAll) std::fclose(impl_->traceAll);
   impl_->uiRenderer.reset();
   impl_->renderer.reset();
   impl_->window.reset();
@@ -95,6 +98,10 @@ int Game::Run() {
   }
   if (!o.trace.empty() && !(d.trace = std::fopen(o.trace.c_str(), "w"))) {
     kt::Log("kickturn: cannot write the ride trace " + o.trace);
+    return 2;
+  }
+  if (!o.traceAll.empty() && !(d.traceAll = std::fopen(o.traceAll.c_str(), "w"))) {
+    kt::Log("kickturn: cannot write the riders' trace " + o.traceAll);
     return 2;
   }
   if (!o.recordAudio.empty() && !(d.audio = kt::OpenWavRecorder(o.recordAudio))) {

@@ -2,6 +2,7 @@
 
 #include "bots/BattleManager.h"
 #include "camera/CameraController.h"
+#include "core/BotInfo.h"
 #include "core/DB.h"
 #include "park/ParkEditor.h"
 #include "platform/scene/GameObject.h"
@@ -49,6 +50,20 @@ void ProgressManager::AwakeSolo() {
   skater->SetMySkater();
   if (uiController) uiController->Init(*skater);
   if (cameraController) cameraController->Init(*skater);
+  if (startParkId == 2 && uiController) uiController->GoOtherPark(2);
+  botsAtStartUp();
+}
+
+void ProgressManager::botsAtStartUp() {
+  // They ride the park; in the battle park no battle is announced.
+  const int count = botsAtStart >= 0 ? botsAtStart : DB::instance().IsBot ? DrawBots() : 0;
+  for (int i = 0; i < count; ++i) makeBot();
+}
+
+void ProgressManager::SwitchBots(bool on) {
+  DB::instance().RemoveBots();
+  if (!on) return;
+  for (int i = DrawBots(); i > 0; --i) makeBot();
 }
 
 void ProgressManager::wirePlayer() {
@@ -65,17 +80,36 @@ void ProgressManager::showCanvases() {
 }
 
 Skater& ProgressManager::PutBot() {
+  Skater& bot = makeBot();
+  DB& db = DB::instance();
+  if (db.gameMode == DB::BATTLE && battleManager)
+    battleManager->Entry(static_cast<int32_t>(db.Skaters.size()) - 1, bot.txmName.text);
+  return bot;
+}
+
+Skater& ProgressManager::makeBot() {
   DB& db = DB::instance();
   Skater& bot = InstantiateSkater(scene(), *skaterTemplate, glm::vec3(0.0f));
   bot.uiController = uiController;
   db.Skaters.push_back(&bot);
   bot.IsAi = true;
   bot.StartSkater();
+  // Outside battles a bot has no profile; it borrows a free profile's name, so labels and traces tell the
+  // bots apart.
+  if (bot.txmName.text.empty()) {
+    if (std::shared_ptr<BotInfo> info = db.GetBot("")) {
+      bot.UserName = info->UserName;
+      bot.txmName.text = info->UserDisplayName;
+    }
+  }
+  // Bots carry their name over their heads, and in battles their rank too.
+  bot.txmName.visible = true;
+  bot.txmRank.visible = db.gameMode == DB::BATTLE;
   bot.transform().SetPosition(db.GetRandomPosition());
-  if (db.gameMode == DB::BATTLE && battleManager)
-    battleManager->Entry(static_cast<int32_t>(db.Skaters.size()) - 1, bot.txmName.text);
   return bot;
 }
+
+int ProgressManager::DrawBots() { return BotsForDraw(kt::Random::Instance().Range(1, 56)); }
 
 int ProgressManager::BotsForDraw(int draw) {
   // Upper ends of the draws that bring 0, 1, 2 … 9 bots.
@@ -88,7 +122,7 @@ int ProgressManager::BotsForDraw(int draw) {
 void ProgressManager::OnJoinedRoom() {
   kt::Log("JOINROOM - PLAYER COUNT : " + std::to_string(roomPlayerCount));
   if (roomPlayerCount == 0) {
-    const int bots = BotsForDraw(kt::Random::Instance().Range(1, 56));
+    const int bots = DrawBots();
     kt::Log("numYet: " + std::to_string(bots));
     for (int i = 0; i < bots; ++i) PutBot();
     // The chase camera holds still while the new riders settle.

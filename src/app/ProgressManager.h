@@ -31,6 +31,10 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
   Skater* skater = nullptr;                 // the player's rider once made
   int32_t roomPlayerCount = 0;
   bool DELETEDATA = false;                  // wipe every stored value at start, and set up nothing else
+  // Set by the scene from the command line: the bots at start instead of the draw (-1 draws), and the park
+  // to start in (2: the battle park, without a battle).
+  int32_t botsAtStart = -1;
+  int32_t startParkId = 0;
 
   // The start-up sequence, once, when the scene object wakes.
   void Awake() override;
@@ -48,11 +52,19 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
 
   // How many bots a fresh battle room brings for a draw of 1 … 55 (10/55 none, 9/55 one, … 1/55 nine).
   static int BotsForDraw(int draw);
+  // A draw of the random generator, mapped by BotsForDraw.
+  static int DrawBots();
+  // The settings' "Bot" switch: off takes every bot out of the park, on brings a new draw of them.
+  void SwitchBots(bool on);
 
  private:
   void gameAwake();
   void AwakeSolo();
   void showCanvases();
+  // A bot made live at a spawn point (PutBot without its battle entry).
+  Skater& makeBot();
+  // The bots of a fresh start: the command line's count, else the draw while the "Bot" setting is on.
+  void botsAtStartUp();
   // Gives the player's rider the camera, the screens and the HUD, and starts the HUD on it.
   void wirePlayer();
   // The player's rider enters the room of the park it is in: riding, the camera behind it, and in a battle

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/scene/SceneSystem.h"
 
@@ -14,40 +16,50 @@ class UIController;
 class UIEditSkater;
 struct TrickInfo;
 
-// Writes the player's ride to a file the frame loop owns (one for all scene loads), one JSON object per line per physics step: time, position, velocity, heading,
-// state, height above the surface, grind kind, current score and points, and an "event" on the steps where
-// a trick is set, a score is put, or the rider lands or falls; then the screen that shows and the text of the
-// open dialog box (null when none is open), the coins, the wear code the rider shows and the skater
-// editor's pending total ("check", 0 when nothing is pending). In a battle the line also holds the player's
-// battle points ("battle"), and the battle's moments join the events ("entry NAME", "go", "finish", "result
-// PLACE"). Runs after the physics step, so each line is the state the step left. While the park editor has
-// a jib selected, the line also holds that jib ("edit").
+// Writes rides to files the frame loop owns (one for all scene loads), one JSON object per line per physics
+// step: time, position, velocity, heading, state, height above the surface, grind kind, current score and
+// points, and an "event" on the steps where a trick is set, a score is put, or the rider lands or falls; in
+// a battle also the rider's battle points ("battle"). The player's file has the player's ride, then the
+// screen that shows and the text of the open dialog box (null when none is open), the coins, the wear code the
+// rider shows and the skater editor's pending total ("check", 0 when nothing is pending), and the battle's moments
+// join the player's events ("entry NAME", "go", "finish", "result PLACE"). The all-riders file has a line
+// for every rider each step, with its display name ("rider") and whether it is a bot ("bot"). While the
+// park editor has a jib selected, the player's line also holds that jib ("edit"). Runs after the physics
+// step, so each line is the state the step left.
 class RideTrace : public kt::SceneSystem {
  public:
   explicit RideTrace(kt::Scene& scene) : scene_(scene) {}
   ~RideTrace() override;
 
   void WriteTo(std::FILE* file) { file_ = file; }
+  void WriteAllTo(std::FILE* file) { allFile_ = file; }
   void FixedStep(float dt) override;
 
  private:
+  struct Followed {
+    Skater* skater = nullptr;
+    std::string event;  // the step's events, written with the step's line
+  };
+  // Hears the riders of the park (only the player's without an all-riders file); forgets those gone.
+  void followRiders();
   void follow(Skater& skater);
+  Followed* followed(const Skater* skater);
+  static void addEvent(Followed& rider, std::string_view event);
+  // The screens and the battle, looked for once.
+  void findScreens();
+  void write(std::FILE* file, Followed& rider, bool named);
+  void writeScreen(std::FILE* file);
+  void writeEdit(std::FILE* file);
+  // The player's coins, the wear code the player's rider shows and the skater editor's pending total.
+  void writeLook(std::FILE* file, const Skater& s);
 
   kt::Scene& scene_;
   std::FILE* file_ = nullptr;
-  Skater* followed_ = nullptr;
-  void writeScreen();
-  void addEvent(std::string_view event);
-  void writeBattle(const Skater& player);
-  void writeEdit();
-  // The player's coins, the wear code the player's rider shows and the skater editor's pending total.
-  void writeLook(const Skater& s);
-
-  std::string event_;  // the step's events, written with the step's line
-  UIController* screens_ = nullptr;  // looked for once, at the first line
-  BattleManager* battle_ = nullptr;  // heard from once found, at the first line
+  std::FILE* allFile_ = nullptr;
+  std::vector<Followed> followed_;
+  UIController* screens_ = nullptr;
+  BattleManager* battle_ = nullptr;  // heard from once found
   ParkEditor* park_ = nullptr;
-  bool screensSought_ = false;
   UIEditSkater* editor_ = nullptr;
-  bool editorSought_ = false;
+  bool screensSought_ = false;
 };

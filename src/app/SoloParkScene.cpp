@@ -10,6 +10,8 @@
 #include "appearance/UIEditSkater.h"
 #include "app/Scenes.h"
 #include "app/TrickScreens.h"
+#include "bots/RiderLabels.h"
+#include "bots/SkaterAI.h"
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
 #include "app/ProgressManager.h"
@@ -29,6 +31,7 @@
 #include "skater/SkaterTemplate.h"
 #include "skater/UISkate.h"
 #include "skater/UISkateCanvas.h"
+#include "ui/UISetting.h"
 #include "ui/ScreenCanvases.h"
 #include "ui/UIController.h"
 
@@ -82,6 +85,9 @@ void BuildSoloPark(kt::Scene& scene) {
 
   kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
   AddAppearance(skaterTemplate);
+  // Bots are riders of the same template, steered by their driver.
+  skaterTemplate.AddComponent<SkaterAI>();
+  AddRiderLabels(skaterTemplate);
   UIController& screens = BuildScreens(scene, canvasSkate, canvasJoy, cameraController, parkEditor);
 
   const BattleCanvas battleCanvas = BuildCanvasBattle(scene);
@@ -107,7 +113,11 @@ void BuildSoloPark(kt::Scene& scene) {
   progress.goCanvasSkate = &canvasSkate;
   progress.goCanvasJoy = &canvasJoy;
   progress.uiController = &screens;
-  progress.DELETEDATA = CommandLine::Current().deleteData;
+  const CommandLine& options = CommandLine::Current();
+  progress.DELETEDATA = options.deleteData;
+  progress.botsAtStart = options.bots.value_or(-1);
+  progress.startParkId = options.parkId;
+  if (screens.uiSetting) screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
   attach.SetActive(true);
 }
 

@@ -67,9 +67,10 @@ Parts StairPlaza() {
           P(75, -4.5f, 0, 4.5f), P(75, 4.5f, 0, 4.5f), P(5, 0, 0, 8, 180, {1.5f, 1.6f, 1}), P(70, 0, 0, -7, 0, {1, 1, 0.5f})};
 }
 
-// Tall quarter pipes round a square floor, a pyramid and rails in the middle.
+// Tall quarter pipes round a square floor, a pyramid and rails in the middle; the corners between the pipes
+// are open, so that riders come in from every side.
 Parts JamBox() {
-  const glm::vec3 wide(3.0f, 1.0f, 1.0f);
+  const glm::vec3 wide(2.0f, 1.0f, 1.0f);
   return {P(9, 0, 0, 8.5f, 0, wide), P(9, 0, 0, -8.5f, 180, wide), P(9, 8.5f, 0, 0, 90, wide),
           P(9, -8.5f, 0, 0, 270, wide), P(79, 0, 0, 0), P(26, -3.5f, 0, 0), P(26, 3.5f, 0, 0)};
 }
@@ -91,11 +92,8 @@ Parts SkatePlaza() {
   for (int side = 0; side < 4; ++side) {
     const float yaw = 90.0f * side;
     const glm::vec3 out(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw)));
-    const glm::vec3 across(out.z, 0, -out.x);
-    for (int i = -1; i <= 1; ++i) {
-      const glm::vec3 p = out * -8.0f + across * (4.0f * i);
-      parts.push_back(P(5, p.x, 0, p.z, yaw));
-    }
+    const glm::vec3 p = out * -8.0f;
+    parts.push_back(P(5, p.x, 0, p.z, yaw, {3, 1, 1}));
   }
   for (int corner = 0; corner < 4; ++corner) {
     const float sx = corner & 1 ? 1.0f : -1.0f, sz = corner & 2 ? 1.0f : -1.0f;

@@ -73,8 +73,11 @@ void UISetting::setSound(bool on) {
 }
 
 void UISetting::setBot(bool on) {
-  DB::instance().IsBot = on;
+  DB& db = DB::instance();
+  const bool changed = db.IsBot != on;
+  db.IsBot = on;
   placeKnob(rectBot, on ? kKnobLeft : kKnobRight);
+  if (changed && ActSwitchBots) ActSwitchBots(on);
 }
 
 void UISetting::resetPolicyText() {

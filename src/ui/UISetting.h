@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
 
@@ -40,6 +42,8 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   kt::Button* btnPolicyDetail = nullptr;
   // Where the policy detail button sends the player's browser.
   const char* policyAddress = "https://policies.google.com/privacy";
+  // Told when the player switches bots off or on (the scene takes them out of the park or brings a draw).
+  std::function<void(bool on)> ActSwitchBots;
 
   // Fills the panel and binds its switches; runs when the panel is first shown.
   void SetInfo();

@@ -26,6 +26,11 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o->windowWidth, 2560);
   EXPECT_EQ(o->windowHeight, 1080);
   EXPECT_EQ(o->recordAudio, "ride.wav");
+  auto bots = Parse({"--bots", "9", "--park", "battle", "--trace-all", "riders.jsonl"});
+  ASSERT_TRUE(bots);
+  EXPECT_EQ(bots->bots, 9);
+  EXPECT_EQ(bots->parkId, 2);
+  EXPECT_EQ(bots->traceAll, "riders.jsonl");
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
@@ -33,6 +38,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FALSE(defaults->quitAfter);
   EXPECT_EQ(defaults->windowWidth, 1280);
   EXPECT_EQ(defaults->windowHeight, 720);
+  EXPECT_FALSE(defaults->bots);
+  EXPECT_EQ(defaults->parkId, 0);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
@@ -55,6 +62,10 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--window", "1280"}, "--window needs a size"},
       {{"--window", "0x720"}, "--window needs a size"},
       {{"--window", "1280x720x3"}, "--window needs a size"},
+      {{"--bots", "10"}, "--bots needs a whole number from 0 to 9"},
+      {{"--bots", "-1"}, "--bots needs a whole number from 0 to 9"},
+      {{"--park", "moon"}, "--park knows only \"battle\""},
+      {{"--trace-all"}, "--trace-all needs a value"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "content/Content.h"
 #include "core/DB.h"
@@ -20,6 +21,14 @@ class SoloParkSceneTest : public ProfileTest {
     ProfileTest::SetUp();
     RegisterContent();
     RegisterScenes();
+    // The player's rider alone: no bots come to the park.
+    CommandLine noBots;
+    noBots.bots = 0;
+    CommandLine::SetCurrent(noBots);
+  }
+  void TearDown() override {
+    CommandLine::SetCurrent({});
+    ProfileTest::TearDown();
   }
   std::unique_ptr<kt::Scene> Start() {
     auto scene = std::make_unique<kt::Scene>(kMainScene);

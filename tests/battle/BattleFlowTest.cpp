@@ -36,8 +36,16 @@ class BattleTest : public ScreensTest {
     while (db().Skaters.size() < BattleManager::kField) progress->PutBot();
     Frame();
   }
+  // The riders' battle points; the bots stop riding and scoring, so the points stay as set.
   void SetScores(const std::vector<float>& scores) {
-    for (size_t i = 0; i < scores.size(); ++i) db().Skaters[i]->score->TotalScoreBattle = scores[i];
+    for (size_t i = 0; i < scores.size(); ++i) {
+      Skater& s = *db().Skaters[i];
+      if (s.IsAi && s.skai) {
+        s.skai->ToPause(true);
+        s.score->OnBattle = false;
+      }
+      s.score->TotalScoreBattle = scores[i];
+    }
   }
   // Plays frames until the battle clock has come to `lastSec` (or stopped).
   void FramesUntil(int lastSec) {

@@ -1,0 +1,29 @@
+// A bot's looks: a profile's wear code in battles, a random look in the player's park.
+#include "bots/BotLook.h"
+#include "bots/SkaterAI.h"
+#include "core/DB.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Random.h"
+#include "skater/Skater.h"
+
+namespace {
+// The default wear and the default woman's wear stand for the low-detail man and woman.
+constexpr const char* kLowDetailMan = "0,2,1,1,2,0,0,2,2,1,0,0,4,0,0,0,0";
+constexpr const char* kLowDetailWoman = "1,4,1,1,1,0,0,2,2,1,0,0,4,0,0,0,0";
+}  // namespace
+
+void SkaterAI::SetAvatar(const std::string& wear) {
+  Skater& s = *GetComponent<Skater>();
+  // The low-detail bodies keep their own looks; any other code dresses the rider.
+  if (wear != kLowDetailMan && wear != kLowDetailWoman && s.skedi) s.skedi->SetAllTex(DB::GetHashByStrWear(wear));
+  s.MenuToSkate();
+  if (s.skst) s.skst->ToState(SkaterState::State::IDLE, true);
+}
+
+void SkaterAI::SetAvatarRandom() {
+  Skater& s = *GetComponent<Skater>();
+  // The draw is made whatever the wardrobe can show, so a seed plays the same park either way.
+  BotLook::Draw(kt::Random::Instance());
+  s.MenuToSkate();
+  if (s.skst) s.skst->ToState(SkaterState::State::IDLE, true);
+}
