@@ -3,11 +3,13 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ProgressManager.h"
 #include "app/Scenes.h"
+#include "appearance/SkaterEdit.h"
 #include "bots/SkaterAI.h"
 #include "content/Content.h"
 #include "core/DB.h"
@@ -144,3 +146,14 @@ TEST_F(BotsInTheParkTest, TheCommandLineCountReplacesTheDrawAndTheBattleParkHasT
 }
 
 }  // namespace
+
+TEST_F(BotsInTheParkTest, BotsInThePlayersParkWearDrawnLooks) {
+  kt::Random::Instance().Seed(1);
+  Start(9);
+  std::set<int32_t> persons;
+  for (const Skater* s : db().Skaters)
+    if (s->IsAi) persons.insert(s->GetComponent<SkaterEdit>()->numCurrentPerson);
+  // Nine draws from seven persons, a quarter each men and women: never all alike.
+  EXPECT_GE(persons.size(), 3u);
+  kt::Random::Instance().Seed(0);
+}
