@@ -78,6 +78,9 @@ class DB {
   std::vector<std::vector<std::string>> ListParkInfoNew;
   std::vector<std::vector<std::string>> ListParkInfoPick;
   std::string CurrentParkOwnerName;
+  // The look and the trick string of the visited park's owner, which its bots ride with.
+  std::string CurrentParkOwnerWear;
+  std::string CurrentParkOwnerTrick;
   std::vector<VisitorInfo> Visitors;
   int32_t CurrentVisitor = 0;
   int32_t VisitAddEx = 0;
@@ -149,6 +152,8 @@ class DB {
   void SetWarps(std::vector<glm::vec3> positions);
   void SetParkMove(int32_t num) {}
   void ChangeName(const std::string& name);
+  // A player id names files (the park file, shared parks, visits): letters, digits, "-" and "_" only.
+  static bool IsUserId(const std::string& id);
   std::string GetParkJsonName() const;
   std::string GetParkJsonPath() const;
   // The park file's bytes; empty (with a log line) when it cannot be read.

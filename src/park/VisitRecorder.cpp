@@ -1,0 +1,35 @@
+#include "park/VisitRecorder.h"
+
+#include <algorithm>
+
+#include "core/DB.h"
+#include "park/SharedPark.h"
+#include "platform/store/DataFolder.h"
+
+void VisitRecorder::Update() {
+  const DB& db = DB::instance();
+  const bool visiting = db.gameMode == DB::OTHERPARK && DB::IsUserId(db.CurrentParkOwnerName) &&
+                        db.CurrentParkOwnerName != db.UserID;
+  if (!visiting) {
+    visiting_ = false;
+    return;
+  }
+  if (!visiting_ || visit_.ownerId != db.CurrentParkOwnerName) {
+    begin();
+    return;
+  }
+  const int ex = std::max(db.CurrentEx - exAtStart_, 0);
+  if (ex == visit_.ex) return;
+  visit_.ex = ex;
+  visit_.Write(kt::DataFolder::Path());
+}
+
+void VisitRecorder::begin() {
+  const DB& db = DB::instance();
+  visiting_ = true;
+  exAtStart_ = db.CurrentEx;
+  visit_ = VisitFile{db.CurrentParkOwnerName, SkaterCard::Mine(), db.GetUtcTime(false), 0, false};
+  std::error_code error;
+  visit_.isOpen = std::filesystem::exists(SharedPark::FileOf(kt::DataFolder::Path(), db.UserID), error);
+  visit_.Write(kt::DataFolder::Path());
+}
