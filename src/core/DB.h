@@ -190,6 +190,8 @@ class DB {
 
   // --- Experience and rank (DBRank.cpp) ----------------------------------------------------------------------------------------
   int32_t AddEx(int32_t points, float sumscore);
+  // The EX a ride's landed runs (`points`) and their summed score bring: at most 10.
+  static int32_t ExForRide(int32_t points, float sumscore);
   // Stores `CurrentEx` (for callers that change it directly, such as the battle's prize).
   void SaveEx();
   void UpdRankHistory(int32_t newrank);

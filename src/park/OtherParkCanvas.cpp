@@ -23,6 +23,15 @@ const glm::vec2 kVisitorWindow{1240.0f, UIVisitor::kRow * UIVisitor::kRowsInView
 constexpr float kThumb = 276.0f;
 const glm::vec2 kTab{300.0f, 110.0f};
 
+// Over the menu the screens' panels hide what lies beneath.
+constexpr float kPanelAlpha = 0.96f;
+
+kt::Image& ScreenPanel(kt::GameObject& parent, const std::string& name, const glm::vec2& size) {
+  kt::Image& panel = kt::ui::CreatePanel(parent, name, size);
+  panel.color.a = kPanelAlpha;
+  return panel;
+}
+
 // A scrolled window whose content the screen lays out itself: pinned to the window's top, centred.
 kt::RectTransform& Window(kt::GameObject& parent, const std::string& name, const glm::vec2& size, float bottom) {
   kt::Image& view = kt::ui::CreateImage(parent, name, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f), size);
@@ -61,19 +70,19 @@ kt::GameObject& Thumbnail(kt::GameObject& parent) {
 }
 
 UIOtherPark& AddBrowser(kt::GameObject& canvas) {
-  kt::Image& panel = kt::ui::CreatePanel(canvas, "goOther", kBrowserSize);
+  kt::Image& panel = ScreenPanel(canvas, "goOther", kBrowserSize);
   panel.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, kBelowHeader}, kBrowserSize);
   kt::GameObject& p = panel.gameObject();
   UIOtherPark& browser = p.AddComponent<UIOtherPark>();
   browser.goOther = &p;
   const auto tab = [&](const std::string& name, const std::string& label, float x, kt::Text*& text) {
     kt::Button& b = MenuButton(p, name, label, kTab);
-    b.rectTransform().Anchor({0.5f, 1.0f}, {x, -30.0f}, kTab);
+    b.rectTransform().Anchor({0.0f, 1.0f}, {x, -30.0f}, kTab);
     text = b.gameObject().FindChild("Text")->GetComponent<kt::Text>();
     return &b;
   };
-  browser.btnTabPick = tab("btnTabPick", "PICK", -kTab.x * 0.5f - 10.0f, browser.txTabPick);
-  browser.btnTabNew = tab("btnTabNew", "NEW", kTab.x * 0.5f + 10.0f, browser.txTabNew);
+  browser.btnTabPick = tab("btnTabPick", "PICK", 40.0f, browser.txTabPick);
+  browser.btnTabNew = tab("btnTabNew", "NEW", 60.0f + kTab.x, browser.txTabNew);
   browser.txTabNew->color.a = 0.5f;
   browser.btnShare = &MenuButton(p, "btnShare", "SHARE MY PARK", {420.0f, kTab.y});
   browser.btnShare->rectTransform().Anchor({1.0f, 1.0f}, {-30.0f, -30.0f}, {420.0f, kTab.y});
@@ -114,16 +123,16 @@ kt::GameObject& VisitorRow(kt::GameObject& parent) {
     return &t;
   };
   bar.txName = text("txName", 150.0f, 460.0f, kt::TextAlign::MiddleLeft, 46.0f);
-  bar.txTime = text("txTime", 630.0f, 320.0f, kt::TextAlign::MiddleLeft, 36.0f);
+  bar.txTime = text("txTime", 620.0f, 360.0f, kt::TextAlign::MiddleLeft, 36.0f);
   bar.txTime->color = kt::theme::kTextMuted;
-  bar.txEx = text("txEx", size.x - 250.0f, 220.0f, kt::TextAlign::MiddleRight, 46.0f);
+  bar.txEx = text("txEx", size.x - 220.0f, 190.0f, kt::TextAlign::MiddleRight, 46.0f);
   bar.txEx->color = kt::theme::kAccent;
   r.SetActive(false);
   return r;
 }
 
 UIVisitor& AddVisitors(kt::GameObject& canvas) {
-  kt::Image& panel = kt::ui::CreatePanel(canvas, "goVisitor", kVisitorSize);
+  kt::Image& panel = ScreenPanel(canvas, "goVisitor", kVisitorSize);
   panel.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, 0.0f}, kVisitorSize);
   kt::GameObject& p = panel.gameObject();
   UIVisitor& visitors = p.AddComponent<UIVisitor>();
@@ -151,6 +160,7 @@ UIPopGoPark& AddPopup(kt::GameObject& canvas) {
   const glm::vec2 size{1100.0f, 760.0f};
   kt::GameObject& dimmer = ModalPanel(canvas, "goPopGoPark", size);
   kt::GameObject& p = *dimmer.FindChild("Panel");
+  p.GetComponent<kt::Image>()->color.a = kPanelAlpha;
   UIPopGoPark& pop = dimmer.AddComponent<UIPopGoPark>();
   pop.goPop = &dimmer;
   pop.txName = &kt::ui::CreateText(p, "txPopName", "", kt::theme::kTitleSize);
@@ -162,9 +172,11 @@ UIPopGoPark& AddPopup(kt::GameObject& canvas) {
   parkLabel.rectTransform().Anchor({0.0f, 0.5f}, {0.0f, 0.0f}, {300.0f, 90.0f});
   pop.rectTxPark = &parkLabel.rectTransform();
   const glm::vec2 picture{520.0f, 520.0f};
-  pop.imgPark = &kt::ui::CreateImage(p, "imgPark", glm::vec4(1.0f), picture);
+  pop.imgPark = &kt::ui::CreateImage(p, "imgPark", kt::theme::kRaised, picture);
   pop.imgPark->rectTransform().Anchor({0.0f, 0.0f}, {50.0f, 60.0f}, picture);
   const glm::vec2 button{420.0f, 130.0f};
+  pop.txParkInfo = &Note(p, "txParkInfo", {420.0f, 200.0f});
+  pop.txParkInfo->rectTransform().Anchor({1.0f, 1.0f}, {-50.0f, -200.0f}, {420.0f, 200.0f});
   pop.btnGoPark = &MenuButton(p, "btnGoPark", "GO TO PARK", button, true);
   pop.btnGoPark->rectTransform().Anchor({1.0f, 0.0f}, {-50.0f, 60.0f}, button);
   pop.btnPick = &MenuButton(p, "btnPick", "PICK", button);
@@ -174,7 +186,7 @@ UIPopGoPark& AddPopup(kt::GameObject& canvas) {
   close.rectTransform().Anchor({1.0f, 1.0f}, {-20.0f, -20.0f}, {kt::theme::kTouchTarget, kt::theme::kTouchTarget});
   close.onClick.AddListener([&pop] { pop.ToPopClose(); });
   kt::Text& notOpen = Note(p, "goNotOpen", {420.0f, 260.0f});
-  notOpen.text = "This skater's park is not shared.";
+  pop.txNotOpen = &notOpen;
   notOpen.rectTransform().Anchor({1.0f, 0.0f}, {-50.0f, 60.0f}, {420.0f, 260.0f});
   pop.goNotOpen = &notOpen.gameObject();
   dimmer.SetActive(false);

@@ -1,7 +1,12 @@
 #include "park/ParkSharing.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/DB.h"
 #include "park/SharedPark.h"
+#include "platform/render/Lighting.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/DataFolder.h"
 #include "ui/PictureController.h"
 #include "ui/ScreenText.h"
@@ -12,6 +17,48 @@ using screen_text::ByLang;
 using show_hide::Show;
 
 namespace park_sharing {
+
+namespace {
+
+// The park's picture is taken from high above its south side, with the haze and the shadows reaching over
+// the whole park; the view the player had comes back afterwards.
+class OverviewShot {
+ public:
+  explicit OverviewShot(kt::Scene& scene) : lighting_(scene.System<kt::Lighting>()), saved_(lighting_) {
+    if (kt::GameObject* o = scene.FindWithTag("MainCamera")) camera_ = &o->transform();
+    if (camera_) {
+      position_ = camera_->position();
+      rotation_ = camera_->rotation();
+      camera_->SetPosition({0.0f, 120.0f, -130.0f});
+      camera_->LookAt({0.0f, 0.0f, -5.0f});
+    }
+    lighting_.fogStart = 260.0f;
+    lighting_.fogEnd = 800.0f;
+    lighting_.shadowExtent = 240.0f;
+  }
+  void Restore() const {
+    if (camera_) {
+      camera_->SetPosition(position_);
+      camera_->SetRotation(rotation_);
+    }
+    lighting_.fogStart = saved_.fogStart;
+    lighting_.fogEnd = saved_.fogEnd;
+    lighting_.shadowExtent = saved_.shadowExtent;
+  }
+
+ private:
+  struct Haze {
+    explicit Haze(const kt::Lighting& l) : fogStart(l.fogStart), fogEnd(l.fogEnd), shadowExtent(l.shadowExtent) {}
+    float fogStart, fogEnd, shadowExtent;
+  };
+  kt::Lighting& lighting_;
+  Haze saved_;
+  kt::Transform* camera_ = nullptr;
+  glm::vec3 position_{0.0f};
+  glm::quat rotation_{};
+};
+
+}  // namespace
 
 void ShareMyPark(PictureController& pictures, std::function<void(bool written)> done) {
   pictures.TakePark([done = std::move(done)](const std::vector<uint8_t>& jpeg) {
@@ -27,7 +74,9 @@ void ShareFromScreen(UIController& screens, kt::GameObject* screen) {
   Show(screen, false);
   screens.ShowHeader(false);
   Show(screens.btnBack, false);
-  ShareMyPark(*screens.pictureController, [&screens, screen](bool written) {
+  const OverviewShot view(screens.scene());
+  ShareMyPark(*screens.pictureController, [&screens, screen, view](bool written) {
+    view.Restore();
     Show(screen, true);
     screens.ShowHeader(true);
     Show(screens.btnBack, true);

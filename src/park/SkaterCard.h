@@ -15,6 +15,10 @@ struct SkaterCard {
 
   // The player's own card from the profile.
   static SkaterCard Mine();
+  // The name to show: a player who never named themselves shows as "SKATER" and the start of their id.
+  std::string ShownName() const {
+    return displayName.empty() ? "SKATER " + userId.substr(0, 4) : displayName;
+  }
   void WriteTo(nlohmann::ordered_json& out) const;
   // Reads and checks the four fields of `in`; the fault in words, or empty. Control characters in the name
   // become spaces.

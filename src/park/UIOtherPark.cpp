@@ -32,7 +32,7 @@ void SetAlpha(kt::Text* text, float alpha) {
 }
 }  // namespace
 
-void UIOtherPark::Awake() {
+void UIOtherPark::bind() {
   if (bound_) return;
   bound_ = true;
   OnClick(btnTabNew, [this] { toTabNew(); });
@@ -43,6 +43,7 @@ void UIOtherPark::Awake() {
 }
 
 void UIOtherPark::ShowOtherParks(bool isshow) {
+  bind();
   Show(goOther, isshow);
   if (isshow) toTabPick();
   else ClosePop();
@@ -69,10 +70,9 @@ void UIOtherPark::showTab(bool isNew) {
 void UIOtherPark::toTabNew() {
   showTab(true);
   DB& db = DB::instance();
-  if (imgThms.empty() || db.IsTimeUpdateParkList()) {
-    loadParks();
-    if (goContentNew) MakeList(*goContentNew, imgThms, kNewPlaces, db.ListParkInfoNew);
-  }
+  const bool due = !loaded_ || db.IsTimeUpdateParkList();
+  if (due) loadParks();
+  if ((imgThms.empty() || due) && goContentNew) MakeList(*goContentNew, imgThms, kNewPlaces, db.ListParkInfoNew);
   showEmptyNote(true);
 }
 
@@ -159,7 +159,7 @@ void UIOtherPark::loadParks() {
   pictures_.clear();
   db.ListParkInfoNew.clear();
   for (const SharedPark& park : parks_)
-    db.ListParkInfoNew.push_back({park.owner.userId, park.owner.displayName, park.owner.wear, park.owner.trick});
+    db.ListParkInfoNew.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
   db.SetTimeUpdateParkList(true);
   loaded_ = true;
   picksChanged_ = true;

@@ -47,7 +47,6 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   int idSelectPark = 0;
   std::vector<kt::Image*> imgThms, imgThmsPick;
 
-  void Awake() override;
   void ShowOtherParks(bool isshow);
   bool IsActive() const;
   void toTabNew();
@@ -67,6 +66,8 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   void ClosePop() override;
 
  private:
+  // The buttons are bound on the first showing, once the scene has set them.
+  void bind();
   void loadParks();
   void showTab(bool isNew);
   void showEmptyNote(bool isNew);

@@ -1,12 +1,14 @@
 #include "park/UIPopGoPark.h"
 
 #include "core/DB.h"
+#include "park/ParkDocument.h"
 #include "park/ParkPicks.h"
 #include "park/SharedPark.h"
 #include "park/UIOtherPark.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTheme.h"
 #include "skater/SkaterLinks.h"
 #include "ui/ScreenText.h"
 #include "ui/ShowHide.h"
@@ -18,7 +20,7 @@ using show_hide::OnClick;
 using show_hide::Show;
 using show_hide::Shown;
 
-void UIPopGoPark::Awake() {
+void UIPopGoPark::bind() {
   if (bound_) return;
   bound_ = true;
   OnClick(btnGoPark, [this] { toChangePark(); });
@@ -27,6 +29,7 @@ void UIPopGoPark::Awake() {
 
 void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::string& dname, const std::string& wear,
                             const std::string& trick, std::shared_ptr<kt::Texture> sprite) {
+  bind();
   if (uname != currentUserName) {
     if (imgPark) imgPark->sprite = nullptr;
     currentUserName = uname;
@@ -36,6 +39,8 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
     if (skaterEdit) skaterEdit->SetAllTex(DB::GetHashByStrWear(wear));
     if (rectTxPark && txName) rectTxPark->anchoredPosition.x = txName->preferredWidth() + kNameGap;
     if (isOpen && sprite && imgPark) imgPark->sprite = std::move(sprite);
+    if (imgPark) imgPark->color = imgPark->sprite ? glm::vec4(1.0f) : kt::theme::kRaised;
+    showParkInfo();
     if (rectTxPark) rectTxPark->gameObject().SetActive(isOpen);
     Show(btnGoPark, isOpen);
     Show(goNotOpen, !isOpen);
@@ -82,6 +87,14 @@ void UIPopGoPark::toChangePark() {
     return;
   }
   uiController->PutDialogOk(ByLang("自分のパークです", "This is my park."), nullptr);
+}
+
+void UIPopGoPark::showParkInfo() {
+  if (txNotOpen) txNotOpen->text = ByLang("このスケーターのパークは公開されていません", "This skater's park is not shared.");
+  if (!txParkInfo) return;
+  const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
+  const int jibs = park ? static_cast<int>(ReadParkDocument(park->parkJson).document.parkInfo.size()) : 0;
+  txParkInfo->text = park ? std::to_string(jibs) + " JIBS\n" + FormatDateTime(park->time).substr(0, 10) : "";
 }
 
 void UIPopGoPark::toPick() {

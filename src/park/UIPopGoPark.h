@@ -40,9 +40,10 @@ class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
   kt::Button* btnPick = nullptr;
   kt::Text* txPick = nullptr;
   kt::GameObject* goNotOpen = nullptr;
+  kt::Text* txNotOpen = nullptr;
+  kt::Text* txParkInfo = nullptr;  // the shared park's jibs and date
   std::string currentUserName;
 
-  void Awake() override;
   void ShowPopup(bool isOpen, const std::string& uname, const std::string& dname, const std::string& wear,
                  const std::string& trick, std::shared_ptr<kt::Texture> sprite);
   bool IsPop() const;
@@ -51,6 +52,9 @@ class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
   void toPick();
 
  private:
+  // The buttons are bound on the first showing, once the scene has set them.
+  void bind();
   void showPickLabel();
+  void showParkInfo();
   bool bound_ = false;
 };

@@ -14,7 +14,8 @@ void UIVisitorBar::SetInfo(const VisitorInfo& vi) {
   if (txTime) {
     const auto time = ParseDateTime(vi.VisitTime);
     const auto gap = std::chrono::milliseconds{static_cast<int64_t>(DB::instance().GapDeviceTime)};
-    txTime->text = time ? FormatDateTime(*time - gap) : vi.VisitTime;
+    // To the minute: "2026-12-24 18:05".
+    txTime->text = (time ? FormatDateTime(*time - gap) : vi.VisitTime).substr(0, 16);
   }
   if (txEx) txEx->text = std::to_string(vi.Ex) + " EX";
   if (!bound_) {

@@ -25,7 +25,7 @@ std::string Stamp(DateTime time) {
 std::string VisitFile::Key() const { return visitor.userId + "@" + Stamp(time); }
 
 VisitorInfo VisitFile::ToVisitorInfo() const {
-  return VisitorInfo(visitor.userId, visitor.displayName, visitor.wear, visitor.trick, ex, FormatDateTime(time),
+  return VisitorInfo(visitor.userId, visitor.ShownName(), visitor.wear, visitor.trick, ex, FormatDateTime(time),
                      isOpen ? 1 : 0);
 }
 

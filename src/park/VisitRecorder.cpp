@@ -1,10 +1,10 @@
 #include "park/VisitRecorder.h"
 
-#include <algorithm>
-
 #include "core/DB.h"
 #include "park/SharedPark.h"
 #include "platform/store/DataFolder.h"
+#include "skater/Skater.h"
+#include "skater/SkaterScore.h"
 
 void VisitRecorder::Update() {
   const DB& db = DB::instance();
@@ -18,7 +18,9 @@ void VisitRecorder::Update() {
     begin();
     return;
   }
-  const int ex = std::max(db.CurrentEx - exAtStart_, 0);
+  const Skater* player = db.Skaters.empty() ? nullptr : db.Skaters.front();
+  if (!player || !player->score) return;
+  const int ex = DB::ExForRide(player->score->Points, player->score->SumExScore);
   if (ex == visit_.ex) return;
   visit_.ex = ex;
   visit_.Write(kt::DataFolder::Path());
@@ -27,7 +29,6 @@ void VisitRecorder::Update() {
 void VisitRecorder::begin() {
   const DB& db = DB::instance();
   visiting_ = true;
-  exAtStart_ = db.CurrentEx;
   visit_ = VisitFile{db.CurrentParkOwnerName, SkaterCard::Mine(), db.GetUtcTime(false), 0, false};
   std::error_code error;
   visit_.isOpen = std::filesystem::exists(SharedPark::FileOf(kt::DataFolder::Path(), db.UserID), error);
