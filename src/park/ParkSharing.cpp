@@ -1,5 +1,8 @@
 #include "park/ParkSharing.h"
 
+#include <optional>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/DB.h"
@@ -8,13 +11,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/DataFolder.h"
+#include "platform/ui/Canvas.h"
 #include "ui/PictureController.h"
 #include "ui/ScreenText.h"
-#include "ui/ShowHide.h"
 #include "ui/UIController.h"
 
 using screen_text::ByLang;
-using show_hide::Show;
 
 namespace park_sharing {
 
@@ -69,17 +71,20 @@ void ShareMyPark(PictureController& pictures, std::function<void(bool written)> 
   });
 }
 
-void ShareFromScreen(UIController& screens, kt::GameObject* screen) {
+void ShareFromScreen(UIController& screens, bool overview) {
   if (!screens.pictureController) return;
-  Show(screen, false);
-  screens.ShowHeader(false);
-  Show(screens.btnBack, false);
-  const OverviewShot view(screens.scene());
-  ShareMyPark(*screens.pictureController, [&screens, screen, view](bool written) {
-    view.Restore();
-    Show(screen, true);
-    screens.ShowHeader(true);
-    Show(screens.btnBack, true);
+  // The park alone is photographed: every canvas that shows hides for the picture's frame.
+  std::vector<kt::GameObject*> hidden;
+  for (const auto& root : screens.scene().roots())
+    if (root->activeSelf() && root->GetComponent<kt::Canvas>()) {
+      root->SetActive(false);
+      hidden.push_back(root.get());
+    }
+  std::optional<OverviewShot> view;
+  if (overview) view.emplace(screens.scene());
+  ShareMyPark(*screens.pictureController, [&screens, hidden, view](bool written) {
+    if (view) view->Restore();
+    for (kt::GameObject* o : hidden) o->SetActive(true);
     const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), DB::instance().UserID).string();
     screens.PutDialogOk(written ? ByLang("パークを共有しました:\n" + file + "\nこのファイルを友達の shared-parks フォルダへ",
                                          "Your park is shared:\n" + file + "\nGive this file to a friend for their shared-parks folder.")

@@ -1,9 +1,6 @@
 #pragma once
 #include <functional>
 
-namespace kt {
-class GameObject;
-}
 class PictureController;
 class UIController;
 
@@ -15,8 +12,9 @@ namespace park_sharing {
 // was written. The park editor's capture button calls this with its park framed on screen.
 void ShareMyPark(PictureController& pictures, std::function<void(bool written)> done);
 
-// Shares from a menu screen: hides `screen`, the header and the back button for the picture's frame, shows
-// them again and tells the player where the file is.
-void ShareFromScreen(UIController& screens, kt::GameObject* screen);
+// Shares from a screen: the screens hide for the picture's frame, which shows the park alone (seen from high
+// above its south side with `overview`, else as the camera sees it), then come back, and the dialog box
+// tells the player where the file is.
+void ShareFromScreen(UIController& screens, bool overview);
 
 }  // namespace park_sharing

@@ -38,8 +38,7 @@ void UIOtherPark::bind() {
   OnClick(btnTabNew, [this] { toTabNew(); });
   OnClick(btnTabPick, [this] { toTabPick(); });
   OnClick(btnShare, [this] {
-    // The whole canvas hides for the picture; the browser itself stays the screen that shows.
-    if (uiController && goOther) park_sharing::ShareFromScreen(*uiController, goOther->parent());
+    if (uiController) park_sharing::ShareFromScreen(*uiController, true);
   });
 }
 

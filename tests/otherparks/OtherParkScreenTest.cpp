@@ -1,11 +1,16 @@
 // The other-parks browser, the visitor list and the go-to-park popup in the game's own scene.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "otherparks/ShareFiles.h"
 #include "park/ParkEditor.h"
 #include "park/UIOtherPark.h"
 #include "park/UIPopGoPark.h"
 #include "park/UIVisitor.h"
+#include "platform/render/FrameSource.h"
+#include "platform/render/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "skater/SkaterLinks.h"
@@ -170,6 +175,29 @@ TEST_F(OtherParkScreenTest, TheVisitorListGrowsPastFiveRowsAndOpensThePopup) {
   EXPECT_EQ(screen(), "visitors");
   Back();
   EXPECT_EQ(screen(), "main-menu");
+}
+
+// The park editor's share button writes the player's park, saved, with a 512 x 512 picture of the frame.
+TEST_F(OtherParkScreenTest, TheEditorsShareButtonWritesTheParkWithItsPicture) {
+  StartOnMainMenu();
+  // A drawn frame of a full HD screen, as a window gives one.
+  scene->System<kt::FrameSource>().read = [] {
+    return kt::Image{1920, 1080, std::vector<uint8_t>(1920 * 1080 * 3, 90)};
+  };
+  ASSERT_TRUE(Tap("btnEditPark"));
+  ASSERT_TRUE(Tap("btnCapture"));
+  ASSERT_NE(dialogText(), nullptr);
+  EXPECT_NE(dialogText()->find("Your park is shared"), std::string::npos);
+  EXPECT_TRUE(shown("btnCapture"));  // the editor shows again after the picture's frame
+  std::string error;
+  std::ifstream in(SharedPark::FileOf(dir_.path(), db().UserID));
+  const auto park = SharedPark::FromText(std::string(std::istreambuf_iterator<char>(in), {}), error);
+  ASSERT_TRUE(park) << error;
+  EXPECT_EQ(park->parkJson, ReadParkDocument(db().dbJib.JsonParkMy).document.ToJson());
+  const auto picture = kt::Image::Decode(park->picture, SharedPark::kMaxPictureSide);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 512);
+  EXPECT_EQ(picture->height, 512);
 }
 
 }  // namespace
