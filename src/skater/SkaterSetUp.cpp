@@ -73,6 +73,7 @@ void Skater::StartSkater() {
   } else if (db.gameMode == DB::OTHERPARK) {
     // A visited park's bots ride in its owner's look with the owner's air tricks.
     if (skai) skai->SetAvatar(db.CurrentParkOwnerWear);
+    UserWear = db.CurrentParkOwnerWear;
     botAirTricks_ = AirTricksOf(db.CurrentParkOwnerTrick);
     queueBotAir = botAirTricks_.empty() ? &db.dbTrick.queueTrickA : &botAirTricks_;
     txmRank.visible = txmName.visible = false;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/ProgressManager.h"
 #include "otherparks/ShareFiles.h"
 #include "park/ParkEditor.h"
 #include "park/UIOtherPark.h"
@@ -120,7 +121,10 @@ TEST_F(OtherParkScreenTest, ShowingTheSameSkaterAgainKeepsTheModelsLook) {
 
 // The go button visits the shared park in its owner's mode; the player's own entry offers no visit.
 TEST_F(OtherParkScreenTest, TheGoButtonVisitsASharedParkAndTheOwnEntryStaysHome) {
-  Shared("ab12", "2026-12-24 10:00:00", 4).Write(dir_.path());
+  SharedPark shared = Shared("ab12", "2026-12-24 10:00:00", 4);
+  const std::string ownersWear = "1,5,2,3,4,1,2,0,1,2,3,1,2,0,1,0,1";
+  shared.owner.wear = ownersWear;
+  shared.Write(dir_.path());
   StartOnMainMenu();
   pop().ShowPopup(true, db().UserID, "Me", db().StrWear, db().dbTrick.StrTrick, nullptr);
   Frame();
@@ -136,10 +140,12 @@ TEST_F(OtherParkScreenTest, TheGoButtonVisitsASharedParkAndTheOwnEntryStaysHome)
   ASSERT_TRUE(Tap("btnGoPark"));
   EXPECT_EQ(db().gameMode, DB::OTHERPARK);
   EXPECT_EQ(db().CurrentParkOwnerName, "ab12");
-  EXPECT_EQ(db().CurrentParkOwnerWear, kWear);
+  EXPECT_EQ(db().CurrentParkOwnerWear, ownersWear);
   EXPECT_EQ(db().dbJib.JsonParkOther, Park(4));
   EXPECT_EQ(placedJibs(), 4);
   EXPECT_EQ(screen(), "riding");
+  // A bot in the visited park rides in its owner's look.
+  EXPECT_EQ(scene->FindObjectOfType<ProgressManager>()->PutBot().UserWear, ownersWear);
   Frame();
   EXPECT_EQ(VisitFile::ReadTo(dir_.path(), "ab12").size(), 1u);  // the visit is on its way
 
