@@ -14,12 +14,7 @@
 
 namespace {
 
-std::vector<std::string> Screens(const std::vector<nlohmann::json>& trace) {
-  std::vector<std::string> screens;
-  for (const auto& line : trace)
-    if (screens.empty() || screens.back() != line["screen"]) screens.push_back(line["screen"]);
-  return screens;
-}
+using kt::test::ScreensOf;
 
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
@@ -29,7 +24,7 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) 
 }
 
 std::string Play(const std::string& script, const kt::test::TempDir& player, std::vector<std::string>& screens) {
-  screens = Screens(kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_SCRIPTS) + script, player));
+  screens = ScreensOf(kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_SCRIPTS) + script, player));
   kt::PreferenceStore store(player / "prefs.sqlite");
   return store.GetString("UserID");
 }
