@@ -18,10 +18,13 @@ struct Texture;
 // same folder of theirs, and the other-parks browser lists it.
 //
 // A share file is read as untrusted: a faulty one is skipped with a log line, and the park it carries obeys
-// the limits of the player's own park (at most 150 jibs, catalogue types, finite poses).
+// the limits of the player's own park (at most 150 jibs, catalogue types, finite poses within reach of the
+// park, scales in proportion).
 struct SharedPark {
   static constexpr const char* kFolder = "shared-parks";
   static constexpr int kMaxJibs = 150;
+  static constexpr float kMaxScale = 100.0f;   // far beyond what the editor or a first park makes
+  static constexpr float kMaxReach = 1000.0f;  // how far from the middle a jib may stand
   static constexpr int kMaxPictureSide = 1024;
   static constexpr size_t kMaxFileBytes = 4u << 20;
 

@@ -59,6 +59,10 @@ TEST_F(SharedParkTest, DamagedShareFilesAreSkippedWithALogLine) {
   unknownType["parkInfo"][0]["a"] = 45;
   Json infinite = Json::parse(Park(1));
   infinite["parkInfo"][0]["c"] = "1e999,0,0";
+  Json faraway = Json::parse(Park(1));
+  faraway["parkInfo"][0]["c"] = "0,0,1e30";
+  Json giant = Json::parse(Park(1));
+  giant["parkInfo"][0]["e"] = "1,101,1";
   const struct {
     const char* name;
     std::string text;
@@ -74,6 +78,8 @@ TEST_F(SharedParkTest, DamagedShareFilesAreSkippedWithALogLine) {
       {"too-many-jibs", with("park", tooMany)},
       {"unknown-jib", with("park", unknownType)},
       {"infinite", with("park", infinite)},
+      {"far-away", with("park", faraway)},
+      {"giant", with("park", giant)},
       {"park-text", with("park", "not a park")},
       {"bad-picture", with("picture", "bm90IGEgSlBFRw==")},
       {"bad-base64", with("picture", "@@@@")},
