@@ -54,10 +54,10 @@ void ProgressManager::AwakeSolo() {
   if (uiController) uiController->Init(*skater);
   if (cameraController) cameraController->Init(*skater);
   if (startParkId == 2 && uiController) uiController->GoOtherPark(2);
-  botsAtStartUp();
+  PutParkBots();
 }
 
-void ProgressManager::botsAtStartUp() {
+void ProgressManager::PutParkBots() {
   // They ride the park; in the battle park no battle is announced.
   const int count = botsAtStart >= 0 ? botsAtStart : DB::instance().IsBot ? DrawBots() : 0;
   for (int i = 0; i < count; ++i) makeBot();

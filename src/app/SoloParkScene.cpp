@@ -121,6 +121,7 @@ void BuildSoloPark(kt::Scene& scene) {
   progress.DELETEDATA = options.deleteData;
   progress.botsAtStart = options.bots.value_or(-1);
   progress.startParkId = options.parkId;
+  screens.ActParkBots = [&progress] { progress.PutParkBots(); };
   if (screens.uiSetting) screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
   attach.SetActive(true);
 }

@@ -134,6 +134,7 @@ TEST_F(OtherParkScreenTest, TheGoButtonVisitsASharedParkAndTheOwnEntryStaysHome)
   EXPECT_EQ(db().gameMode, DB::MYPARK);
   Tap("btnOk");
 
+  scene->FindObjectOfType<ProgressManager>()->botsAtStart = 2;
   Tap("btnOtherPark");
   Tap("btnTabNew");
   Tap("thmNew0");
@@ -144,8 +145,9 @@ TEST_F(OtherParkScreenTest, TheGoButtonVisitsASharedParkAndTheOwnEntryStaysHome)
   EXPECT_EQ(db().dbJib.JsonParkOther, Park(4));
   EXPECT_EQ(placedJibs(), 4);
   EXPECT_EQ(screen(), "riding");
-  // A bot in the visited park rides in its owner's look.
-  EXPECT_EQ(scene->FindObjectOfType<ProgressManager>()->PutBot().UserWear, ownersWear);
+  // The visited park's bots ride in its owner's look.
+  ASSERT_EQ(db().Skaters.size(), 3u);
+  for (const Skater* bot : {db().Skaters[1], db().Skaters[2]}) EXPECT_EQ(bot->UserWear, ownersWear);
   Frame();
   EXPECT_EQ(VisitFile::ReadTo(dir_.path(), "ab12").size(), 1u);  // the visit is on its way
 
