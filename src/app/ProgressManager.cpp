@@ -5,9 +5,11 @@
 #include "core/BotInfo.h"
 #include "core/DB.h"
 #include "park/ParkEditor.h"
+#include "park/VisitBook.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
+#include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "skater/GameSound.h"
 #include "skater/Skater.h"
@@ -36,6 +38,7 @@ void ProgressManager::gameAwake() {
 void ProgressManager::AwakeSolo() {
   DB& db = DB::instance();
   db.initPP();
+  visit_book::ReceiveVisits(kt::DataFolder::Path());
   if (!skaterTemplate) {
     kt::Log("ProgressManager: the scene has no rider template");
     return;
@@ -51,10 +54,10 @@ void ProgressManager::AwakeSolo() {
   if (uiController) uiController->Init(*skater);
   if (cameraController) cameraController->Init(*skater);
   if (startParkId == 2 && uiController) uiController->GoOtherPark(2);
-  botsAtStartUp();
+  PutParkBots();
 }
 
-void ProgressManager::botsAtStartUp() {
+void ProgressManager::PutParkBots() {
   // They ride the park; in the battle park no battle is announced.
   const int count = botsAtStart >= 0 ? botsAtStart : DB::instance().IsBot ? DrawBots() : 0;
   for (int i = 0; i < count; ++i) makeBot();

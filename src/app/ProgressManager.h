@@ -56,6 +56,8 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
   static int DrawBots();
   // The settings' "Bot" switch: off takes every bot out of the park, on brings a new draw of them.
   void SwitchBots(bool on);
+  // The bots of a park the player arrives in: the command line's count, else a draw while "Bot" is on.
+  void PutParkBots();
 
  private:
   void gameAwake();
@@ -63,8 +65,6 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
   void showCanvases();
   // A bot made live at a spawn point (PutBot without its battle entry).
   Skater& makeBot();
-  // The bots of a fresh start: the command line's count, else the draw while the "Bot" setting is on.
-  void botsAtStartUp();
   // Gives the player's rider the camera, the screens and the HUD, and starts the HUD on it.
   void wirePlayer();
   // The player's rider enters the room of the park it is in: riding, the camera behind it, and in a battle

@@ -17,11 +17,13 @@
 #include "app/ProgressManager.h"
 #include "appearance/RiderDressing.h"
 #include "core/TimeManager.h"
+#include "park/OtherParkCanvas.h"
 #include "park/ParkEditor.h"
 #include "park/ParkGizmos.h"
 #include "park/UIEditPark.h"
 #include "park/UIEditParkCanvas.h"
 #include "park/ParkRoot.h"
+#include "park/VisitRecorder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/scene/Application.h"
@@ -58,6 +60,7 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   editPark.uiController = &screens;
   editPark.uiHeader = screens.uiHeader;
   screens.uiEditPark = &editPark;
+  BuildCanvasOtherPark(scene, screens);
   BuildCanvasDialog(scene, screens);
   screens.gameObject().SetActive(true);
   return screens;
@@ -65,6 +68,7 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
 
 void BuildSoloPark(kt::Scene& scene) {
   ParkEditor& parkEditor = CreatePark(scene);
+  parkEditor.gameObject().AddComponent<VisitRecorder>();
 
   kt::GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
@@ -117,6 +121,7 @@ void BuildSoloPark(kt::Scene& scene) {
   progress.DELETEDATA = options.deleteData;
   progress.botsAtStart = options.bots.value_or(-1);
   progress.startParkId = options.parkId;
+  screens.ActParkBots = [&progress] { progress.PutParkBots(); };
   if (screens.uiSetting) screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
   attach.SetActive(true);
 }

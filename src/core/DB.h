@@ -78,6 +78,9 @@ class DB {
   std::vector<std::vector<std::string>> ListParkInfoNew;
   std::vector<std::vector<std::string>> ListParkInfoPick;
   std::string CurrentParkOwnerName;
+  // The look and the trick string of the visited park's owner, which its bots ride with.
+  std::string CurrentParkOwnerWear;
+  std::string CurrentParkOwnerTrick;
   std::vector<VisitorInfo> Visitors;
   int32_t CurrentVisitor = 0;
   int32_t VisitAddEx = 0;
@@ -149,6 +152,8 @@ class DB {
   void SetWarps(std::vector<glm::vec3> positions);
   void SetParkMove(int32_t num) {}
   void ChangeName(const std::string& name);
+  // A player id names files (the park file, shared parks, visits): letters, digits, "-" and "_" only.
+  static bool IsUserId(const std::string& id);
   std::string GetParkJsonName() const;
   std::string GetParkJsonPath() const;
   // The park file's bytes; empty (with a log line) when it cannot be read.
@@ -185,6 +190,8 @@ class DB {
 
   // --- Experience and rank (DBRank.cpp) ----------------------------------------------------------------------------------------
   int32_t AddEx(int32_t points, float sumscore);
+  // The EX a ride's landed runs (`points`) and their summed score bring: at most 10.
+  static int32_t ExForRide(int32_t points, float sumscore);
   // Stores `CurrentEx` (for callers that change it directly, such as the battle's prize).
   void SaveEx();
   void UpdRankHistory(int32_t newrank);

@@ -20,10 +20,14 @@ constexpr ClassBand kClassBands[] = {{10, "S"}, {17, "A"}, {26, "B"}, {37, "C"},
                                      {50, "D"}, {65, "E"}, {82, "F"}, {100, "G"}};
 }  // namespace
 
-int32_t DB::AddEx(int32_t points, float sumscore) {
+int32_t DB::ExForRide(int32_t points, float sumscore) {
   const int32_t fromScore = static_cast<int32_t>(std::floor(std::min(sumscore, 10000.0f) / 2000.0f));
   const int32_t fromPoints = std::min(points, 20) / 4;  // integer division cuts toward zero
-  const int32_t added = fromScore + fromPoints;
+  return fromScore + fromPoints;
+}
+
+int32_t DB::AddEx(int32_t points, float sumscore) {
+  const int32_t added = ExForRide(points, sumscore);
   CurrentEx += added;
   SaveEx();
   return added;

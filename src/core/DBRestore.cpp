@@ -69,14 +69,6 @@ bool IsJibUnlockText(const std::string& text) {
   return pairs && pairs->size() % 2 == 0;
 }
 
-// The player id names the park file, so it may only hold letters, digits, "-" and "_".
-bool IsUserId(const std::string& id) {
-  if (id.empty() || id.size() > 64) return false;
-  for (char c : id)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-  return true;
-}
-
 std::string NewUserId() {
   std::random_device device;
   const uint64_t bits = (static_cast<uint64_t>(device()) << 32) | device();
@@ -86,6 +78,13 @@ std::string NewUserId() {
   return id;
 }
 }  // namespace
+
+bool DB::IsUserId(const std::string& id) {
+  if (id.empty() || id.size() > 64) return false;
+  for (char c : id)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+  return true;
+}
 
 void DB::RestoreIdentity() {
   auto& store = Store();

@@ -6,6 +6,7 @@
 #include "park/JibList.h"
 #include "park/ParkCamera.h"
 #include "park/ParkEditor.h"
+#include "park/ParkSharing.h"
 #include "park/UIParkJibAddThm.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -53,6 +54,7 @@ void UIEditPark::Init() {
   OnClick(btnUndo, [this] { toUndo(); });
   OnClick(btnRedo, [this] { toRedo(); });
   OnClick(btnEnd, [this] { toEnd(); });
+  OnClick(btnCapture, [this] { toCapture(); });
   OnClick(btnCaptureCancel, [this] { toCaptureCancel(); });
   OnClick(btnAddPopYes, [this] { toAddPopYes(); });
   OnClick(btnAddPopNo, [this] { toAddPopNo(); });
@@ -167,6 +169,13 @@ void UIEditPark::toEnd() {
 
 void UIEditPark::toUndo() { parkEditor->ToUnRedo(true); }
 void UIEditPark::toRedo() { parkEditor->ToUnRedo(false); }
+
+void UIEditPark::toCapture() {
+  if (!uiController) return;
+  // What is shared is the park as saved: changes not yet saved are saved first.
+  if (Shown(btnReserve)) toReserve();
+  park_sharing::ShareFromScreen(*uiController, false);
+}
 
 void UIEditPark::toCaptureCancel() {
   show_hide::Show(captureBoard, false);

@@ -98,6 +98,8 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   void toEnd();
   void toUndo();
   void toRedo();
+  // Shares the player's park as a file, photographed as the design camera frames it (ParkSharing.h).
+  void toCapture();
   void toCaptureCancel();
   void toTex();
   void toChangeTexTab(int ti);

@@ -210,6 +210,7 @@ void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
   s.onSelectBoard = &selected;
   kt::GameObject& unselected = ToolColumn(right, "onNoSelectBoard", -160.0f);
   s.btnTexAll = &Tool(unselected, "btnTexAll", "GROUND");
+  s.btnCapture = &Tool(unselected, "btnCapture", "SHARE");
   s.onNoSelectBoard = &unselected;
   s.btnReserve = &Tool(right, "btnReserve", "SAVE", true);
   s.btnReserve->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 20.0f}, kToolButton);

@@ -70,9 +70,15 @@ void Skater::StartSkater() {
     }
     queueBotAir = &botAirTricks_;
     battleManager = OnAttach<SkaterBattle>(scene());
+  } else if (db.gameMode == DB::OTHERPARK) {
+    // A visited park's bots ride in its owner's look with the owner's air tricks.
+    if (skai) skai->SetAvatar(db.CurrentParkOwnerWear);
+    UserWear = db.CurrentParkOwnerWear;
+    botAirTricks_ = AirTricksOf(db.CurrentParkOwnerTrick);
+    queueBotAir = botAirTricks_.empty() ? &db.dbTrick.queueTrickA : &botAirTricks_;
+    txmRank.visible = txmName.visible = false;
   } else {
-    // In the player's park (and, until visited parks bring their owner's, in other parks) a bot rides
-    // with random looks and the player's own air queue.
+    // In the player's park a bot rides with random looks and the player's own air queue.
     if (skai) skai->SetAvatarRandom();
     queueBotAir = &db.dbTrick.queueTrickA;
     txmRank.visible = txmName.visible = false;

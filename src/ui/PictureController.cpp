@@ -48,11 +48,12 @@ std::vector<uint8_t> Picture(const kt::Image& square, int side) {
 }
 }  // namespace
 
-void PictureController::TakePark() {
+void PictureController::TakePark(std::function<void(const std::vector<uint8_t>&)> done) {
   capture = false;
-  scene().AtEndOfFrame([this] {
+  scene().AtEndOfFrame([this, done = std::move(done)] {
     parkJpeg = Picture(ParkSquare(scene().System<kt::FrameSource>().Read()), kParkSide);
     capture = true;
+    if (done) done(parkJpeg);
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -17,6 +18,7 @@ class PictureController : public kt::Behaviour<PictureController> {
   bool capture = false;               // set once a picture is done
   std::vector<uint8_t> parkJpeg, faceJpeg;  // the last pictures taken
 
-  void TakePark();
+  // `done`, when given, receives the park picture once it is taken (empty without a drawn frame).
+  void TakePark(std::function<void(const std::vector<uint8_t>&)> done = nullptr);
   void TakeFace();
 };

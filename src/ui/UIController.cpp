@@ -155,6 +155,7 @@ void UIController::GoOtherPark(int parkId) {
   if (skater) skater->ChangePark();
   OpenSkate();
   if (uiOtherPark && uiOtherPark->IsShown()) uiOtherPark->ShowList(false);
+  if (ActParkBots && db.gameMode != DB::BATTLE) ActParkBots();
 }
 
 bool UIController::IsMenu() const {

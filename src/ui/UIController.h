@@ -56,6 +56,8 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   EditParkScreen* uiEditPark = nullptr;
   OtherParkScreen* uiOtherPark = nullptr;
   BattleRoom* battleRoom = nullptr;
+  // Brings the riders of the park GoOtherPark arrived in (the scene's bots); a battle brings its own.
+  Action ActParkBots;
   kt::GameObject* goUiOnSkate = nullptr;  // the riding overlay
   kt::GameObject* goUiJs = nullptr;       // the joysticks
   kt::RectTransform* rectUiJoyStick = nullptr;

@@ -28,4 +28,12 @@ inline std::vector<nlohmann::json> PlayScriptedRun(const std::string& binary, co
   return frames;
 }
 
+// The screens in the order a trace shows them, each once per visit.
+inline std::vector<std::string> ScreensOf(const std::vector<nlohmann::json>& trace) {
+  std::vector<std::string> screens;
+  for (const auto& line : trace)
+    if (screens.empty() || screens.back() != line["screen"]) screens.push_back(line["screen"]);
+  return screens;
+}
+
 }  // namespace kt::test

@@ -83,10 +83,14 @@ TEST_F(ScreensTest, ButtonsOfUnwiredScreensStayHidden) {
   Start();
   Tap("btnMenu");
   Back();
+  // Every screen is in the game; a scene without the other-parks screens hides their buttons.
+  for (const char* name : {"btnEditTrick", "btnEditPark", "btnOtherPark", "btnVisitor"})
+    EXPECT_TRUE(shown(name)) << name;
+  screens->uiOtherPark = nullptr;
+  screens->uiVisitor = nullptr;
+  screens->uiMainMenu->Init();
   for (const char* name : {"btnOtherPark", "btnVisitor"})
     EXPECT_FALSE(shown(name)) << name;
-  EXPECT_TRUE(shown("btnEditTrick"));  // the trick and park editors are in the game
-  EXPECT_TRUE(shown("btnEditPark"));
   EXPECT_TRUE(Tap("btnGoMy"));
   EXPECT_EQ(screen(), "riding");
 }

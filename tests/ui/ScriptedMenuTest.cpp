@@ -9,13 +9,7 @@
 
 namespace {
 
-// The screens in the order the trace shows them, each once per visit.
-std::vector<std::string> Screens(const std::vector<nlohmann::json>& trace) {
-  std::vector<std::string> screens;
-  for (const auto& line : trace)
-    if (screens.empty() || screens.back() != line["screen"]) screens.push_back(line["screen"]);
-  return screens;
-}
+using kt::test::ScreensOf;
 
 using ScriptedMenu = ProfileTest;
 
@@ -23,7 +17,7 @@ TEST_F(ScriptedMenu, SettingsVisitFromRidingAndBackAndTheyOutliveARestart) {
   const kt::test::TempDir& dir = dir_;
   const auto visit = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_MENUS) + "settings_visit.txt", dir);
   ASSERT_FALSE(visit.empty());
-  EXPECT_EQ(Screens(visit),
+  EXPECT_EQ(ScreensOf(visit),
             (std::vector<std::string>{"riding", "skater-editor", "main-menu", "settings", "main-menu", "riding"}));
   for (const auto& line : visit) EXPECT_TRUE(line["dialog"].is_null());
   EXPECT_EQ(visit.back()["state"], "IDLE");

@@ -1,6 +1,9 @@
 #include "platform/render/Image.h"
 
 #include <cmath>
+#include <climits>
+
+#include <stb/stb_image.h>
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
@@ -45,6 +48,33 @@ Image FlattenedImage(const Texture& texture, const glm::vec3& background) {
           static_cast<uint8_t>(std::lround(texture.pixels[i * 4 + c] * alpha + background[c] * 255.0f * (1.0f - alpha)));
   }
   return image;
+}
+
+std::shared_ptr<Texture> Image::ToTexture() const {
+  if (empty()) return nullptr;
+  auto texture = std::make_shared<Texture>(width, height);
+  texture->repeat = false;
+  texture->mipmaps = false;
+  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
+    for (int c = 0; c < 3; ++c) texture->pixels[i * 4 + c] = rgb[i * 3 + c];
+    texture->pixels[i * 4 + 3] = 255;
+  }
+  return texture;
+}
+
+std::optional<Image> Image::Decode(const std::vector<uint8_t>& bytes, int maxSide) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
+  const auto* data = bytes.data();
+  const int size = static_cast<int>(bytes.size());
+  int w = 0, h = 0, channels = 0;
+  // The size is read first, so a picture claiming to be huge is refused before anything is allocated.
+  if (!stbi_info_from_memory(data, size, &w, &h, &channels) || w <= 0 || h <= 0 || w > maxSide || h > maxSide)
+    return std::nullopt;
+  uint8_t* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 3);
+  if (!pixels) return std::nullopt;
+  Image out{w, h, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(w) * h * 3)};
+  stbi_image_free(pixels);
+  return out;
 }
 
 }  // namespace kt

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace kt {
@@ -19,6 +21,11 @@ struct Image {
   Image Resized(int newWidth, int newHeight) const;
   bool SavePng(const std::filesystem::path& path) const;
   std::vector<uint8_t> EncodeJpeg(int quality) const;
+  // A sprite of the picture (clamped, no mip levels); null for an empty picture.
+  std::shared_ptr<Texture> ToTexture() const;
+
+  // Reads a JPEG (or PNG) picture of at most `maxSide` pixels each way; none for bytes that are not one.
+  static std::optional<Image> Decode(const std::vector<uint8_t>& bytes, int maxSide);
 };
 
 // A texture's RGB pixels over `background` (an offscreen shot, for saving or encoding).

@@ -1,0 +1,96 @@
+#include "park/ParkSharing.h"
+
+#include <optional>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/DB.h"
+#include "park/SharedPark.h"
+#include "platform/render/Lighting.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/DataFolder.h"
+#include "platform/ui/Canvas.h"
+#include "ui/PictureController.h"
+#include "ui/ScreenText.h"
+#include "ui/UIController.h"
+
+using screen_text::ByLang;
+
+namespace park_sharing {
+
+namespace {
+
+// The park's picture is taken from high above its south side, with the haze and the shadows reaching over
+// the whole park; the view the player had comes back afterwards.
+class OverviewShot {
+ public:
+  explicit OverviewShot(kt::Scene& scene) : lighting_(scene.System<kt::Lighting>()), saved_(lighting_) {
+    if (kt::GameObject* o = scene.FindWithTag("MainCamera")) camera_ = &o->transform();
+    if (camera_) {
+      position_ = camera_->position();
+      rotation_ = camera_->rotation();
+      camera_->SetPosition({0.0f, 120.0f, -130.0f});
+      camera_->LookAt({0.0f, 0.0f, -5.0f});
+    }
+    lighting_.fogStart = 260.0f;
+    lighting_.fogEnd = 800.0f;
+    lighting_.shadowExtent = 240.0f;
+  }
+  void Restore() const {
+    if (camera_) {
+      camera_->SetPosition(position_);
+      camera_->SetRotation(rotation_);
+    }
+    lighting_.fogStart = saved_.fogStart;
+    lighting_.fogEnd = saved_.fogEnd;
+    lighting_.shadowExtent = saved_.shadowExtent;
+  }
+
+ private:
+  struct Haze {
+    explicit Haze(const kt::Lighting& l) : fogStart(l.fogStart), fogEnd(l.fogEnd), shadowExtent(l.shadowExtent) {}
+    float fogStart, fogEnd, shadowExtent;
+  };
+  kt::Lighting& lighting_;
+  Haze saved_;
+  kt::Transform* camera_ = nullptr;
+  glm::vec3 position_{0.0f};
+  glm::quat rotation_{};
+};
+
+}  // namespace
+
+void ShareMyPark(PictureController& pictures, std::function<void(bool written)> done) {
+  pictures.TakePark([done = std::move(done)](const std::vector<uint8_t>& jpeg) {
+    const DB& db = DB::instance();
+    SharedPark park{SkaterCard::Mine(), db.dbJib.JsonParkMy, jpeg, db.GetUtcTime(false)};
+    const bool written = park.Write(kt::DataFolder::Path());
+    if (done) done(written);
+  });
+}
+
+void ShareFromScreen(UIController& screens, bool overview) {
+  if (!screens.pictureController) return;
+  // The park alone is photographed: every canvas that shows hides for the picture's frame.
+  std::vector<kt::GameObject*> hidden;
+  for (const auto& root : screens.scene().roots())
+    if (root->activeSelf() && root->GetComponent<kt::Canvas>()) {
+      root->SetActive(false);
+      hidden.push_back(root.get());
+    }
+  std::optional<OverviewShot> view;
+  if (overview) view.emplace(screens.scene());
+  ShareMyPark(*screens.pictureController, [&screens, hidden, view](bool written) {
+    if (view) view->Restore();
+    for (kt::GameObject* o : hidden) o->SetActive(true);
+    const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), DB::instance().UserID).string();
+    screens.PutDialogOk(written ? ByLang("パークを共有しました:\n" + file + "\nこのファイルを友達の shared-parks フォルダへ",
+                                         "Your park is shared:\n" + file + "\nGive this file to a friend for their shared-parks folder.")
+                                : ByLang("パークを共有できませんでした", "Your park could not be shared."),
+                        nullptr);
+  });
+}
+
+}  // namespace park_sharing

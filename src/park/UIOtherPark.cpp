@@ -1,0 +1,172 @@
+#include "park/UIOtherPark.h"
+
+#include <glm/glm.hpp>
+
+#include "core/DB.h"
+#include "park/ParkPicks.h"
+#include "park/ParkSharing.h"
+#include "park/UIPopGoPark.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/DataFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/ScreenText.h"
+#include "ui/ShowHide.h"
+#include "ui/UIController.h"
+
+using screen_text::ByLang;
+using show_hide::OnClick;
+using show_hide::Show;
+using show_hide::Shown;
+
+namespace {
+constexpr float kChosenAlpha = 1.0f;
+constexpr float kOtherAlpha = 0.5f;
+const glm::vec4 kNoPicture{0.17f, 0.20f, 0.26f, 0.92f};
+
+void SetAlpha(kt::Text* text, float alpha) {
+  if (text) text->color = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+}
+}  // namespace
+
+void UIOtherPark::bind() {
+  if (bound_) return;
+  bound_ = true;
+  OnClick(btnTabNew, [this] { toTabNew(); });
+  OnClick(btnTabPick, [this] { toTabPick(); });
+  OnClick(btnShare, [this] {
+    if (uiController) park_sharing::ShareFromScreen(*uiController, true);
+  });
+}
+
+void UIOtherPark::ShowOtherParks(bool isshow) {
+  bind();
+  Show(goOther, isshow);
+  if (isshow) toTabPick();
+  else ClosePop();
+}
+
+bool UIOtherPark::IsActive() const { return Shown(goOther); }
+
+bool UIOtherPark::IsPopOpen() const { return uiPopGoPark && uiPopGoPark->IsPop(); }
+
+void UIOtherPark::ClosePop() {
+  if (uiPopGoPark) uiPopGoPark->ToPopClose();
+}
+
+void UIOtherPark::showTab(bool isNew) {
+  const bool otherWasShown = Shown(isNew ? goPick : goNew);
+  Show(goNew, isNew);
+  Show(goPick, !isNew);
+  if (otherWasShown) {
+    SetAlpha(isNew ? txTabNew : txTabPick, kChosenAlpha);
+    SetAlpha(isNew ? txTabPick : txTabNew, kOtherAlpha);
+  }
+}
+
+void UIOtherPark::toTabNew() {
+  showTab(true);
+  DB& db = DB::instance();
+  const bool due = !loaded_ || db.IsTimeUpdateParkList();
+  if (due) loadParks();
+  if ((imgThms.empty() || due) && goContentNew) MakeList(*goContentNew, imgThms, kNewPlaces, db.ListParkInfoNew);
+  showEmptyNote(true);
+}
+
+void UIOtherPark::toTabPick() {
+  showTab(false);
+  if (!loaded_) loadParks();
+  if (imgThmsPick.empty() || picksChanged_) {
+    picksChanged_ = false;
+    DB& db = DB::instance();
+    db.ListParkInfoPick.clear();
+    for (const std::string& id : park_picks::Picks())
+      for (const std::vector<std::string>& row : db.ListParkInfoNew)
+        if (row[0] == id) db.ListParkInfoPick.push_back(row);
+    if (goContentPick) MakeList(*goContentPick, imgThmsPick, kPickPlaces, db.ListParkInfoPick);
+  }
+  showEmptyNote(false);
+}
+
+void UIOtherPark::showEmptyNote(bool isNew) {
+  if (!txEmpty) return;
+  const DB& db = DB::instance();
+  const bool empty = (isNew ? db.ListParkInfoNew : db.ListParkInfoPick).empty();
+  txEmpty->text = isNew ? ByLang("友達のパークのファイルを shared-parks フォルダに入れよう",
+                                 "Put a friend's park file into your shared-parks folder.")
+                        : ByLang("NEW のパークを PICK するとここに並びます", "Parks you PICK in NEW stand here.");
+  txEmpty->gameObject().SetActive(empty);
+}
+
+void UIOtherPark::MakeList(kt::RectTransform& content, std::vector<kt::Image*>& listImg, int num,
+                           const std::vector<std::vector<std::string>>& rows) {
+  content.sizeDelta.y = kCell;
+  content.anchoredPosition.y = 0.0f;
+  for (const auto& child : content.gameObject().children()) scene().Destroy(*child);
+  listImg.clear();
+  if (!pfbThm) return;
+  const bool isNew = &content == goContentNew;
+  const glm::vec2 base = pfbThm->GetComponent<kt::RectTransform>()->anchoredPosition;
+  const float middleRow = static_cast<float>((num - kColumns) / kColumns) * 0.5f;
+  float h = kCell;
+  for (int i = 0; i < num; ++i) {
+    kt::GameObject& thm = scene().Instantiate(*pfbThm, &content.gameObject());
+    thm.SetName((isNew ? "thmNew" : "thmPick") + std::to_string(i));
+    thm.SetActive(true);
+    thm.GetComponent<kt::RectTransform>()->anchoredPosition =
+        base + glm::vec2(static_cast<float>(i % kColumns) * kCell,
+                         -(static_cast<float>(i / kColumns) - middleRow) * kCell);
+    kt::GameObject* picture = thm.FindChild("imgThm");
+    kt::Image* image = picture ? picture->GetComponent<kt::Image>() : nullptr;
+    listImg.push_back(image);
+    const bool filled = i < static_cast<int>(rows.size());
+    if (image) {
+      image->sprite = filled ? pictureOf(rows[i][0]) : nullptr;
+      image->color = image->sprite ? glm::vec4(1.0f) : kNoPicture;
+    }
+    if (kt::GameObject* label = thm.FindChild("txThm"))
+      label->GetComponent<kt::Text>()->text = filled ? rows[i][1] : "";
+    if (auto* button = thm.GetComponent<kt::Button>()) {
+      button->onClick.AddListener([this, isNew, i, image] {
+        const DB& db = DB::instance();
+        const auto& list = isNew ? db.ListParkInfoNew : db.ListParkInfoPick;
+        if (i >= static_cast<int>(list.size()) || !uiPopGoPark) return;
+        idSelectPark = i;
+        const std::vector<std::string> row = list[i];
+        uiPopGoPark->ShowPopup(true, row[0], row[1], row[2], row[3], image ? image->sprite : nullptr);
+      });
+    }
+    if (i >= kColumns && i % kColumns == 0) h += kCell;
+  }
+  if (uiPopGoPark) uiPopGoPark->ActChangePark = [this] { ShowOtherParks(false); };
+  content.sizeDelta.y = h;
+  content.anchoredPosition.y = -h / 2.0f;
+}
+
+const SharedPark* UIOtherPark::FindPark(const std::string& userId) {
+  if (!loaded_) loadParks();
+  for (const SharedPark& park : parks_)
+    if (park.owner.userId == userId) return &park;
+  return nullptr;
+}
+
+void UIOtherPark::loadParks() {
+  DB& db = DB::instance();
+  parks_ = SharedPark::ReadAll(kt::DataFolder::Path(), db.UserID);
+  pictures_.clear();
+  db.ListParkInfoNew.clear();
+  for (const SharedPark& park : parks_)
+    db.ListParkInfoNew.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
+  db.SetTimeUpdateParkList(true);
+  loaded_ = true;
+  picksChanged_ = true;
+}
+
+std::shared_ptr<kt::Texture> UIOtherPark::pictureOf(const std::string& userId) {
+  if (const auto it = pictures_.find(userId); it != pictures_.end()) return it->second;
+  const SharedPark* park = FindPark(userId);
+  return pictures_[userId] = park ? park->PictureTexture() : nullptr;
+}

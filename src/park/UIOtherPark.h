@@ -1,0 +1,81 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "park/SharedPark.h"
+#include "platform/scene/Component.h"
+#include "ui/ScreenLinks.h"
+
+namespace kt {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+struct Texture;
+}  // namespace kt
+class UIController;
+class UIPopGoPark;
+
+// The other-parks browser: two tabs of park thumbnails, "pick" (24 places, the parks the player picked) and
+// "new" (48 places, the shared parks newest first), four to a row; a tap opens the go-to-park popup for the
+// park's owner. The parks are the share files of the data folder's "shared-parks/" folder, read when the new
+// tab is built and again once its refresh time of 10 minutes has passed.
+class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
+ public:
+  static constexpr int kPickPlaces = 24;
+  static constexpr int kNewPlaces = 48;
+  static constexpr int kColumns = 4;
+  static constexpr float kCell = 300.0f;  // thumbnails stand this far apart, across and down
+
+  UIController* uiController = nullptr;
+  UIPopGoPark* uiPopGoPark = nullptr;
+  kt::GameObject* goOther = nullptr;
+  kt::Button* btnTabNew = nullptr;
+  kt::Button* btnTabPick = nullptr;
+  kt::Text* txTabNew = nullptr;
+  kt::Text* txTabPick = nullptr;
+  kt::GameObject* goNew = nullptr;
+  kt::GameObject* goPick = nullptr;
+  kt::RectTransform* goContentNew = nullptr;
+  kt::RectTransform* goContentPick = nullptr;
+  kt::GameObject* pfbThm = nullptr;  // the thumbnail template: a button with the images "imgThm" and the text "txThm"
+  kt::Text* txEmpty = nullptr;       // says where shared parks come from while a tab has none
+  kt::Button* btnShare = nullptr;    // shares the player's own park
+  int idSelectPark = 0;
+  std::vector<kt::Image*> imgThms, imgThmsPick;
+
+  void ShowOtherParks(bool isshow);
+  bool IsActive() const;
+  void toTabNew();
+  void toTabPick();
+  // Lays out `num` places on `content`, the first ones showing `rows` (user id, name, wear, trick).
+  void MakeList(kt::RectTransform& content, std::vector<kt::Image*>& listImg, int num,
+                const std::vector<std::vector<std::string>>& rows);
+  // The shared park of an owner, or null.
+  const SharedPark* FindPark(const std::string& userId);
+  // The pick tab is built again the next time it shows.
+  void PicksChanged() { picksChanged_ = true; }
+
+  // OtherParkScreen
+  void ShowList(bool isShow) override { ShowOtherParks(isShow); }
+  bool IsShown() const override { return IsActive(); }
+  bool IsPopOpen() const override;
+  void ClosePop() override;
+
+ private:
+  // The buttons are bound on the first showing, once the scene has set them.
+  void bind();
+  void loadParks();
+  void showTab(bool isNew);
+  void showEmptyNote(bool isNew);
+  std::shared_ptr<kt::Texture> pictureOf(const std::string& userId);
+
+  std::vector<SharedPark> parks_;
+  std::map<std::string, std::shared_ptr<kt::Texture>> pictures_;
+  bool loaded_ = false;
+  bool picksChanged_ = false;
+  bool bound_ = false;
+};

@@ -1,0 +1,111 @@
+#include "park/UIPopGoPark.h"
+
+#include "core/DB.h"
+#include "park/ParkDocument.h"
+#include "park/ParkPicks.h"
+#include "park/SharedPark.h"
+#include "park/UIOtherPark.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTheme.h"
+#include "skater/SkaterLinks.h"
+#include "ui/ScreenText.h"
+#include "ui/ShowHide.h"
+#include "ui/UIController.h"
+
+using screen_text::ByInterface;
+using screen_text::ByLang;
+using show_hide::OnClick;
+using show_hide::Show;
+using show_hide::Shown;
+
+void UIPopGoPark::bind() {
+  if (bound_) return;
+  bound_ = true;
+  OnClick(btnGoPark, [this] { toChangePark(); });
+  OnClick(btnPick, [this] { toPick(); });
+}
+
+void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::string& dname, const std::string& wear,
+                            const std::string& trick, std::shared_ptr<kt::Texture> sprite) {
+  bind();
+  if (uname != currentUserName) {
+    if (imgPark) imgPark->sprite = nullptr;
+    currentUserName = uname;
+    if (txName) txName->text = dname;
+    CurrentStrWear = wear;
+    CurrentStrTrick = trick;
+    if (skaterEdit) skaterEdit->SetAllTex(DB::GetHashByStrWear(wear));
+    if (rectTxPark && txName) rectTxPark->anchoredPosition.x = txName->preferredWidth() + kNameGap;
+    if (isOpen && sprite && imgPark) imgPark->sprite = std::move(sprite);
+    if (imgPark) imgPark->color = imgPark->sprite ? glm::vec4(1.0f) : kt::theme::kRaised;
+    showParkInfo();
+    if (rectTxPark) rectTxPark->gameObject().SetActive(isOpen);
+    Show(btnGoPark, isOpen);
+    Show(goNotOpen, !isOpen);
+    showPickLabel();
+  }
+  Show(goPop, true);
+  Invoke("pose", kPoseDelay, [this] {
+    if (poseModel) poseModel();
+  });
+}
+
+bool UIPopGoPark::IsPop() const { return Shown(goPop); }
+
+void UIPopGoPark::ToPopClose() { Show(goPop, false); }
+
+void UIPopGoPark::toChangePark() {
+  ToPopClose();
+  DB& db = DB::instance();
+  if (db.gameMode == DB::BATTLE || !uiController) return;
+  if (currentUserName != db.UserID) {
+    const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
+    if (!park) {
+      uiController->PutDialogOk(ByLang("このスケーターのパークはまだ届いていません",
+                                       "This skater's park has not been shared with you yet."),
+                                nullptr);
+      return;
+    }
+    db.dbJib.JsonParkOther = park->parkJson;
+    db.CurrentParkOwnerName = currentUserName;
+    db.CurrentParkOwnerWear = CurrentStrWear;
+    db.CurrentParkOwnerTrick = CurrentStrTrick;
+    if (ActChangePark) ActChangePark();
+    uiController->GoOtherPark(1);
+    return;
+  }
+  if (db.gameMode == DB::OTHERPARK) {
+    uiController->PutDialogYesNo(ByLang("自分のパークです\n帰りますか？", "这里是我的公园.\n你想要返回我的公园嘛？"),
+                                 [this] {
+                                   DB::instance().CurrentParkOwnerName = currentUserName;
+                                   if (ActChangePark) ActChangePark();
+                                   uiController->GoOtherPark(0);
+                                 },
+                                 nullptr);
+    return;
+  }
+  uiController->PutDialogOk(ByLang("自分のパークです", "This is my park."), nullptr);
+}
+
+void UIPopGoPark::showParkInfo() {
+  if (txNotOpen) txNotOpen->text = ByLang("このスケーターのパークは公開されていません", "This skater's park is not shared.");
+  if (!txParkInfo) return;
+  const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
+  const int jibs = park ? static_cast<int>(ReadParkDocument(park->parkJson).document.parkInfo.size()) : 0;
+  txParkInfo->text = park ? std::to_string(jibs) + " JIBS\n" + FormatDateTime(park->time).substr(0, 10) : "";
+}
+
+void UIPopGoPark::toPick() {
+  park_picks::Toggle(currentUserName);
+  showPickLabel();
+  if (uiOtherPark) uiOtherPark->PicksChanged();
+}
+
+void UIPopGoPark::showPickLabel() {
+  const bool picked = park_picks::IsPicked(currentUserName);
+  if (txPick) txPick->text = picked ? "PICKED" : "PICK";
+  // Only parks the player has can be picked.
+  Show(btnPick, picked || (uiOtherPark && uiOtherPark->FindPark(currentUserName)));
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace kt {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+struct Texture;
+}  // namespace kt
+class SkaterAppearance;
+class UIController;
+class UIOtherPark;
+
+// The popup the other-parks browser and the visitor list open for one skater: the name, the skater's look,
+// the park's picture, a button to go there and one to pick the park for the browser's pick tab. A skater
+// whose park is not shared gets a note instead of the go button.
+class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
+ public:
+  static constexpr float kPoseDelay = 0.01f;
+  static constexpr float kNameGap = 50.0f;  // between the name and the park label after it
+
+  UIController* uiController = nullptr;
+  UIOtherPark* uiOtherPark = nullptr;  // where the shared parks are found
+  // Hides the screen that opened the popup, before going to the park; each screen sets its own.
+  std::function<void()> ActChangePark;
+  std::string CurrentStrWear, CurrentStrTrick;
+  kt::GameObject* goPop = nullptr;
+  kt::Text* txName = nullptr;
+  kt::RectTransform* rectTxPark = nullptr;
+  kt::Image* imgPark = nullptr;
+  SkaterAppearance* skaterEdit = nullptr;  // the posed model in the skater's look
+  std::function<void()> poseModel;          // poses it
+  kt::Button* btnGoPark = nullptr;
+  kt::Button* btnPick = nullptr;
+  kt::Text* txPick = nullptr;
+  kt::GameObject* goNotOpen = nullptr;
+  kt::Text* txNotOpen = nullptr;
+  kt::Text* txParkInfo = nullptr;  // the shared park's jibs and date
+  std::string currentUserName;
+
+  void ShowPopup(bool isOpen, const std::string& uname, const std::string& dname, const std::string& wear,
+                 const std::string& trick, std::shared_ptr<kt::Texture> sprite);
+  bool IsPop() const;
+  void ToPopClose();
+  void toChangePark();
+  void toPick();
+
+ private:
+  // The buttons are bound on the first showing, once the scene has set them.
+  void bind();
+  void showPickLabel();
+  void showParkInfo();
+  bool bound_ = false;
+};

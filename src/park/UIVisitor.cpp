@@ -1,0 +1,69 @@
+#include "park/UIVisitor.h"
+
+#include "core/DB.h"
+#include "park/UIPopGoPark.h"
+#include "park/UIVisitorBar.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/ScreenText.h"
+#include "ui/ShowHide.h"
+
+using screen_text::ByLang;
+
+void UIVisitor::SetInfo() {
+  if (!goListContent || !goListContent->gameObject().children().empty()) return;
+  if (txVisitorNum) txVisitorNum->text = std::to_string(DB::instance().CurrentVisitor);
+  show_hide::Show(goClose, false);
+  MakeList();
+}
+
+void UIVisitor::MakeList() {
+  const DB& db = DB::instance();
+  if (txEmpty) {
+    txEmpty->text = ByLang("友達の visits フォルダから届いた訪問がここに並びます",
+                           "Visits your friends send back, copied into your visits folder, show here.");
+    txEmpty->gameObject().SetActive(db.Visitors.empty());
+  }
+  if (!pfbBar) return;
+  float h = goListContent->sizeDelta.y;
+  const glm::vec2 base = pfbBar->GetComponent<kt::RectTransform>()->anchoredPosition;
+  for (size_t i = 0; i < db.Visitors.size(); ++i) {
+    const VisitorInfo& vi = db.Visitors[i];
+    kt::GameObject& row = scene().Instantiate(*pfbBar, &goListContent->gameObject());
+    row.SetName("barVisitor" + std::to_string(i));
+    row.SetActive(true);
+    row.GetComponent<kt::RectTransform>()->anchoredPosition = base - glm::vec2(0.0f, static_cast<float>(i) * kRow + kRow * 0.5f);
+    UIVisitorBar* bar = row.GetComponent<UIVisitorBar>();
+    bar->SetInfo(vi);
+    bar->TapAction = [this, vi] {
+      if (uiPopGoPark)
+        uiPopGoPark->ShowPopup(vi.IsOpen, vi.VisitorName, vi.VisitorDisplayName, vi.VisitorWear, vi.VisitorTrick, nullptr);
+    };
+    if (static_cast<int>(i) >= kRowsInView) h += kRow;
+  }
+  if (uiPopGoPark) uiPopGoPark->ActChangePark = [this] { Show(false); };
+  goListContent->sizeDelta.y = h;
+  goListContent->anchoredPosition.y = -h / 2.0f;
+}
+
+void UIVisitor::ResetTextOnClose() {
+  if (txCloseA) txCloseA->text = ByLang("パークを公開しよう", "Let's release the park");
+  if (txCloseB)
+    txCloseB->text = ByLang("他の人が遊びに来ます\n獲得したEXは共有されます\n公開は[EDIT PARK]へ",
+                            "Other skaters comes to play.\nThe acquired EX is shared.\nRelease from [EDIT PARK]");
+}
+
+void UIVisitor::Show(bool isShow) {
+  show_hide::Show(goVisitor, isShow);
+  if (!isShow) ClosePop();
+}
+
+bool UIVisitor::IsShown() const { return show_hide::Shown(goVisitor); }
+
+bool UIVisitor::IsPopOpen() const { return uiPopGoPark && uiPopGoPark->IsPop(); }
+
+void UIVisitor::ClosePop() {
+  if (uiPopGoPark) uiPopGoPark->ToPopClose();
+}

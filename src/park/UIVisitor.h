@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "ui/ScreenLinks.h"
+
+namespace kt {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace kt
+class UIController;
+class UIPopGoPark;
+
+// The visitor list: one row per visit to the player's park, newest first, with the visitor count; a tap on
+// a row opens the go-to-park popup for the visitor. Built on its first opening and kept for the run.
+class UIVisitor : public kt::Behaviour<UIVisitor>, public VisitorPanel {
+ public:
+  static constexpr float kRow = 150.0f;
+  static constexpr int kRowsInView = 5;  // the content grows beyond these
+
+  UIController* uiController = nullptr;
+  UIPopGoPark* uiPopGoPark = nullptr;
+  kt::GameObject* goVisitor = nullptr;  // the panel
+  kt::RectTransform* goListContent = nullptr;
+  kt::GameObject* pfbBar = nullptr;  // the row template, with UIVisitorBar
+  kt::Text* txVisitorNum = nullptr;
+  kt::GameObject* goClose = nullptr;
+  kt::Text* txCloseA = nullptr;
+  kt::Text* txCloseB = nullptr;
+  kt::Text* txEmpty = nullptr;  // says how visits arrive while there are none
+
+  void SetInfo() override;
+  void ResetTextOnClose();
+
+  // VisitorPanel
+  void Show(bool isShow) override;
+  bool IsShown() const override;
+  bool IsPopOpen() const override;
+  void ClosePop() override;
+  void ResetExplanation() override { ResetTextOnClose(); }
+
+ private:
+  void MakeList();
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+
+// The visits to the player's park: at start the visit files addressed to the player in the data folder's
+// "visits/" folder become `DB.Visitors` (newest first), and the visits (or the EX of a visit) not counted
+// before are tallied into the player's EX and visitor count (DB.GetVisitor), which the main menu's visit
+// notice then shows. What was counted is kept in the preference store, so a visit file never pays twice.
+namespace visit_book {
+
+inline constexpr const char* kTalliedKey = "VisitsTallied";
+
+void ReceiveVisits(const std::filesystem::path& dataFolder);
+
+}  // namespace visit_book

@@ -1,0 +1,36 @@
+#include "park/VisitRecorder.h"
+
+#include "core/DB.h"
+#include "park/SharedPark.h"
+#include "platform/store/DataFolder.h"
+#include "skater/Skater.h"
+#include "skater/SkaterScore.h"
+
+void VisitRecorder::Update() {
+  const DB& db = DB::instance();
+  const bool visiting = db.gameMode == DB::OTHERPARK && DB::IsUserId(db.CurrentParkOwnerName) &&
+                        db.CurrentParkOwnerName != db.UserID;
+  if (!visiting) {
+    visiting_ = false;
+    return;
+  }
+  if (!visiting_ || visit_.ownerId != db.CurrentParkOwnerName) {
+    begin();
+    return;
+  }
+  const Skater* player = db.Skaters.empty() ? nullptr : db.Skaters.front();
+  if (!player || !player->score) return;
+  const int ex = DB::ExForRide(player->score->Points, player->score->SumExScore);
+  if (ex == visit_.ex) return;
+  visit_.ex = ex;
+  visit_.Write(kt::DataFolder::Path());
+}
+
+void VisitRecorder::begin() {
+  const DB& db = DB::instance();
+  visiting_ = true;
+  visit_ = VisitFile{db.CurrentParkOwnerName, SkaterCard::Mine(), db.GetUtcTime(false), 0, false};
+  std::error_code error;
+  visit_.isOpen = std::filesystem::exists(SharedPark::FileOf(kt::DataFolder::Path(), db.UserID), error);
+  visit_.Write(kt::DataFolder::Path());
+}

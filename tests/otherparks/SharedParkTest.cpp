@@ -1,0 +1,113 @@
+// Share files: what the browser lists, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ProfileFixture.h"
+#include "otherparks/ShareFiles.h"
+#include "park/SharedPark.h"
+#include "platform/render/Image.h"
+
+namespace {
+
+using namespace share_files;
+using Json = nlohmann::ordered_json;
+
+using SharedParkTest = ProfileTest;
+
+TEST_F(SharedParkTest, AWrittenShareReadsBackWithItsOwnerParkAndPicture) {
+  SharedPark park = Shared("aaaa1111", "2026-12-24 10:00:00", 3);
+  park.picture = kt::Image{8, 8, std::vector<uint8_t>(8 * 8 * 3, 200)}.EncodeJpeg(90);
+  ASSERT_TRUE(park.Write(dir_.path()));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shared-parks/park_aaaa1111.json"));
+
+  const std::vector<SharedPark> parks = SharedPark::ReadAll(dir_.path(), "mine");
+  ASSERT_EQ(parks.size(), 1u);
+  EXPECT_EQ(parks[0].owner.userId, "aaaa1111");
+  EXPECT_EQ(parks[0].owner.displayName, "Mika");
+  EXPECT_EQ(parks[0].owner.wear, kWear);
+  EXPECT_EQ(parks[0].parkJson, Park(3));
+  EXPECT_EQ(parks[0].picture, park.picture);
+  EXPECT_EQ(FormatDateTime(parks[0].time), "2026-12-24 10:00:00");
+}
+
+// The new tab's order: newest first, one park per owner, never the player's own.
+TEST_F(SharedParkTest, ParksAreListedNewestFirstOncePerOwnerWithoutThePlayersOwn) {
+  Shared("old", "2026-12-20 10:00:00").Write(dir_.path());
+  Shared("mine", "2026-12-24 10:00:00").Write(dir_.path());
+  Shared("new", "2026-12-23 10:00:00").Write(dir_.path());
+  // A second, newer copy of "old" under another name wins over the first.
+  WriteText(dir_ / "shared-parks/copy of old.json", Shared("old", "2026-12-22 10:00:00", 5).ToText());
+
+  const std::vector<SharedPark> parks = SharedPark::ReadAll(dir_.path(), "mine");
+  ASSERT_EQ(parks.size(), 2u);
+  EXPECT_EQ(parks[0].owner.userId, "new");
+  EXPECT_EQ(parks[1].owner.userId, "old");
+  EXPECT_EQ(parks[1].parkJson, Park(5));
+}
+
+// Every kind of damage is skipped with a log line naming the file, and the sound file beside it still reads.
+TEST_F(SharedParkTest, DamagedShareFilesAreSkippedWithALogLine) {
+  const Json sound = Json::parse(Shared("good", "2026-12-24 10:00:00").ToText());
+  const auto with = [&](const char* key, Json value) {
+    Json j = sound;
+    j[key] = std::move(value);
+    return j.dump();
+  };
+  Json tooMany = Json::parse(Park(SharedPark::kMaxJibs + 1));
+  Json unknownType = Json::parse(Park(1));
+  unknownType["parkInfo"][0]["a"] = 45;
+  Json infinite = Json::parse(Park(1));
+  infinite["parkInfo"][0]["c"] = "1e999,0,0";
+  Json faraway = Json::parse(Park(1));
+  faraway["parkInfo"][0]["c"] = "0,0,1e30";
+  Json giant = Json::parse(Park(1));
+  giant["parkInfo"][0]["e"] = "1,101,1";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"truncated", sound.dump().substr(0, 60)},
+      {"not-a-park", R"({"kind":"kickturn-visit"})"},
+      {"path-in-id", with("userId", "../../prefs")},
+      {"long-name", with("displayName", std::string(SharedPark::kMaxJibs, 'x'))},
+      {"short-wear", with("wear", "0,2,1")},
+      {"huge-wear", with("wear", "0,2,1,1,2,0,0,2,2,1,0,0,4,0,0,0,100000")},
+      {"short-tricks", with("trick", "1,0,0")},
+      {"no-time", with("time", "yesterday")},
+      {"too-many-jibs", with("park", tooMany)},
+      {"unknown-jib", with("park", unknownType)},
+      {"infinite", with("park", infinite)},
+      {"far-away", with("park", faraway)},
+      {"giant", with("park", giant)},
+      {"park-text", with("park", "not a park")},
+      {"bad-picture", with("picture", "bm90IGEgSlBFRw==")},
+      {"bad-base64", with("picture", "@@@@")},
+  };
+  for (const auto& c : cases) WriteText(dir_ / "shared-parks" / (std::string(c.name) + ".json"), c.text);
+  WriteText(dir_ / "shared-parks/good.json", sound.dump());
+  WriteText(dir_ / "shared-parks/notes.txt", "not a share file");
+
+  kt::test::LogCapture log;
+  const std::vector<SharedPark> parks = SharedPark::ReadAll(dir_.path(), "mine");
+  ASSERT_EQ(parks.size(), 1u);
+  EXPECT_EQ(parks[0].owner.userId, "good");
+  for (const auto& c : cases) EXPECT_TRUE(log.Contains(std::string(c.name) + ".json")) << c.name;
+  EXPECT_FALSE(log.Contains("notes.txt"));
+}
+
+TEST_F(SharedParkTest, ControlCharactersInANameBecomeSpaces) {
+  SharedPark park = Shared("tabs", "2026-12-24 10:00:00");
+  park.owner.displayName = "Mi\nka\t";
+  std::string error;
+  const auto read = SharedPark::FromText(park.ToText(), error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->owner.displayName, "Mi ka ");
+}
+
+TEST_F(SharedParkTest, NoShareFileIsWrittenForAnIdThatIsNoFileName) {
+  EXPECT_FALSE(Shared("../evil", "2026-12-24 10:00:00").Write(dir_.path()));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "shared-parks"));
+}
+
+}  // namespace
