@@ -158,9 +158,13 @@ void UIController::GoOtherPark(int parkId) {
   if (ActParkBots && db.gameMode != DB::BATTLE) ActParkBots();
 }
 
+bool UIController::drawShowing() const {
+  return cameraController && cameraController->Mode() == ModeCamera::GACHA;
+}
+
 bool UIController::IsMenu() const {
   if (Shown(goUiOnSkate)) return false;
-  if (cameraController && cameraController->Mode() == ModeCamera::GACHA) return false;
+  if (drawShowing()) return false;
   return !(skater && skater->skst && skater->skst->state == State::TIRED);
 }
 
@@ -214,7 +218,7 @@ void UIController::PutDialogYesNo(const std::string& text, Action actYes, Action
 std::string_view UIController::ScreenName() const {
   const DB& db = DB::instance();
   if (db.gameMode == DB::BATTLE) return "battle";
-  if (cameraController && cameraController->Mode() == ModeCamera::GACHA) return "draw";
+  if (drawShowing()) return "draw";
   if (Shown(goUiOnSkate) || !skater) return "riding";
   if (uiEditPark && uiEditPark->IsShown()) return "park-editor";
   if (trickEditorShown()) return "trick-editor";

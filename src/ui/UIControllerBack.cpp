@@ -22,7 +22,8 @@ using screen_text::ByLang;
 void UIController::back() {
   kt::AdShow::Instance().AdInGame();
   if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
-  if (DB::instance().gameMode == DB::BATTLE || onCapture) return;
+  // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
+  if (DB::instance().gameMode == DB::BATTLE || onCapture || drawShowing()) return;
   if (uiMainMenu && uiMainMenu->IsActive()) {
     OpenSkate();
     return;

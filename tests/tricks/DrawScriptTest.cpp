@@ -16,13 +16,18 @@ int TotalCount(const std::string& strTrick) {
   return std::accumulate(counts->begin(), counts->end(), 0, [](int sum, int n) { return sum + std::abs(n); });
 }
 
-// The player's whole way through a draw of eleven, played by the game binary on a profile with 150 X.
-TEST(DrawScriptTest, ElevenTricksBoughtInTheEditorArriveInTheStore) {
-  kt::test::TempDir dir;
+// A profile with 150 X in a fresh data folder.
+void GiveX(const kt::test::TempDir& dir) {
   kt::PreferenceStore::ClosePlayer();
   kt::DataFolder::Set(dir.path());
   kt::PreferenceStore::Player().SetInt("CurrentFreeX", 150);
   kt::PreferenceStore::ClosePlayer();
+}
+
+// The player's whole way through a draw of eleven, played by the game binary on a profile with 150 X.
+TEST(DrawScriptTest, ElevenTricksBoughtInTheEditorArriveInTheStore) {
+  kt::test::TempDir dir;
+  GiveX(dir);
 
   const std::string script = std::string(KICKTURN_TRICK_RIDES) + "draw_eleven.txt";
   const auto frames = kt::test::PlayScriptedRun(KICKTURN_BINARY, script, dir);
@@ -46,6 +51,26 @@ TEST(DrawScriptTest, ElevenTricksBoughtInTheEditorArriveInTheStore) {
   EXPECT_EQ(TotalCount(store.GetString("StrTrick")), 8 + 11);
   EXPECT_EQ(store.GetInt("CurrentFreeX", -1), 50);
   kt::PreferenceStore::ClosePlayer();
+}
+
+// The back key cannot break off a draw that is paid for: it neither asks to quit nor leaves the draw.
+TEST(DrawScriptTest, BackDuringTheDrawChangesNothing) {
+  kt::test::TempDir dir;
+  GiveX(dir);
+
+  const std::string script = std::string(KICKTURN_TRICK_RIDES) + "draw_back.txt";
+  const auto frames = kt::test::PlayScriptedRun(KICKTURN_BINARY, script, dir);
+  ASSERT_FALSE(frames.empty());
+  std::vector<std::string> screens;
+  std::string dialogInDraw;
+  for (const auto& f : frames) {
+    const std::string screen = f["screen"];
+    if (screens.empty() || screens.back() != screen) screens.push_back(screen);
+    if (screen == "draw" && !f["dialog"].is_null()) dialogInDraw = f["dialog"];
+  }
+  EXPECT_EQ(dialogInDraw, "");
+  EXPECT_EQ(screens, (std::vector<std::string>{"riding", "skater-editor", "main-menu", "trick-editor", "draw",
+                                               "trick-editor"}));
 }
 
 }  // namespace
