@@ -1,6 +1,9 @@
 // The header: the display name and its checks, the currency boxes, and the top-ups behind the add buttons.
 #include "platform/shell/BrawnManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ScreensFixture.h"
 #include "ui/UIHeader.h"
 
@@ -78,6 +81,38 @@ TEST_F(HeaderTest, BoxesFollowTheTotals) {
   EXPECT_EQ(text("txX"), "7");
   EXPECT_EQ(text("txSta"), "42");
   EXPECT_EQ(text("txCoin"), std::to_string(kt::BrawnManager::Instance().Coins()));
+}
+
+// Where a box's text ends or starts as drawn, in canvas units.
+float DrawnRight(kt::Text& t) { return t.rectTransform().rect().min.x + t.preferredWidth(); }
+float DrawnLeft(kt::Text& t) { return t.rectTransform().rect().max.x - t.preferredWidth(); }
+
+// Each box's label, amount and add button sit side by side inside it, from one digit to big totals.
+TEST_F(HeaderTest, BoxesKeepLabelAmountAndButtonApart) {
+  for (int amount : {7, 100, 999, 9999, 99999, 1234567}) {
+    SetX(amount, 0);
+    db().CurrentSta = amount;
+    kt::BrawnManager::Instance().AddCoins(amount - kt::BrawnManager::Instance().Coins());
+    Frame();
+    Frame();
+    struct Box {
+      kt::GameObject* box;
+      kt::Text* amount;
+      kt::Button* add;
+    };
+    for (const Box& box : {Box{header->goX, header->txX, header->btnAddX},
+                           Box{header->goCoin, header->txCoin, header->btnAddCoin},
+                           Box{header->goSta, header->txSta, header->btnAddSta}}) {
+      const std::string name = box.box->name();
+      kt::Text& label = *kt::ui::Find<kt::Text>(*scene, name + "Label");
+      const kt::UiRect add = box.add->rectTransform().rect();
+      const kt::UiRect whole = box.box->GetComponent<kt::RectTransform>()->rect();
+      EXPECT_EQ(box.amount->text, std::to_string(amount));
+      EXPECT_LT(DrawnRight(label), DrawnLeft(*box.amount)) << name << " " << amount;
+      EXPECT_LE(box.amount->rectTransform().rect().max.x, add.min.x) << name;
+      EXPECT_TRUE(whole.Contains(add.min) && whole.Contains(add.max)) << name;
+    }
+  }
 }
 
 TEST_F(HeaderTest, CoinExchangeAtExactlyThePriceLeavesNoX) {

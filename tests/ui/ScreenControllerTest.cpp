@@ -184,7 +184,7 @@ TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
     // The main menu's side column comes in by 70, the header's boxes by 50 from the right.
     EXPECT_FLOAT_EQ(screens->uiMainMenu->goSideBtns->GetComponent<kt::RectTransform>()->anchoredPosition.x, 60.0f + 70.0f);
     Tap("btnMenu");
-    EXPECT_FLOAT_EQ(x("goSta"), -100.0f - 50.0f);
+    EXPECT_FLOAT_EQ(x("goSta"), -60.0f - 50.0f);
   }
 }
 
