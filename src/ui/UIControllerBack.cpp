@@ -60,14 +60,16 @@ void UIController::back() {
 }
 
 bool UIController::backOnPanels() {
-  auto toButtons = [this](bool hideHeader) {
+  // Every panel goes back to the main-menu buttons under the header, the way the menu showed them before
+  // (the visitor list covers the header while it shows).
+  auto toButtons = [this] {
     if (uiMainMenu) uiMainMenu->ShowBtns(true);
-    if (hideHeader) ShowHeader(false);
+    ShowHeader(true);
   };
   for (MenuPanel* panel : {static_cast<MenuPanel*>(uiClass), static_cast<MenuPanel*>(uiRank)}) {
     if (panel && panel->IsShown()) {
       panel->Show(false);
-      toButtons(true);
+      toButtons();
       return true;
     }
   }
@@ -76,13 +78,13 @@ bool UIController::backOnPanels() {
       uiVisitor->ClosePop();
     } else {
       uiVisitor->Show(false);
-      toButtons(true);
+      toButtons();
     }
     return true;
   }
   if (uiEx && uiEx->IsShown()) {
     uiEx->Show(false);
-    toButtons(false);
+    toButtons();
     return true;
   }
   if (uiSetting && uiSetting->IsShown()) {
@@ -91,7 +93,7 @@ bool UIController::backOnPanels() {
     DB::instance().SaveSettings();
     if (uiVisitor) uiVisitor->ResetExplanation();
     if (uiEditTrick) uiEditTrick->ResetExplanation();
-    toButtons(false);
+    toButtons();
     return true;
   }
   return false;
