@@ -1,5 +1,6 @@
 // The header: the display name and its checks, the currency boxes, and the top-ups behind the add buttons.
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/LanguageManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -192,6 +193,29 @@ TEST_F(HeaderTest, XPacksCreditBoughtXAndTheFollowUpWaitsForOk) {
   screens->dialog->PutDialogOk("later");
   Tap("btnOk");
   EXPECT_EQ(followUps, 2);
+}
+
+// Outside the Japanese texts each pack asks in the interface's language.
+TEST_F(HeaderTest, XPackQuestionsFollowTheInterfaceLanguage) {
+  db().Lang = "en";
+  Tap("btnAddX");
+  Tap("btnShowAddX");
+  struct Case {
+    kt::LanguageManager::Language interface;
+    const char* button;
+    const char* question;
+  };
+  for (const Case& c : {Case{kt::LanguageManager::English, "btnX10", "Do you want to get 10 X cash ?"},
+                        Case{kt::LanguageManager::English, "btnX50", "Do you want to get 50 X cash ?"},
+                        Case{kt::LanguageManager::English, "btnX300", "Do you want to get 300 X cash ?"},
+                        Case{kt::LanguageManager::Chinese, "btnX100", "你想要获得100个X现金嘛  ?"}}) {
+    kt::LanguageManager::Instance().SetLanguage(c.interface);
+    Tap(c.button);
+    ASSERT_NE(dialogText(), nullptr) << c.button;
+    EXPECT_EQ(*dialogText(), c.question);
+    Tap("btnNo");
+  }
+  kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
 }
 
 }  // namespace
