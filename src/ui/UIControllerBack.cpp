@@ -24,6 +24,15 @@ void UIController::back() {
   if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
   // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
   if (DB::instance().gameMode == DB::BATTLE || onCapture || drawShowing()) return;
+  // The header's top-up pop-ups close first, like the other screens' pop-ups.
+  if (dialog && dialog->IsXPanelShown()) {
+    dialog->LeaveXPanel();
+    return;
+  }
+  if (uiHeader && uiHeader->IsAddPanelShown()) {
+    uiHeader->hideAddPanel();
+    return;
+  }
   if (uiMainMenu && uiMainMenu->IsActive()) {
     OpenSkate();
     return;

@@ -88,10 +88,7 @@ void UIDialog::bindPanels() {
     askThen(o.button, "X " + n + "\n購入しますか？", "Do you want to get " + n + " X cash ?",
             [this, k = o.amount] { toIAP(k); }, "你想要获得" + n + "个X现金嘛  ?");
   }
-  OnClick(btnXBack, [this] {
-    RemoveDialog();
-    RunOnce(ActEndX);
-  });
+  OnClick(btnXBack, [this] { LeaveXPanel(); });
 }
 
 void UIDialog::showBox(const std::string& str, bool yesNo) {
@@ -119,6 +116,13 @@ void UIDialog::RemoveDialog() {
   Show(goDialog, false);
   Show(goXtoCoin, false);
   Show(goX, false);
+}
+
+bool UIDialog::IsXPanelShown() const { return Shown(goX); }
+
+void UIDialog::LeaveXPanel() {
+  RemoveDialog();
+  RunOnce(ActEndX);
 }
 
 void UIDialog::RemoveDialogWithoutLoad() {

@@ -64,6 +64,9 @@ class UIDialog : public kt::Behaviour<UIDialog> {
   void RemoveDialogLoading();
   bool IsLoading() const;
   bool IsDialogActive() const;
+  // The X pack panel, which IsDialogActive leaves out; leaving it runs the pending follow-up (ActEndX).
+  bool IsXPanelShown() const;
+  void LeaveXPanel();
   // The text of the open message box, or null when none is open.
   const std::string* OpenText() const;
   void toActCoin(int numCoin);

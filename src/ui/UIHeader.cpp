@@ -138,6 +138,8 @@ void UIHeader::showAddPanel() {
   Show(AllPanel, false);
 }
 
+bool UIHeader::IsAddPanelShown() const { return show_hide::Shown(AddPanel); }
+
 void UIHeader::hideAddPanel() {
   Show(AddPanel, false);
   Show(AllPanel, true);

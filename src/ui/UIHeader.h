@@ -57,6 +57,7 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   void endEdit(const std::string& str);
   void showAddPanel();
   void hideAddPanel();
+  bool IsAddPanelShown() const;
   void ShowAddCoin();
   void showAddX();
   void showAddSta();

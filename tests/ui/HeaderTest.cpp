@@ -218,4 +218,26 @@ TEST_F(HeaderTest, XPackQuestionsFollowTheInterfaceLanguage) {
   kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
 }
 
+// The back key closes the top-up choices, or leaves the X packs as their own back button does, and the
+// menu stays where it was.
+TEST_F(HeaderTest, BackClosesTheTopUpPopUpsFirst) {
+  Back();
+  ASSERT_EQ(screen(), "main-menu");
+  Tap("btnAddX");
+  ASSERT_TRUE(shown("AddPanel"));
+  Back();
+  EXPECT_FALSE(shown("AddPanel"));
+  EXPECT_EQ(screen(), "main-menu");
+
+  int followUps = 0;
+  screens->dialog->ActEndX = [&] { ++followUps; };
+  Tap("btnAddX");
+  Tap("btnShowAddX");
+  ASSERT_TRUE(screens->dialog->goX->activeSelf());
+  Back();
+  EXPECT_FALSE(screens->dialog->goX->activeSelf());
+  EXPECT_EQ(followUps, 1);
+  EXPECT_EQ(screen(), "main-menu");
+}
+
 }  // namespace
