@@ -192,7 +192,8 @@ void AddMenuPanels(kt::GameObject& canvas, UIController& controller) {
 }
 
 void AddTopUpChoices(kt::GameObject& canvas, UIHeader& header) {
-  kt::GameObject& dimmer = ModalPanel(canvas, "AddPanel", {900.0f, 760.0f});
+  // Three choices under the title, and the way back set apart below them.
+  kt::GameObject& dimmer = ModalPanel(canvas, "AddPanel", {900.0f, 780.0f});
   kt::GameObject& p = *dimmer.FindChild("Panel");
   Title(p, "txAddTitle", "TOP UP");
   const glm::vec2 choice{640.0f, 130.0f};
