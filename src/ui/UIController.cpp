@@ -90,6 +90,9 @@ void UIController::ShowSkateUI(bool isShow) {
 void UIController::ShowBattleUI() {
   Show(goUiBattle, true);
   ShowSkateUI(true);
+  // A battle is left through its own leave button; the menu would open the editors under the running
+  // clock, where the back key does nothing. The scene is built anew after the battle.
+  Show(btnMenu, false);
 }
 
 void UIController::toMain() {
