@@ -38,7 +38,7 @@ void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
                                                   {kLiveList.x - 20.0f, kRowHeight});
     const auto k = static_cast<size_t>(i);
     ui.txRanks[k] = &Label(row, "txRank" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {6, 0}, {44, kRowHeight});
-    ui.txNames[k] = &Label(row, "txName" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {52, 0}, {170, kRowHeight});
+    ui.txNames[k] = &Label(row, "txName" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {60, 0}, {162, kRowHeight});
     ui.txScores[k] = &Label(row, "txScore" + n, 30.0f, kt::TextAlign::MiddleRight, {1, 0.5f}, {-6, 0}, {110, kRowHeight});
   }
 }
