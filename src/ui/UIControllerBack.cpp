@@ -130,7 +130,9 @@ void UIController::backFromEditSkater() {
 
 void UIController::askQuit() {
   stopSkater();
-  PutDialogYesNo(ByLang("ゲームを終了しますか？", "是否要退出？"), [] { kt::Application::Quit(); }, nullptr);
+  // The question is Chinese only in the Chinese interface: an English player reads English.
+  PutDialogYesNo(ByLang("ゲームを終了しますか？", ByInterface("是否要退出？", "Quit the game?")),
+                 [] { kt::Application::Quit(); }, nullptr);
 }
 
 void UIController::CaptureFace() {
