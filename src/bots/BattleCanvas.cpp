@@ -84,6 +84,7 @@ void AddEntryList(kt::GameObject& canvas, UIBattle& ui) {
 
 void AddResultList(kt::GameObject& canvas, UIBattle& ui) {
   kt::Image& list = kt::ui::CreatePanel(canvas, "goRankListR", kResultList);
+  list.color.a = 0.95f;  // the rider and the park behind do not show through the faces and names
   list.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, 70.0f}, kResultList);
   ui.goRankListR = &list.gameObject();
   kt::Text& title = Label(list.gameObject(), "txResultTitle", 64.0f, kt::TextAlign::MiddleCenter, {0.5f, 1.0f},
