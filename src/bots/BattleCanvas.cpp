@@ -29,6 +29,7 @@ kt::Text& Label(kt::GameObject& parent, const std::string& name, float fontSize,
 void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
   kt::Image& list = kt::ui::CreatePanel(canvas, "goRankList", kLiveList);
   list.rectTransform().Anchor({0.0f, 1.0f}, {kEdge * 0.5f, -410.0f}, kLiveList);
+  list.raycastTarget = false;  // it reaches into the left stick's corner: a thumb landing on it still steers
   ui.goRankList = &list.gameObject();
   for (int i = 0; i < UIBattle::kRows; ++i) {
     const std::string n = std::to_string(i + 1);
@@ -37,7 +38,7 @@ void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
                                                   {kLiveList.x - 20.0f, kRowHeight});
     const auto k = static_cast<size_t>(i);
     ui.txRanks[k] = &Label(row, "txRank" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {6, 0}, {44, kRowHeight});
-    ui.txNames[k] = &Label(row, "txName" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {52, 0}, {170, kRowHeight});
+    ui.txNames[k] = &Label(row, "txName" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {60, 0}, {162, kRowHeight});
     ui.txScores[k] = &Label(row, "txScore" + n, 30.0f, kt::TextAlign::MiddleRight, {1, 0.5f}, {-6, 0}, {110, kRowHeight});
   }
 }
@@ -83,6 +84,7 @@ void AddEntryList(kt::GameObject& canvas, UIBattle& ui) {
 
 void AddResultList(kt::GameObject& canvas, UIBattle& ui) {
   kt::Image& list = kt::ui::CreatePanel(canvas, "goRankListR", kResultList);
+  list.color.a = 0.95f;  // the rider and the park behind do not show through the faces and names
   list.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, 70.0f}, kResultList);
   ui.goRankListR = &list.gameObject();
   kt::Text& title = Label(list.gameObject(), "txResultTitle", 64.0f, kt::TextAlign::MiddleCenter, {0.5f, 1.0f},

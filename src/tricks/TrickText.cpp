@@ -1,15 +1,5 @@
 #include "tricks/TrickText.h"
 
 #include "platform/shell/LanguageManager.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 bool IsChineseInterface() { return kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese; }
-
-void FitToWidth(kt::Text& text, float fontSize) {
-  text.fontSize = fontSize;
-  // The names' texts are pinned to a point of their parent, so their width is their size.
-  const float room = text.rectTransform().sizeDelta.x;
-  const float needed = text.preferredWidth();
-  if (needed > room && needed > 0.0f) text.fontSize = fontSize * room / needed;
-}

@@ -19,25 +19,34 @@ constexpr float kHeaderHeight = 150.0f;
 constexpr float kColumnsTop = -(kHeaderHeight + 50.0f);
 const glm::vec2 kMainButton{500.0f, 130.0f};
 const glm::vec2 kSideButton{300.0f, 130.0f};
-const glm::vec2 kBoxSize{300.0f, 100.0f};
+// The currency boxes: a pill as tall as a touch target whose right end is the round add button.
+const glm::vec2 kBoxSize{380.0f, kt::theme::kTouchTarget};
+constexpr float kBoxGap = 24.0f;
+constexpr float kBoxPadding = 28.0f;
+constexpr float kBoxLabelSize = 30.0f;
 
-// A currency box at the header's right: an accent label, the amount and a round add button.
+// A currency box at the header's right: an accent label, the amount and a round add button. The amount has
+// the room between the label and the button; a longer one is drawn smaller (UIHeader).
 kt::GameObject& CurrencyBox(kt::GameObject& header, const std::string& name, const std::string& label,
                             const std::string& textName, const std::string& addName, float fromRight,
                             kt::Text*& text, kt::Button*& add) {
   kt::Image& box = kt::ui::CreateImage(header, name, kt::theme::kRaised, kBoxSize);
   box.cornerRadius = kBoxSize.y * 0.5f;
   box.rectTransform().Anchor({1.0f, 0.5f}, {-fromRight, 0.0f}, kBoxSize);
-  kt::Text& tag = kt::ui::CreateText(box.gameObject(), name + "Label", label, 36.0f);
+  kt::Text& tag = kt::ui::CreateText(box.gameObject(), name + "Label", label, kBoxLabelSize);
   tag.color = kt::theme::kAccent;
   tag.alignment = kt::TextAlign::MiddleLeft;
-  tag.rectTransform().Anchor({0.0f, 0.5f}, {30.0f, 0.0f}, {80.0f, kBoxSize.y});
-  text = &kt::ui::CreateText(box.gameObject(), textName, "0", 48.0f);
+  const float tagWidth = tag.preferredWidth();
+  tag.rectTransform().Anchor({0.0f, 0.5f}, {kBoxPadding, 0.0f}, {tagWidth, kBoxSize.y});
+  const float button = kBoxSize.y;
+  const float gap = kBoxPadding * 0.5f;
+  const float amountWidth = kBoxSize.x - kBoxPadding - tagWidth - gap - gap - button;
+  text = &kt::ui::CreateText(box.gameObject(), textName, "0", UIHeader::kAmountFont);
   text->alignment = kt::TextAlign::MiddleRight;
-  text->rectTransform().Anchor({1.0f, 0.5f}, {-120.0f, 0.0f}, {170.0f, kBoxSize.y});
-  add = &kt::ui::CreateButton(box.gameObject(), addName, "+", {kt::theme::kTouchTarget, kt::theme::kTouchTarget}, true);
-  add->GetComponent<kt::Image>()->cornerRadius = kt::theme::kTouchTarget * 0.5f;
-  add->rectTransform().Anchor({1.0f, 0.5f}, {10.0f, 0.0f}, {kt::theme::kTouchTarget, kt::theme::kTouchTarget});
+  text->rectTransform().Anchor({1.0f, 0.5f}, {-(button + gap), 0.0f}, {amountWidth, kBoxSize.y});
+  add = &kt::ui::CreateButton(box.gameObject(), addName, "+", {button, button}, true);
+  add->GetComponent<kt::Image>()->cornerRadius = button * 0.5f;
+  add->rectTransform().Anchor({1.0f, 0.5f}, {0.0f, 0.0f}, {button, button});
   return box.gameObject();
 }
 
@@ -64,12 +73,12 @@ UIHeader& AddHeader(kt::GameObject& canvas) {
   input.gameObject().SetActive(false);
   header.inputName = &input;
 
-  const float step = kBoxSize.x + 100.0f;
-  header.goSta = &CurrencyBox(bar.gameObject(), "goSta", "STA", "txSta", "btnAddSta", kEdge + 40.0f, header.txSta,
+  const float step = kBoxSize.x + kBoxGap;
+  header.goSta = &CurrencyBox(bar.gameObject(), "goSta", "STA", "txSta", "btnAddSta", kEdge, header.txSta,
                               header.btnAddSta);
-  header.goCoin = &CurrencyBox(bar.gameObject(), "goCoin", "COIN", "txCoin", "btnAddCoin", kEdge + 40.0f + step,
+  header.goCoin = &CurrencyBox(bar.gameObject(), "goCoin", "COIN", "txCoin", "btnAddCoin", kEdge + step,
                                header.txCoin, header.btnAddCoin);
-  header.goX = &CurrencyBox(bar.gameObject(), "goX", "X", "txX", "btnAddX", kEdge + 40.0f + 2.0f * step, header.txX,
+  header.goX = &CurrencyBox(bar.gameObject(), "goX", "X", "txX", "btnAddX", kEdge + 2.0f * step, header.txX,
                             header.btnAddX);
   return header;
 }

@@ -23,11 +23,15 @@ const glm::vec2 kSettingsSize{1200.0f, 900.0f};
 const glm::vec2 kTrack{260.0f, 120.0f};
 const glm::vec2 kKnob{90.0f, 100.0f};
 
+// The menu's panels cover the rider standing behind them: their rows stay legible over the skater's clothes.
+constexpr float kPanelOpacity = 0.95f;
+
 // A panel in the middle below the header with the component `T` on it and its title; hidden.
 template <class T>
 T& CentredPanel(kt::GameObject& parent, const std::string& name, const glm::vec2& size, const std::string& titleName,
                 const std::string& title, kt::Text** titleOut = nullptr) {
   kt::Image& panel = kt::ui::CreatePanel(parent, name, size);
+  panel.color.a = kPanelOpacity;
   panel.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, kBelowHeader}, size);
   kt::Text& text = Title(panel.gameObject(), titleName, title);
   if (titleOut) *titleOut = &text;
@@ -188,7 +192,8 @@ void AddMenuPanels(kt::GameObject& canvas, UIController& controller) {
 }
 
 void AddTopUpChoices(kt::GameObject& canvas, UIHeader& header) {
-  kt::GameObject& dimmer = ModalPanel(canvas, "AddPanel", {900.0f, 760.0f});
+  // Three choices under the title, and the way back set apart below them.
+  kt::GameObject& dimmer = ModalPanel(canvas, "AddPanel", {900.0f, 780.0f});
   kt::GameObject& p = *dimmer.FindChild("Panel");
   Title(p, "txAddTitle", "TOP UP");
   const glm::vec2 choice{640.0f, 130.0f};

@@ -90,6 +90,9 @@ void UIController::ShowSkateUI(bool isShow) {
 void UIController::ShowBattleUI() {
   Show(goUiBattle, true);
   ShowSkateUI(true);
+  // A battle is left through its own leave button; the menu would open the editors under the running
+  // clock, where the back key does nothing. The scene is built anew after the battle.
+  Show(btnMenu, false);
 }
 
 void UIController::toMain() {
@@ -158,9 +161,13 @@ void UIController::GoOtherPark(int parkId) {
   if (ActParkBots && db.gameMode != DB::BATTLE) ActParkBots();
 }
 
+bool UIController::drawShowing() const {
+  return cameraController && cameraController->Mode() == ModeCamera::GACHA;
+}
+
 bool UIController::IsMenu() const {
   if (Shown(goUiOnSkate)) return false;
-  if (cameraController && cameraController->Mode() == ModeCamera::GACHA) return false;
+  if (drawShowing()) return false;
   return !(skater && skater->skst && skater->skst->state == State::TIRED);
 }
 
@@ -214,7 +221,7 @@ void UIController::PutDialogYesNo(const std::string& text, Action actYes, Action
 std::string_view UIController::ScreenName() const {
   const DB& db = DB::instance();
   if (db.gameMode == DB::BATTLE) return "battle";
-  if (cameraController && cameraController->Mode() == ModeCamera::GACHA) return "draw";
+  if (drawShowing()) return "draw";
   if (Shown(goUiOnSkate) || !skater) return "riding";
   if (uiEditPark && uiEditPark->IsShown()) return "park-editor";
   if (trickEditorShown()) return "trick-editor";

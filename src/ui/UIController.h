@@ -118,6 +118,8 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   void pauseBots();
   void endPauseBots();
   bool trickEditorShown() const;
+  // The trick draw (or the rental's draw) is playing: the camera is in its draw shot.
+  bool drawShowing() const;
 
   bool wired_ = false;
 };

@@ -22,7 +22,17 @@ using screen_text::ByLang;
 void UIController::back() {
   kt::AdShow::Instance().AdInGame();
   if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
-  if (DB::instance().gameMode == DB::BATTLE || onCapture) return;
+  // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
+  if (DB::instance().gameMode == DB::BATTLE || onCapture || drawShowing()) return;
+  // The header's top-up pop-ups close first, like the other screens' pop-ups.
+  if (dialog && dialog->IsXPanelShown()) {
+    dialog->LeaveXPanel();
+    return;
+  }
+  if (uiHeader && uiHeader->IsAddPanelShown()) {
+    uiHeader->hideAddPanel();
+    return;
+  }
   if (uiMainMenu && uiMainMenu->IsActive()) {
     OpenSkate();
     return;
@@ -59,14 +69,16 @@ void UIController::back() {
 }
 
 bool UIController::backOnPanels() {
-  auto toButtons = [this](bool hideHeader) {
+  // Every panel goes back to the main-menu buttons under the header, the way the menu showed them before
+  // (the visitor list covers the header while it shows).
+  auto toButtons = [this] {
     if (uiMainMenu) uiMainMenu->ShowBtns(true);
-    if (hideHeader) ShowHeader(false);
+    ShowHeader(true);
   };
   for (MenuPanel* panel : {static_cast<MenuPanel*>(uiClass), static_cast<MenuPanel*>(uiRank)}) {
     if (panel && panel->IsShown()) {
       panel->Show(false);
-      toButtons(true);
+      toButtons();
       return true;
     }
   }
@@ -75,13 +87,13 @@ bool UIController::backOnPanels() {
       uiVisitor->ClosePop();
     } else {
       uiVisitor->Show(false);
-      toButtons(true);
+      toButtons();
     }
     return true;
   }
   if (uiEx && uiEx->IsShown()) {
     uiEx->Show(false);
-    toButtons(false);
+    toButtons();
     return true;
   }
   if (uiSetting && uiSetting->IsShown()) {
@@ -90,7 +102,7 @@ bool UIController::backOnPanels() {
     DB::instance().SaveSettings();
     if (uiVisitor) uiVisitor->ResetExplanation();
     if (uiEditTrick) uiEditTrick->ResetExplanation();
-    toButtons(false);
+    toButtons();
     return true;
   }
   return false;
@@ -118,7 +130,9 @@ void UIController::backFromEditSkater() {
 
 void UIController::askQuit() {
   stopSkater();
-  PutDialogYesNo(ByLang("ゲームを終了しますか？", "是否要退出？"), [] { kt::Application::Quit(); }, nullptr);
+  // The question is Chinese only in the Chinese interface: an English player reads English.
+  PutDialogYesNo(ByLang("ゲームを終了しますか？", ByInterface("是否要退出？", "Quit the game?")),
+                 [] { kt::Application::Quit(); }, nullptr);
 }
 
 void UIController::CaptureFace() {

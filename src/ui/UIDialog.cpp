@@ -11,6 +11,7 @@
 #include "ui/UIController.h"
 #include "ui/UIHeader.h"
 
+using screen_text::ByInterface;
 using screen_text::ByLang;
 
 using show_hide::OnClick;
@@ -59,9 +60,11 @@ void UIDialog::toOk() {
   RunOnce(ActOk);
 }
 
-void UIDialog::askThen(kt::Button* button, std::string japanese, std::string other, std::function<void()> onYes) {
-  OnClick(button, [this, japanese = std::move(japanese), other = std::move(other), onYes = std::move(onYes)] {
-    PutDialogYesNo(ByLang(japanese, other));
+void UIDialog::askThen(kt::Button* button, std::string japanese, std::string other, std::function<void()> onYes,
+                       std::string chinese) {
+  OnClick(button, [this, japanese = std::move(japanese), other = std::move(other), onYes = std::move(onYes),
+                   chinese = std::move(chinese)] {
+    PutDialogYesNo(ByLang(japanese, chinese.empty() ? other : ByInterface(chinese, other)));
     ActYes = onYes;
   });
 }
@@ -81,12 +84,11 @@ void UIDialog::bindPanels() {
   askThen(btnX10, "X 10\n購入しますか？", "Do you want to get 10 X cash ?", [this] { toIAP(10); });
   for (const Offer& o : {Offer{btnX50, 50}, Offer{btnX100, 100}, Offer{btnX300, 300}}) {
     const std::string n = std::to_string(o.amount);
-    askThen(o.button, "X " + n + "\n購入しますか？", "你想要获得" + n + "个X现金嘛  ?", [this, k = o.amount] { toIAP(k); });
+    // The bigger packs' question is Chinese only in the Chinese interface; elsewhere it reads like the 10 X one.
+    askThen(o.button, "X " + n + "\n購入しますか？", "Do you want to get " + n + " X cash ?",
+            [this, k = o.amount] { toIAP(k); }, "你想要获得" + n + "个X现金嘛  ?");
   }
-  OnClick(btnXBack, [this] {
-    RemoveDialog();
-    RunOnce(ActEndX);
-  });
+  OnClick(btnXBack, [this] { LeaveXPanel(); });
 }
 
 void UIDialog::showBox(const std::string& str, bool yesNo) {
@@ -114,6 +116,13 @@ void UIDialog::RemoveDialog() {
   Show(goDialog, false);
   Show(goXtoCoin, false);
   Show(goX, false);
+}
+
+bool UIDialog::IsXPanelShown() const { return Shown(goX); }
+
+void UIDialog::LeaveXPanel() {
+  RemoveDialog();
+  RunOnce(ActEndX);
 }
 
 void UIDialog::RemoveDialogWithoutLoad() {

@@ -64,6 +64,9 @@ class UIDialog : public kt::Behaviour<UIDialog> {
   void RemoveDialogLoading();
   bool IsLoading() const;
   bool IsDialogActive() const;
+  // The X pack panel, which IsDialogActive leaves out; leaving it runs the pending follow-up (ActEndX).
+  bool IsXPanelShown() const;
+  void LeaveXPanel();
   // The text of the open message box, or null when none is open.
   const std::string* OpenText() const;
   void toActCoin(int numCoin);
@@ -80,8 +83,10 @@ class UIDialog : public kt::Behaviour<UIDialog> {
   void toNo();
   void toOk();
   void showBox(const std::string& str, bool yesNo);
-  // A panel button: asks `question`, and on Yes runs `onYes`.
-  void askThen(kt::Button* button, std::string japanese, std::string other, std::function<void()> onYes);
+  // A panel button that asks Yes/No first, and on Yes runs `onYes`: the Japanese text, else `other`, or
+  // `chinese` where it is given and the interface is Chinese.
+  void askThen(kt::Button* button, std::string japanese, std::string other, std::function<void()> onYes,
+               std::string chinese = {});
   void refreshHeader();
 
   bool bound_ = false;

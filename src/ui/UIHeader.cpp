@@ -1,6 +1,7 @@
 #include "ui/UIHeader.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Utf8.h"
 #include "ui/ScreenText.h"
 #include "ui/ShowHide.h"
+#include "ui/TextFit.h"
 #include "ui/UIController.h"
 #include "ui/UIDialog.h"
 
@@ -23,6 +25,11 @@ using show_hide::Show;
 namespace {
 void SetText(kt::Text* t, const std::string& s) {
   if (t && t->text != s) t->text = s;
+}
+void SetAmount(kt::Text* t, int64_t amount) {
+  if (!t) return;
+  SetText(t, std::to_string(amount));
+  FitToWidth(*t, UIHeader::kAmountFont);
 }
 bool IsNameCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
@@ -98,9 +105,9 @@ bool UIHeader::IsShown() const { return goHeader && goHeader->activeSelf(); }
 
 void UIHeader::ResetHeaderInfo() {
   const DB& db = DB::instance();
-  SetText(txCoin, std::to_string(kt::BrawnManager::Instance().Coins()));
-  SetText(txX, std::to_string(db.GetTotalX()));
-  SetText(txSta, std::to_string(db.CurrentSta));
+  SetAmount(txCoin, kt::BrawnManager::Instance().Coins());
+  SetAmount(txX, db.GetTotalX());
+  SetAmount(txSta, db.CurrentSta);
 }
 
 void UIHeader::placeNameButton() {
@@ -130,6 +137,8 @@ void UIHeader::showAddPanel() {
   Show(AddPanel, true);
   Show(AllPanel, false);
 }
+
+bool UIHeader::IsAddPanelShown() const { return show_hide::Shown(AddPanel); }
 
 void UIHeader::hideAddPanel() {
   Show(AddPanel, false);

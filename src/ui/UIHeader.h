@@ -21,6 +21,8 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   static constexpr float kNameWidth = 600.0f;
   static constexpr float kNameFont = 56.0f;
   static constexpr float kNameMinFont = 28.0f;
+  // The currency amounts; one too long for its box is drawn smaller.
+  static constexpr float kAmountFont = 44.0f;
 
   UIController* uiController = nullptr;
   kt::GameObject* goHeader = nullptr;
@@ -55,6 +57,7 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   void endEdit(const std::string& str);
   void showAddPanel();
   void hideAddPanel();
+  bool IsAddPanelShown() const;
   void ShowAddCoin();
   void showAddX();
   void showAddSta();

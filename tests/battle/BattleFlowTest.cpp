@@ -72,6 +72,8 @@ TEST_F(BattleTest, EnteringTakesTheStaminaAndAnnouncesThePlayer) {
   EXPECT_EQ(db().Skaters.front(), player);
   EXPECT_EQ(kt::ui::TextOf(*scene, "txName1"), "YOU");
   EXPECT_TRUE(shown("btnLeave"));
+  // The battle's way out is its leave button: the menu would open the editors under the running clock.
+  EXPECT_FALSE(shown("btnMenu"));
 }
 
 TEST_F(BattleTest, EqualScoresKeepTheOrderOfEntry) {

@@ -1,6 +1,7 @@
 // A battle played through the real game binary, from riding to home, read back from its trace and store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,15 @@ TEST_F(ScriptedBattle, WithoutThirtyStaminaThePromptRefusesAndNothingChanges) {
   RestartGame();
   EXPECT_EQ(db().CurrentSta, 29);
   EXPECT_EQ(db().CurrentRankHistory, "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+}
+
+// The live ranking covers part of the left stick's corner; it shows, and lets the thumb through.
+TEST_F(ScriptedBattle, APushStartedOnTheLiveListPushes) {
+  const auto trace =
+      kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle_push_on_list.txt", dir_);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back()["screen"], "battle");
+  EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), [](const nlohmann::json& f) { return f["state"] == "PUSH"; }));
 }
 
 }  // namespace

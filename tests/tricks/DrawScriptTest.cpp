@@ -16,29 +16,40 @@ int TotalCount(const std::string& strTrick) {
   return std::accumulate(counts->begin(), counts->end(), 0, [](int sum, int n) { return sum + std::abs(n); });
 }
 
-// The player's whole way through a draw of eleven, played by the game binary on a profile with 150 X.
-TEST(DrawScriptTest, ElevenTricksBoughtInTheEditorArriveInTheStore) {
-  kt::test::TempDir dir;
+// A profile with 150 X in a fresh data folder.
+// Plays `script` on a fresh profile with 150 X and returns its trace.
+std::vector<nlohmann::json> PlayWith150X(const kt::test::TempDir& dir, const char* script) {
   kt::PreferenceStore::ClosePlayer();
   kt::DataFolder::Set(dir.path());
   kt::PreferenceStore::Player().SetInt("CurrentFreeX", 150);
   kt::PreferenceStore::ClosePlayer();
+  return kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_TRICK_RIDES) + script, dir);
+}
 
-  const std::string script = std::string(KICKTURN_TRICK_RIDES) + "draw_eleven.txt";
-  const auto frames = kt::test::PlayScriptedRun(KICKTURN_BINARY, script, dir);
-  ASSERT_FALSE(frames.empty());
+// The screens one after another, each once.
+std::vector<std::string> ScreensOf(const std::vector<nlohmann::json>& frames) {
   std::vector<std::string> screens;
+  for (const auto& f : frames)
+    if (screens.empty() || screens.back() != f["screen"]) screens.push_back(f["screen"]);
+  return screens;
+}
+
+const std::vector<std::string> kThroughTheDraw{"riding",       "skater-editor", "main-menu",
+                                               "trick-editor", "draw",          "trick-editor"};
+
+// The player's whole way through a draw of eleven, played by the game binary on a profile with 150 X.
+TEST(DrawScriptTest, ElevenTricksBoughtInTheEditorArriveInTheStore) {
+  kt::test::TempDir dir;
+  const auto frames = PlayWith150X(dir, "draw_eleven.txt");
+  ASSERT_FALSE(frames.empty());
   int jumps = 0;
   std::string previousState;
   for (const auto& f : frames) {
-    const std::string screen = f["screen"];
-    if (screens.empty() || screens.back() != screen) screens.push_back(screen);
     const std::string state = f["state"];
-    if (screen == "draw" && state == "OLLIE" && previousState != "OLLIE") ++jumps;
+    if (f["screen"] == "draw" && state == "OLLIE" && previousState != "OLLIE") ++jumps;
     previousState = state;
   }
-  EXPECT_EQ(screens, (std::vector<std::string>{"riding", "skater-editor", "main-menu", "trick-editor", "draw",
-                                               "trick-editor"}));
+  EXPECT_EQ(ScreensOf(frames), kThroughTheDraw);
   EXPECT_EQ(jumps, 11);
 
   kt::PreferenceStore& store = kt::PreferenceStore::Player();
@@ -46,6 +57,18 @@ TEST(DrawScriptTest, ElevenTricksBoughtInTheEditorArriveInTheStore) {
   EXPECT_EQ(TotalCount(store.GetString("StrTrick")), 8 + 11);
   EXPECT_EQ(store.GetInt("CurrentFreeX", -1), 50);
   kt::PreferenceStore::ClosePlayer();
+}
+
+// The back key cannot break off a draw that is paid for: it neither asks to quit nor leaves the draw.
+TEST(DrawScriptTest, BackDuringTheDrawChangesNothing) {
+  kt::test::TempDir dir;
+  const auto frames = PlayWith150X(dir, "draw_back.txt");
+  ASSERT_FALSE(frames.empty());
+  std::string dialogInDraw;
+  for (const auto& f : frames)
+    if (f["screen"] == "draw" && !f["dialog"].is_null()) dialogInDraw = f["dialog"];
+  EXPECT_EQ(dialogInDraw, "");
+  EXPECT_EQ(ScreensOf(frames), kThroughTheDraw);
 }
 
 }  // namespace

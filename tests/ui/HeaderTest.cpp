@@ -1,6 +1,10 @@
 // The header: the display name and its checks, the currency boxes, and the top-ups behind the add buttons.
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/LanguageManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ScreensFixture.h"
 #include "ui/UIHeader.h"
 
@@ -80,6 +84,38 @@ TEST_F(HeaderTest, BoxesFollowTheTotals) {
   EXPECT_EQ(text("txCoin"), std::to_string(kt::BrawnManager::Instance().Coins()));
 }
 
+// Where a box's text ends or starts as drawn, in canvas units.
+float DrawnRight(kt::Text& t) { return t.rectTransform().rect().min.x + t.preferredWidth(); }
+float DrawnLeft(kt::Text& t) { return t.rectTransform().rect().max.x - t.preferredWidth(); }
+
+// Each box's label, amount and add button sit side by side inside it, from one digit to big totals.
+TEST_F(HeaderTest, BoxesKeepLabelAmountAndButtonApart) {
+  for (int amount : {7, 100, 999, 9999, 99999, 1234567}) {
+    SetX(amount, 0);
+    db().CurrentSta = amount;
+    kt::BrawnManager::Instance().AddCoins(amount - kt::BrawnManager::Instance().Coins());
+    Frame();
+    Frame();
+    struct Box {
+      kt::GameObject* box;
+      kt::Text* amount;
+      kt::Button* add;
+    };
+    for (const Box& box : {Box{header->goX, header->txX, header->btnAddX},
+                           Box{header->goCoin, header->txCoin, header->btnAddCoin},
+                           Box{header->goSta, header->txSta, header->btnAddSta}}) {
+      const std::string name = box.box->name();
+      kt::Text& label = *kt::ui::Find<kt::Text>(*scene, name + "Label");
+      const kt::UiRect add = box.add->rectTransform().rect();
+      const kt::UiRect whole = box.box->GetComponent<kt::RectTransform>()->rect();
+      EXPECT_EQ(box.amount->text, std::to_string(amount));
+      EXPECT_LT(DrawnRight(label), DrawnLeft(*box.amount)) << name << " " << amount;
+      EXPECT_LE(box.amount->rectTransform().rect().max.x, add.min.x) << name;
+      EXPECT_TRUE(whole.Contains(add.min) && whole.Contains(add.max)) << name;
+    }
+  }
+}
+
 TEST_F(HeaderTest, CoinExchangeAtExactlyThePriceLeavesNoX) {
   SetX(6, 4);
   const int coins = kt::BrawnManager::Instance().Coins();
@@ -157,6 +193,51 @@ TEST_F(HeaderTest, XPacksCreditBoughtXAndTheFollowUpWaitsForOk) {
   screens->dialog->PutDialogOk("later");
   Tap("btnOk");
   EXPECT_EQ(followUps, 2);
+}
+
+// Outside the Japanese texts each pack asks in the interface's language.
+TEST_F(HeaderTest, XPackQuestionsFollowTheInterfaceLanguage) {
+  db().Lang = "en";
+  Tap("btnAddX");
+  Tap("btnShowAddX");
+  struct Case {
+    kt::LanguageManager::Language interface;
+    const char* button;
+    const char* question;
+  };
+  for (const Case& c : {Case{kt::LanguageManager::English, "btnX10", "Do you want to get 10 X cash ?"},
+                        Case{kt::LanguageManager::English, "btnX50", "Do you want to get 50 X cash ?"},
+                        Case{kt::LanguageManager::English, "btnX300", "Do you want to get 300 X cash ?"},
+                        Case{kt::LanguageManager::Chinese, "btnX100", "你想要获得100个X现金嘛  ?"}}) {
+    kt::LanguageManager::Instance().SetLanguage(c.interface);
+    Tap(c.button);
+    ASSERT_NE(dialogText(), nullptr) << c.button;
+    EXPECT_EQ(*dialogText(), c.question);
+    Tap("btnNo");
+  }
+  kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
+}
+
+// The back key closes the top-up choices, or leaves the X packs as their own back button does, and the
+// menu stays where it was.
+TEST_F(HeaderTest, BackClosesTheTopUpPopUpsFirst) {
+  Back();
+  ASSERT_EQ(screen(), "main-menu");
+  Tap("btnAddX");
+  ASSERT_TRUE(shown("AddPanel"));
+  Back();
+  EXPECT_FALSE(shown("AddPanel"));
+  EXPECT_EQ(screen(), "main-menu");
+
+  int followUps = 0;
+  screens->dialog->ActEndX = [&] { ++followUps; };
+  Tap("btnAddX");
+  Tap("btnShowAddX");
+  ASSERT_TRUE(screens->dialog->goX->activeSelf());
+  Back();
+  EXPECT_FALSE(screens->dialog->goX->activeSelf());
+  EXPECT_EQ(followUps, 1);
+  EXPECT_EQ(screen(), "main-menu");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(MainMenuTest, ClassButtonShowsTheLadder) {
   Tap("btnOk");
   Back();
   EXPECT_EQ(screen(), "main-menu");
-  EXPECT_FALSE(shown("goHeader"));  // back from the class panel hides the header
+  EXPECT_TRUE(shown("goHeader"));  // the main menu keeps its header
 }
 
 TEST(ClassLadder, TheMarkerStandsAtTheClassAndItsProgress) {

@@ -1,6 +1,7 @@
 // The screen controller in the game's own scene: the start in riding, the menu, the back key screen by
 // screen, the stillness of the rider on menu screens and the wide-screen rule.
 #include "platform/physics/Rigidbody.h"
+#include "platform/shell/LanguageManager.h"
 #include "platform/ui/RectTransform.h"
 #include "ScreensFixture.h"
 #include "ui/UIHeader.h"
@@ -76,6 +77,21 @@ TEST_F(ScreensTest, BackWalksFromTheSkaterEditorThroughTheMainMenuToRiding) {
   EXPECT_EQ(*dialogText(), "ゲームを終了しますか？");
   ASSERT_TRUE(Tap("btnYes"));
   EXPECT_TRUE(kt::Application::quitRequested());
+}
+
+// Outside the Japanese texts the quit question follows the interface language.
+TEST_F(ScreensTest, TheQuitQuestionSpeaksThePlayersLanguage) {
+  db().Lang = "en";
+  Start();
+  for (auto [interface, question] : {std::pair{kt::LanguageManager::English, "Quit the game?"},
+                                     std::pair{kt::LanguageManager::Chinese, "是否要退出？"}}) {
+    kt::LanguageManager::Instance().SetLanguage(interface);
+    Back();
+    ASSERT_NE(dialogText(), nullptr);
+    EXPECT_EQ(*dialogText(), question);
+    Tap("btnNo");
+  }
+  kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
 }
 
 // A main-menu button whose screen the scene has not wired stays hidden.
@@ -184,7 +200,7 @@ TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
     // The main menu's side column comes in by 70, the header's boxes by 50 from the right.
     EXPECT_FLOAT_EQ(screens->uiMainMenu->goSideBtns->GetComponent<kt::RectTransform>()->anchoredPosition.x, 60.0f + 70.0f);
     Tap("btnMenu");
-    EXPECT_FLOAT_EQ(x("goSta"), -100.0f - 50.0f);
+    EXPECT_FLOAT_EQ(x("goSta"), -60.0f - 50.0f);
   }
 }
 
