@@ -1,13 +1,13 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <unordered_map>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Gl.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/render/GlowPass.h"
 #include "platform/render/GpuResources.h"
@@ -45,7 +45,7 @@ GLuint CompileStage(GLenum type, const std::string& source) {
 }
 
 GLuint LinkProgram(const std::string& vertex, const std::string& fragment) {
-  const std::string header = "#version 330 core\n";
+  const std::string header = shaders::kVersionHeader;
   const GLuint program = glCreateProgram();
   const GLuint vs = CompileStage(GL_VERTEX_SHADER, header + vertex);
   const GLuint fs = CompileStage(GL_FRAGMENT_SHADER, header + fragment);
@@ -453,7 +453,7 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   glGenTextures(1, &impl_->shadowTexture);
   glBindTexture(GL_TEXTURE_2D, impl_->shadowTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
+               GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -463,7 +463,8 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   glGenFramebuffers(1, &impl_->shadowFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->shadowFramebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, impl_->shadowTexture, 0);
-  glDrawBuffer(GL_NONE);
+  const GLenum noColour = GL_NONE;
+  glDrawBuffers(1, &noColour);
   glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
