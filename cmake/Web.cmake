@@ -37,7 +37,6 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 foreach(lib gtest gtest_main gmock)
   target_compile_options(${lib} PRIVATE -w)
-  add_library(GTest::${lib} ALIAS ${lib})
 endforeach()
 
 # The park reader catches JSON errors; memory grows with the park.
@@ -52,7 +51,7 @@ function(kickturn_web_page target)
   set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
   set(preload)
   foreach(font ${fonts})
-    list(APPEND preload --preload-file ${font}@${font})
+    list(APPEND preload "SHELL:--preload-file ${font}@${font}")
   endforeach()
   target_link_options(${target} PRIVATE -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
                       -sEXPORTED_RUNTIME_METHODS=callMain -sINVOKE_RUN=0 -sENVIRONMENT=web ${preload})

@@ -149,7 +149,7 @@ bool SoftwareRendering() {
 // Sharp floors at grazing angles, where the hardware filters for free; a software rasteriser spends most of
 // a frame on it, so it goes without.
 bool AnisotropicFilteringPays() {
-  static const bool pays = !SoftwareRendering() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+  static const bool pays = !SoftwareRendering() && HasGlExtension("GL_EXT_texture_filter_anisotropic");
   return pays;
 }
 
