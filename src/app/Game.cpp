@@ -126,9 +126,9 @@ int Game::Run() {
   d.LoadScene(firstScene);
 
   kt::Input& input = kt::Input::Instance();
-  auto last = Clock::now();
-  // In the browser each frame is a callback of the page, and this call does not return.
-  kt::RunFrameLoop([&] {
+  // In the browser each frame is a callback of the page and this call does not return, with Run's stack
+  // gone: the frames use only what lives on (d, o and input are the game's, last is the frame loop's own).
+  kt::RunFrameLoop([&, last = Clock::now()]() mutable {
     const auto frameStart = Clock::now();
     input.BeginFrame();
     if (d.window) d.window->PollEvents(input);

@@ -139,9 +139,9 @@ void Upload(Mesh& mesh) {
 // A software rasteriser (the virtual displays of tests, machines without a GPU) pays for every texture read.
 bool SoftwareRendering() {
   static const bool software = [] {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer ? renderer : "";
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    const std::string name = GlRendererName();
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("SwiftShader") != std::string::npos;
   }();
   return software;
 }
@@ -538,12 +538,15 @@ void Renderer::DrawShot(Scene& scene, const OffscreenShot& shot) {
 
 Image Renderer::Capture(int width, int height) const {
   Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 3)};
-  std::vector<uint8_t> flipped(image.rgb.size());
+  // RGBA is the one format every GL, WebGL2 included, reads the window in.
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, flipped.data());
-  const size_t row = static_cast<size_t>(width) * 3;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(&flipped[static_cast<size_t>(height - 1 - y) * row], row, &image.rgb[static_cast<size_t>(y) * row]);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* from = &rgba[static_cast<size_t>(height - 1 - y) * width * 4];
+    uint8_t* to = &image.rgb[static_cast<size_t>(y) * width * 3];
+    for (int x = 0; x < width; ++x) std::copy_n(from + x * 4, 3, to + x * 3);
+  }
   return image;
 }
 

@@ -27,7 +27,8 @@ void OnAnimationFrame() {
 
 void RunFrameLoop(std::function<bool()> frame) {
   PageFrame() = std::move(frame);
-  // Frames follow the browser's repaints; simulating an endless loop keeps the caller's stack as it is.
+  // Frames follow the browser's repaints. The endless loop is simulated: this throws back to the page, so
+  // nothing after the call runs, and nothing that outlives the frames is destroyed.
   emscripten_set_main_loop(OnAnimationFrame, 0, true);
 }
 #else
