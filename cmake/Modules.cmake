@@ -33,7 +33,8 @@ function(kickturn_tests name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kt_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   if(EMSCRIPTEN)
-    # The browser build's tests run under node, one process for each suite.
+    # The browser build's tests run under node, one process for each suite, on the machine's own files.
+    target_link_options(${name} PRIVATE -sNODERAWFS=1)
     add_test(NAME ${name} COMMAND node --no-experimental-fetch --stack-size=8000 $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "KICKTURN_TEST=1" TIMEOUT 600)
   else()
