@@ -104,6 +104,18 @@ await phonePage.waitForFunction(() => window.kickturn && kickturn.frames >= 10, 
 const canvasPixels = await phonePage.evaluate(() => [canvas.width, canvas.height]);
 check(canvasPixels[0] === 1688 && canvasPixels[1] === 780, `the canvas is drawn at the phone's pixel ratio (${canvasPixels})`);
 await phonePage.screenshot({path: path.join(outDir, 'web-844x390.png')});
+// Without WebGL2 the page says so instead of loading the game.
+const bare = await browser.newPage();
+await bare.addInitScript(() => {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+    return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+  };
+});
+await bare.goto(site, {timeout: 60000});
+const notice = await bare.locator('#problem').innerText({timeout: 10000});
+check(/needs WebGL2/.test(notice) && !(await bare.evaluate(() => Boolean(window.FS))),
+      'without WebGL2 the page explains why the game cannot start');
 check(problems.length === 0, `no errors on the console${problems.length ? ': ' + problems.slice(0, 3).join(' | ') : ''}`);
 
 const gz = name => (zlib.gzipSync(fs.readFileSync(path.join(pageDir, name)), {level: 9}).length / 1048576).toFixed(2);
