@@ -43,8 +43,8 @@ endforeach()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
-# Test folders whose tests need the game binary, a display or a sound card stay out.
-set(KICKTURN_WEB_SKIPPED tests/app tests/hud tests/ui tests/platform/offscreen tests/platform/audiodevice bench)
+# The folders of tests that need a display or a sound card, or start the game binary from CTest, stay out.
+set(KICKTURN_WEB_SKIPPED tests/app tests/platform/offscreen tests/platform/audiodevice bench)
 
 # The game as a page: kickturn.js, kickturn.wasm and kickturn.data (the fonts) beside web/index.html.
 function(kickturn_web_page target)
