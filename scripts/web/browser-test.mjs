@@ -35,12 +35,25 @@ const browser = await chromium.launch({
 const context = await browser.newContext({viewport: {width: 640, height: 360}});
 const page = await context.newPage();
 const rows = [], problems = [];
-page.on('console', message => {
-  const text = message.text();
-  if (text.startsWith('{"t"')) rows.push(JSON.parse(text));
-  else if (/error|abort|exception/i.test(text) && !/favicon/.test(text)) problems.push(text);
-});
-page.on('pageerror', error => problems.push(error.message));
+function listen(p) {
+  p.on('console', message => {
+    const text = message.text();
+    if (text.startsWith('{"t"')) rows.push(JSON.parse(text));
+    else if (/error|abort|exception/i.test(text)) problems.push(text);
+  });
+  p.on('pageerror', error => problems.push(error.message));
+}
+listen(page);
+// Holds the ollie for a moment with `press` and `release`; true when the rider then leaves the ground.
+async function ollies(p, press, release) {
+  await p.waitForFunction(() => kickturn.frames >= 10, null, {timeout: 120000});
+  rows.length = 0;
+  await press();
+  await p.waitForTimeout(1500);
+  await release();
+  await p.waitForTimeout(2500);
+  return rows.some(r => r.state === 'OLLIE');
+}
 const started = () => page.waitForFunction(() => window.kickturn && kickturn.frames >= 3, null, {timeout: 120000});
 
 // The ride of the native scripted-ride test: a full-charge ollie from a standstill, a push, a brake.
@@ -90,8 +103,9 @@ check(Boolean(userId) && (after['prefs.sqlite'] || '').includes(userId), `a relo
 
 // The riding screen on a laptop and on a phone held sideways; the rate of frames on the laptop's.
 await page.setViewportSize({width: 1280, height: 720});
-await page.reload({timeout: 60000});
+await page.goto(`${site}?seed=2&trace`, {timeout: 60000});
 await started();
+check(await ollies(page, () => page.keyboard.down('f'), () => page.keyboard.up('f')), 'the F key ollies on a laptop');
 const frames0 = await page.evaluate(() => kickturn.frames), time0 = Date.now();
 await page.waitForTimeout(10000);
 const fps = ((await page.evaluate(() => kickturn.frames)) - frames0) / ((Date.now() - time0) / 1000);
@@ -99,8 +113,14 @@ await page.screenshot({path: path.join(outDir, 'web-1280x720.png')});
 const phone = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 2, isMobile: true,
                                         hasTouch: true});
 const phonePage = await phone.newPage();
-await phonePage.goto(site, {timeout: 60000});
+listen(phonePage);
+await phonePage.goto(`${site}?seed=2&trace`, {timeout: 60000});
 await phonePage.waitForFunction(() => window.kickturn && kickturn.frames >= 10, null, {timeout: 120000});
+// A finger held on the OLLIE button (its centre on this screen), then lifted.
+const touch = await phone.newCDPSession(phonePage);
+const finger = type => touch.send('Input.dispatchTouchEvent',
+                                  {type, touchPoints: type === 'touchEnd' ? [] : [{x: 724, y: 281, id: 1}]});
+check(await ollies(phonePage, () => finger('touchStart'), () => finger('touchEnd')), 'a finger on OLLIE ollies on a phone');
 const canvasPixels = await phonePage.evaluate(() => [canvas.width, canvas.height]);
 check(canvasPixels[0] === 1688 && canvasPixels[1] === 780, `the canvas is drawn at the phone's pixel ratio (${canvasPixels})`);
 await phonePage.screenshot({path: path.join(outDir, 'web-844x390.png')});
