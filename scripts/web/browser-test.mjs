@@ -44,14 +44,19 @@ function listen(p) {
   p.on('pageerror', error => problems.push(error.message));
 }
 listen(page);
-// Holds the ollie for a moment with `press` and `release`; true when the rider then leaves the ground.
+// Holds the ollie for half a second of game time with `press` and `release` (the page plays fixed frames, so
+// a slow machine only takes longer); true once the rider leaves the ground.
 async function ollies(p, press, release) {
-  await p.waitForFunction(() => kickturn.frames >= 10, null, {timeout: 120000});
+  const waitFrames = async n => {
+    const end = (await p.evaluate(() => kickturn.frames)) + n;
+    await p.waitForFunction(last => kickturn.frames >= last, end, {timeout: 120000});
+  };
+  await waitFrames(10);
   rows.length = 0;
   await press();
-  await p.waitForTimeout(1500);
+  await waitFrames(30);
   await release();
-  await p.waitForTimeout(2500);
+  for (let frames = 0; frames < 120 && !rows.some(r => r.state === 'OLLIE'); frames += 10) await waitFrames(10);
   return rows.some(r => r.state === 'OLLIE');
 }
 const started = () => page.waitForFunction(() => window.kickturn && kickturn.frames >= 3, null, {timeout: 120000});
@@ -103,7 +108,7 @@ check(Boolean(userId) && (after['prefs.sqlite'] || '').includes(userId), `a relo
 
 // The riding screen on a laptop and on a phone held sideways; the rate of frames on the laptop's.
 await page.setViewportSize({width: 1280, height: 720});
-await page.goto(`${site}?seed=2&trace`, {timeout: 60000});
+await page.goto(`${site}?seed=2&fixed-frames&trace`, {timeout: 60000});
 await started();
 check(await ollies(page, () => page.keyboard.down('f'), () => page.keyboard.up('f')), 'the F key ollies on a laptop');
 const frames0 = await page.evaluate(() => kickturn.frames), time0 = Date.now();
@@ -114,7 +119,7 @@ const phone = await browser.newContext({viewport: {width: 844, height: 390}, dev
                                         hasTouch: true});
 const phonePage = await phone.newPage();
 listen(phonePage);
-await phonePage.goto(`${site}?seed=2&trace`, {timeout: 60000});
+await phonePage.goto(`${site}?seed=2&fixed-frames&trace`, {timeout: 60000});
 await phonePage.waitForFunction(() => window.kickturn && kickturn.frames >= 10, null, {timeout: 120000});
 // A finger held on the OLLIE button (its centre on this screen), then lifted.
 const touch = await phone.newCDPSession(phonePage);
