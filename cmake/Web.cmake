@@ -25,8 +25,9 @@ set(BULLET_INCLUDE_DIRS ${prefix}/include/bullet)
 set(BULLET_LIBRARIES ${prefix}/lib/libBulletDynamics.a ${prefix}/lib/libBulletCollision.a
                      ${prefix}/lib/libLinearMath.a)
 
-# Debian's libstb is a shared library; here the two parts the game uses are compiled in.
-file(WRITE ${CMAKE_BINARY_DIR}/stb.c "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb/stb_image_write.h>\n"
+# Debian's libstb is a shared library; here the parts the game uses are compiled in.
+file(WRITE ${CMAKE_BINARY_DIR}/stb.c "#define STB_IMAGE_IMPLEMENTATION\n#include <stb/stb_image.h>\n"
+                                     "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb/stb_image_write.h>\n"
                                      "#define STB_IMAGE_RESIZE_IMPLEMENTATION\n#include <stb/stb_image_resize.h>\n")
 add_library(stb STATIC ${CMAKE_BINARY_DIR}/stb.c)
 target_include_directories(stb PUBLIC ${prefix}/include)
