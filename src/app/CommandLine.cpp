@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/scene/FloatChars.h"
+
 namespace {
 
 bool ParseSeconds(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = kt::FloatFromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/window/FrameLoop.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -125,8 +126,9 @@ int Game::Run() {
   d.LoadScene(firstScene);
 
   kt::Input& input = kt::Input::Instance();
-  auto last = Clock::now();
-  for (;;) {
+  // In the browser each frame is a callback of the page and this call does not return, with Run's stack
+  // gone: the frames use only what lives on (d, o and input are the game's, last is the frame loop's own).
+  kt::RunFrameLoop([&, last = Clock::now()]() mutable {
     const auto frameStart = Clock::now();
     input.BeginFrame();
     if (d.window) d.window->PollEvents(input);
@@ -160,8 +162,9 @@ int Game::Run() {
       std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<float>(kFrame)));
     }
-    if (lastFrame) break;
+    if (lastFrame) return false;
     if (const std::string next = kt::Application::TakeSceneRequest(); !next.empty()) d.LoadScene(next);
-  }
+    return true;
+  });
   return 0;
 }

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/scene/FloatChars.h"
+
 namespace {
 
 bool ParseNumber(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = kt::FloatFromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

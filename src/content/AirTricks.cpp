@@ -252,7 +252,9 @@ void AddAirTricks(MotionTable& m) {
     add(name, s);
   }
   const std::pair<const char*, Grab> boneable[] = {{"Indy", indy}, {"Stale", stale}, {"Mute", mute}, {"Melon", melon}};
-  for (const auto& [name, grab] : boneable) {
+  for (const auto& entry : boneable) {
+    const char* name = entry.first;
+    const Grab& grab = entry.second;  // a plain reference: the browser build's compiler cannot capture bindings
     add(std::string(name) + "NoseBone", [&] {  // lead leg straightened, nose pushed down and out
       Style s = Grabbed({grab}, {18, 0, 0});
       s.boardShift = {0.0f, -0.06f, 0.06f};

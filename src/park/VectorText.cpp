@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/scene/FloatChars.h"
 #include "platform/scene/Log.h"
 
 namespace {
@@ -20,15 +21,14 @@ void AppendComponent(std::string& out, float value) {
     return;
   }
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                    std::chars_format::general, 7);
+  const auto result = kt::FloatToChars(buffer, buffer + sizeof buffer, static_cast<double>(value), 7);
   std::replace(buffer, result.ptr, 'e', 'E');
   out.append(buffer, result.ptr);
 }
 
 std::optional<float> ParseComponent(std::string_view part) {
   float value = 0.0f;
-  const auto result = std::from_chars(part.data(), part.data() + part.size(), value, std::chars_format::general);
+  const auto result = kt::FloatFromChars(part.data(), part.data() + part.size(), value);
   if (result.ec != std::errc() || result.ptr != part.data() + part.size() || !std::isfinite(value))
     return std::nullopt;
   return value;

@@ -1,14 +1,28 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <random>
+#include <string>
 #include <unistd.h>
 
 namespace kt::test {
 
+namespace {
+// Tells this process's folders from those of the suites running beside it.
+std::string ProcessTag() {
+#ifdef __EMSCRIPTEN__
+  // Under node every process has the same pid.
+  static const std::string tag = std::to_string(std::random_device{}());
+#else
+  static const std::string tag = std::to_string(getpid());
+#endif
+  return tag;
+}
+}  // namespace
+
 TempDir::TempDir() {
   static std::atomic<int> counter{0};
-  path_ = std::filesystem::temp_directory_path() /
-          ("kickturn-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  path_ = std::filesystem::temp_directory_path() / ("kickturn-test-" + ProcessTag() + "-" + std::to_string(counter++));
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }

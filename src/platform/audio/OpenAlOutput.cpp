@@ -2,7 +2,11 @@
 // start, volume and pitch. The channels keep the game's own time; the card plays them in real time.
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifdef __EMSCRIPTEN__
+#define ALC_CONNECTED 0x313  // the browser's OpenAL has no extension header; its device never goes away
+#else
 #include <AL/alext.h>
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 

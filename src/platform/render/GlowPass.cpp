@@ -1,10 +1,10 @@
 #include "platform/render/GlowPass.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "platform/render/Gl.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Lighting.h"

@@ -25,7 +25,7 @@ struct Texture;
 // Helpers shared by the 3D and the UI renderer; both need a current GL context.
 // Uploads the texture's pixels when they changed since its last upload.
 void UploadTexture(Texture& texture);
-// Compiles and links a GLSL 3.30 core program; errors go to the log.
+// Compiles and links a program (the sources without their #version line); errors go to the log.
 unsigned LinkShaderProgram(const std::string& vertex, const std::string& fragment);
 
 }  // namespace kt

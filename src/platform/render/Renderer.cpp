@@ -1,13 +1,13 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <unordered_map>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Gl.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/render/GlowPass.h"
 #include "platform/render/GpuResources.h"
@@ -45,7 +45,7 @@ GLuint CompileStage(GLenum type, const std::string& source) {
 }
 
 GLuint LinkProgram(const std::string& vertex, const std::string& fragment) {
-  const std::string header = "#version 330 core\n";
+  const std::string header = shaders::kVersionHeader;
   const GLuint program = glCreateProgram();
   const GLuint vs = CompileStage(GL_VERTEX_SHADER, header + vertex);
   const GLuint fs = CompileStage(GL_FRAGMENT_SHADER, header + fragment);
@@ -139,9 +139,9 @@ void Upload(Mesh& mesh) {
 // A software rasteriser (the virtual displays of tests, machines without a GPU) pays for every texture read.
 bool SoftwareRendering() {
   static const bool software = [] {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer ? renderer : "";
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+    const std::string name = GlRendererName();
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+           name.find("SwiftShader") != std::string::npos;
   }();
   return software;
 }
@@ -149,7 +149,7 @@ bool SoftwareRendering() {
 // Sharp floors at grazing angles, where the hardware filters for free; a software rasteriser spends most of
 // a frame on it, so it goes without.
 bool AnisotropicFilteringPays() {
-  static const bool pays = !SoftwareRendering() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+  static const bool pays = !SoftwareRendering() && HasGlExtension("GL_EXT_texture_filter_anisotropic");
   return pays;
 }
 
@@ -453,7 +453,7 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   glGenTextures(1, &impl_->shadowTexture);
   glBindTexture(GL_TEXTURE_2D, impl_->shadowTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
+               GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -463,7 +463,8 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   glGenFramebuffers(1, &impl_->shadowFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->shadowFramebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, impl_->shadowTexture, 0);
-  glDrawBuffer(GL_NONE);
+  const GLenum noColour = GL_NONE;
+  glDrawBuffers(1, &noColour);
   glReadBuffer(GL_NONE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -537,12 +538,15 @@ void Renderer::DrawShot(Scene& scene, const OffscreenShot& shot) {
 
 Image Renderer::Capture(int width, int height) const {
   Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 3)};
-  std::vector<uint8_t> flipped(image.rgb.size());
+  // RGBA is the one format every GL, WebGL2 included, reads the window in.
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, flipped.data());
-  const size_t row = static_cast<size_t>(width) * 3;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(&flipped[static_cast<size_t>(height - 1 - y) * row], row, &image.rgb[static_cast<size_t>(y) * row]);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* from = &rgba[static_cast<size_t>(height - 1 - y) * width * 4];
+    uint8_t* to = &image.rgb[static_cast<size_t>(y) * width * 3];
+    for (int x = 0; x < width; ++x) std::copy_n(from + x * 4, 3, to + x * 3);
+  }
   return image;
 }
 

@@ -2,6 +2,15 @@
 
 namespace kt::shaders {
 
+// Put before every stage: the desktop's GLSL 3.30, or GLSL ES 3.00 for WebGL2, whose fragment stage has no
+// default precision for floats and shadow samplers.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kVersionHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+#else
+inline constexpr const char* kVersionHeader = "#version 330 core\n";
+#endif
+
 // Shared by the lit and the shadow pass: rigid or skinned vertex positions in world space.
 inline constexpr const char* kSkinning = R"(
 uniform mat4 uModel;

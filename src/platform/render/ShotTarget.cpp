@@ -1,9 +1,9 @@
 #include "platform/render/ShotTarget.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
 #include <vector>
 
+#include "platform/render/Gl.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Texture.h"
 

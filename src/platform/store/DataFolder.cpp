@@ -5,6 +5,9 @@
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/scene/Log.h"
 
@@ -57,7 +60,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& c
     std::filesystem::remove(temporary, error);
     return false;
   }
+  PersistDataFolder();
   return true;
+}
+
+void PersistDataFolder() {
+#ifdef __EMSCRIPTEN__
+  // The page's copy runs after this frame and takes every write made until then (see web/shell.html).
+  EM_ASM(if (Module.persistData) Module.persistData(););
+#endif
 }
 
 }  // namespace kt

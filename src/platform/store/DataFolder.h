@@ -16,4 +16,8 @@ class DataFolder {
 // never leaves a half-written file. Returns false (and logs why) when the file could not be written.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents);
 
+// Makes what was just written to the data folder outlast the game. On a desktop a written file is already
+// on disk; in the browser the folder lives in memory and this copies it into the page's IndexedDB.
+void PersistDataFolder();
+
 }  // namespace kt

@@ -130,6 +130,7 @@ void PreferenceStore::SetInt(const std::string& key, int value) {
   sqlite3_bind_int(upsert_, 2, value);
   Check(sqlite3_step(upsert_), "store an integer");
   sqlite3_reset(upsert_);
+  PersistDataFolder();
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
@@ -137,14 +138,19 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
   sqlite3_bind_text(upsert_, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
   Check(sqlite3_step(upsert_), "store a string");
   sqlite3_reset(upsert_);
+  PersistDataFolder();
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
   sqlite3_bind_text(delete_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
   Check(sqlite3_step(delete_), "delete a key");
   sqlite3_reset(delete_);
+  PersistDataFolder();
 }
 
-void PreferenceStore::DeleteAll() { Check(sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr), "delete all keys"); }
+void PreferenceStore::DeleteAll() {
+  Check(sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr), "delete all keys");
+  PersistDataFolder();
+}
 
 }  // namespace kt

@@ -1,8 +1,8 @@
 #include "platform/ui/UiRenderer.h"
 
 #include <cstddef>
-#include <epoxy/gl.h>
 
+#include "platform/render/Gl.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"

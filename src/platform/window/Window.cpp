@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <array>
-#include <epoxy/gl.h>
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/render/Gl.h"
 #include "platform/render/GpuResources.h"
 #include "platform/scene/Log.h"
 
@@ -109,9 +109,16 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     Log(std::string("Cannot start the display: ") + SDL_GetError());
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // WebGL2, which is OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
@@ -138,7 +145,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
-  glEnable(GL_MULTISAMPLE);
+#ifndef __EMSCRIPTEN__
+  glEnable(GL_MULTISAMPLE);  // a WebGL2 canvas asked for multisampling has it on always
+#endif
   // Desktop SDL starts with text input on; it is switched on only while a text field is being edited.
   SDL_StopTextInput();
   impl->start = SDL_GetPerformanceCounter();
