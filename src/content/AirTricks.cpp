@@ -252,7 +252,8 @@ void AddAirTricks(MotionTable& m) {
     add(name, s);
   }
   const std::pair<const char*, Grab> boneable[] = {{"Indy", indy}, {"Stale", stale}, {"Mute", mute}, {"Melon", melon}};
-  for (const auto& [name, grab] : boneable) {
+  for (const auto& [name, boneGrab] : boneable) {
+    const Grab& grab = boneGrab;  // a plain reference: lambdas below may capture it with any compiler
     add(std::string(name) + "NoseBone", [&] {  // lead leg straightened, nose pushed down and out
       Style s = Grabbed({grab}, {18, 0, 0});
       s.boardShift = {0.0f, -0.06f, 0.06f};

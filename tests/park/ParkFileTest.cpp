@@ -3,6 +3,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/ProfileFixture.h"
 #include "park/JibList.h"
@@ -109,6 +112,34 @@ TEST_F(ParkFileTest, AParkFileThatCannotBeReadIsMovedAside) {
   EXPECT_FALSE(ReadParkFile(ParkPath()).has_value());
   EXPECT_FALSE(std::filesystem::exists(ParkPath()));
   EXPECT_TRUE(std::filesystem::is_directory(ParkPath().string() + ".damaged"));
+}
+
+// A FIFO in the file's place would block a read until something writes to it: it is set aside unopened.
+TEST_F(ParkFileTest, AFifoInPlaceOfTheParkFileIsSetAsideWithoutBlockingTheStart) {
+  ASSERT_EQ(mkfifo(ParkPath().c_str(), 0600), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(10);  // a start blocked on the FIFO ends here instead of hanging the suite
+    _exit(ReadParkFile(ParkPath()).has_value() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "the read blocked on the FIFO";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(std::filesystem::exists(ParkPath()));
+  EXPECT_EQ(std::filesystem::status(ParkPath().string() + ".damaged").type(), std::filesystem::file_type::fifo);
+}
+
+// A file deeply nested under a key the reader skips is damaged like any other, not a crash at every start.
+TEST_F(ParkFileTest, ADeeplyNestedFileIsKeptAsideAndItsJibsComeBack) {
+  const std::string nested = R"({"idmg":4,"parkInfo":[)" + kEntry + R"(],"x":)" + std::string(100'000, '[') +
+                             std::string(100'000, ']') + "}";
+  WriteText(ParkPath(), nested);
+  EXPECT_EQ(ReadParkFile(ParkPath()), kPark);
+  EXPECT_EQ(ReadText(ParkPath()), kPark);
+  EXPECT_EQ(ReadText(ParkPath().string() + ".damaged"), nested);
+  EXPECT_TRUE(log.Contains("nest deeper"));
 }
 
 TEST_F(ParkFileTest, WithoutAGroundTheDocumentRecordsGroundZero) {

@@ -1,8 +1,12 @@
 #include "platform/store/DataFolder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -58,6 +62,38 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& c
     return false;
   }
   return true;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string& error, size_t limit) {
+  // Opened without blocking, so a FIFO put in the file's place cannot hold the game up, then checked.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::optional<std::string> text;
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    error = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    error = "it is not a regular file";
+  } else if (static_cast<uintmax_t>(info.st_size) > limit) {
+    error = "it is larger than " + std::to_string(limit) + " bytes";
+  } else {
+    text.emplace();
+    char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || text->size() + static_cast<size_t>(n) > limit) {
+        error = n < 0 ? std::strerror(errno) : "it is larger than " + std::to_string(limit) + " bytes";
+        text.reset();
+        break;
+      }
+      text->append(buffer, static_cast<size_t>(n));
+    }
+  }
+  close(fd);
+  return text;
 }
 
 }  // namespace kt

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace kt {
 
@@ -15,5 +19,10 @@ class DataFolder {
 // Writes `contents` to `path` through a temporary file beside it that is renamed into place, so a crash
 // never leaves a half-written file. Returns false (and logs why) when the file could not be written.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents);
+
+// Reads the whole of a regular file of at most `limit` bytes. Anything else (a FIFO, a device, a folder, a
+// longer file) is refused without blocking or reading it: none, with `error` saying why.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string& error,
+                                           size_t limit = std::numeric_limits<size_t>::max());
 
 }  // namespace kt
