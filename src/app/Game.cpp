@@ -79,6 +79,13 @@ int Game::Run() {
   const CommandLine& o = d.options;
   CommandLine::SetCurrent(o);
   if (!o.dataDir.empty()) kt::DataFolder::Set(o.dataDir);
+  if (!kt::DataFolder::Lock()) {
+    kt::Log("kickturn: the data folder " + kt::DataFolder::Path().string() +
+            " is in use by another copy of the game; close that one first");
+    return 1;
+  }
+  // The wipe of --delete-data leaves the folder empty, log included.
+  if (!o.deleteData) kt::OpenLogFile(kt::DataFolder::Path() / "kickturn.log");
   kt::Random::Instance().Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
   RegisterContent();
   RegisterScenes();
@@ -162,6 +169,10 @@ int Game::Run() {
     }
     if (lastFrame) break;
     if (const std::string next = kt::Application::TakeSceneRequest(); !next.empty()) d.LoadScene(next);
+  }
+  if (d.script && !d.script->error().empty()) {
+    kt::Log("kickturn: " + d.script->error());
+    return 2;
   }
   return 0;
 }

@@ -20,8 +20,8 @@
 
 void ProgressManager::Awake() {
   if (DELETEDATA) {
-    kt::PreferenceStore::Player().DeleteAll();
-    kt::Log("DELETE DATE");
+    DB::DeleteData();
+    kt::LogDebug("DELETE DATE");
     return;
   }
   gameAwake();
@@ -123,10 +123,10 @@ int ProgressManager::BotsForDraw(int draw) {
 }
 
 void ProgressManager::OnJoinedRoom() {
-  kt::Log("JOINROOM - PLAYER COUNT : " + std::to_string(roomPlayerCount));
+  kt::LogDebug("JOINROOM - PLAYER COUNT : " + std::to_string(roomPlayerCount));
   if (roomPlayerCount == 0) {
     const int bots = DrawBots();
-    kt::Log("numYet: " + std::to_string(bots));
+    kt::LogDebug("numYet: " + std::to_string(bots));
     for (int i = 0; i < bots; ++i) PutBot();
     // The chase camera holds still while the new riders settle.
     if (bots > 0 && cameraController) cameraController->WaitSkateUpdate = 1.0f;
@@ -159,4 +159,4 @@ void ProgressManager::enterRoom() {
 
 void ProgressManager::AwakeBattle() { battleManager = GetComponent<BattleManager>(); }
 
-void ProgressManager::OnJoinedLobby() { kt::Log("OnJoinedLobby"); }
+void ProgressManager::OnJoinedLobby() { kt::LogDebug("OnJoinedLobby"); }

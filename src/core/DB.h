@@ -44,6 +44,9 @@ class DB {
   // Drops the profile and builds it again from the preference store, as a new start of the game does; the
   // shell's coin wallet and interface language are read from the store again too.
   static void Restart();
+  // Wipes the player's data folder: the preference store, the park file and every copy kept aside. For the
+  // rest of the run the profile lives in memory, so the folder stays empty until the next start.
+  static void DeleteData();
 
   DB(const DB&) = delete;
   DB& operator=(const DB&) = delete;

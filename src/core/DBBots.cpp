@@ -10,8 +10,8 @@ constexpr int kBotFields = 5;
 
 glm::vec3 DB::GetRandomPosition() const {
   auto& random = kt::Random::Instance();
-  const float x = random.Value() * 200.0f - 100.0f;
-  const float z = random.Value() * 200.0f - 100.0f;
+  const float x = random.Fraction() * 200.0f - 100.0f;
+  const float z = random.Fraction() * 200.0f - 100.0f;
   return {x, 8.0f, z};
 }
 
@@ -42,7 +42,7 @@ std::string DB::GetStrBotStock() const {
 
 void DB::SetBotStockByStr(const std::string& text) {
   const std::vector<std::string_view> entries = SplitText(text, '/');
-  kt::Log(std::string(entries.front()));
+  kt::LogDebug(std::string(entries.front()));
   for (size_t k = 0; k < BotStock.size(); ++k) {
     BotStock[k] = nullptr;
     if (k >= entries.size() || entries[k].empty()) continue;

@@ -11,7 +11,8 @@ namespace {
 std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& what) {
   std::error_code error;
   for (int n = 1;; ++n) {
-    std::filesystem::path candidate = path.string() + "." + what + (n == 1 ? "" : "-" + std::to_string(n));
+    std::string candidate = path.string() + "." + what;
+    if (n > 1) candidate.append("-").append(std::to_string(n));
     if (!std::filesystem::exists(candidate, error)) return candidate;
   }
 }

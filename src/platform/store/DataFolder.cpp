@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -36,6 +37,25 @@ void DataFolder::Set(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   if (error) Log("Cannot create the data folder " + folder.string() + ": " + error.message());
   Current() = folder;
+}
+
+bool DataFolder::Lock() {
+  // The lock is on the folder itself, so no lock file is left behind and it ends with the process.
+  static int held = -1;
+  const int fd = open(Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    Log("Cannot lock the data folder " + Path().string() + ": " + std::strerror(errno));
+    return true;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool taken = errno == EWOULDBLOCK;
+    if (!taken) Log("Cannot lock the data folder " + Path().string() + ": " + std::strerror(errno));
+    close(fd);
+    return !taken;
+  }
+  if (held >= 0) close(held);
+  held = fd;
+  return true;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents) {

@@ -14,6 +14,9 @@ class DataFolder {
   // Uses `folder` from now on and creates it if needed.
   static void Set(const std::filesystem::path& folder);
   static std::filesystem::path Default();
+  // Takes the folder for this process until it ends, so that two copies of the game never share one
+  // player's data. False when another process holds it; a folder that cannot be opened is not guarded.
+  static bool Lock();
 };
 
 // Writes `contents` to `path` through a temporary file beside it that is renamed into place, so a crash

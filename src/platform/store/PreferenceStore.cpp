@@ -62,6 +62,11 @@ PreferenceStore& PreferenceStore::Player() {
 
 void PreferenceStore::ClosePlayer() { PlayerStore().reset(); }
 
+void PreferenceStore::KeepPlayerInMemory() {
+  PlayerStore().reset();
+  PlayerStore() = std::make_unique<PreferenceStore>(":memory:");
+}
+
 PreferenceStore::Opening PreferenceStore::Classify(int result) const {
   switch (result & 0xff) {
     case SQLITE_BUSY:

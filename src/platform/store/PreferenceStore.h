@@ -25,6 +25,8 @@ class PreferenceStore {
   static PreferenceStore& Player();
   // Closes the player's store; the next Player() opens it again from the current data folder.
   static void ClosePlayer();
+  // Closes the player's store and gives the player an empty one in memory until ClosePlayer().
+  static void KeepPlayerInMemory();
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
