@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/FrameSource.h"
+#include "platform/render/GpuResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
@@ -161,6 +162,10 @@ int Game::Run() {
       if (lastFrame && !o.screenshot.empty()) d.Screenshot(o.screenshot, w, h);
     }
     d.scene->EndFrame();
+    if (d.window && kt::ShadersFailed()) {
+      kt::Log("kickturn: a shader did not build (see above); the game cannot draw and stops");
+      return 1;
+    }
     if (d.window) {
       d.window->SwapBuffers();
     } else if (!o.fixedFrames) {
