@@ -62,6 +62,28 @@ TEST(PreferenceStore, CorruptFileIsReportedSetAsideAndReplaced) {
   EXPECT_EQ(store.GetInt("fresh"), 5);
 }
 
+// A file whose pages read but do not add up fails the check, and the log says what the check found.
+TEST(PreferenceStore, AFailedCheckIsLoggedWithWhatItFound) {
+  test::TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  {
+    PreferenceStore store(file);
+    for (int i = 0; i < 100; ++i) store.SetString("key" + std::to_string(i), std::string(1000, 'v'));
+  }
+  {
+    // The header's free-page list points into the middle of the data.
+    std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(32);
+    const char freelist[8] = {0, 0, 0, 5, 0, 0, 0, 3};
+    header.write(freelist, sizeof freelist);
+  }
+  test::LogCapture log;
+  PreferenceStore store(file);
+  EXPECT_TRUE(log.Contains("failed its check: *** in database main ***"));
+  EXPECT_FALSE(log.Contains("not an error"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite.corrupt-1"));
+}
+
 // A store with the values a player had, for the trouble cases below.
 void WritePlayerValues(const std::filesystem::path& file) {
   PreferenceStore store(file);
