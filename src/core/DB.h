@@ -142,7 +142,7 @@ class DB {
                                   const std::function<bool(const BotInfo&)>& isInUse) const;
   std::string GetStrBotStock() const;
 
-  // --- Riders in the park (DBSkaters.cpp) ---------------------------------------------------------------------------
+  // --- Riders in the park (skater/DBSkaters.cpp, beside the riders) ------------------------------------------------
   // The rider of `Skaters` whose scene object is `object`, or null.
   Skater* GetSkater(const kt::GameObject* object) const;
   // Takes every computer-driven rider out of `Skaters` and destroys its scene object; the player's stays.
