@@ -17,6 +17,7 @@
 #include "skater/SkaterTemplate.h"
 #include "skater/StartPlace.h"
 #include "ui/UIController.h"
+#include "ui/UIDialog.h"
 
 void ProgressManager::Awake() {
   if (DELETEDATA) {
@@ -55,6 +56,7 @@ void ProgressManager::AwakeSolo() {
   if (cameraController) cameraController->Init(*skater);
   if (startParkId == 2 && uiController) uiController->GoOtherPark(2);
   PutParkBots();
+  tellWhenNothingIsSaved();
 }
 
 void ProgressManager::PutParkBots() {
@@ -67,6 +69,14 @@ void ProgressManager::SwitchBots(bool on) {
   DB::instance().RemoveBots();
   if (!on) return;
   for (int i = DrawBots(); i > 0; --i) makeBot();
+}
+
+void ProgressManager::tellWhenNothingIsSaved() {
+  // A store that cannot keep this run's progress is the player's to know, not only the log's.
+  if (kt::PreferenceStore::Player().keepsChanges() || !uiController || !uiController->dialog) return;
+  uiController->dialog->PutDialogOk(DB::instance().Lang == "ja"
+                                        ? "データを保存できません。このプレイの記録はゲームを終えると消えます。"
+                                        : "Your progress cannot be saved. What you do now is lost when the game ends.");
 }
 
 void ProgressManager::wirePlayer() {

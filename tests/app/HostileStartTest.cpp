@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "support/TestSupport.h"
@@ -61,6 +62,25 @@ TEST(HostileStart, TraceLinesGoToTheLogFileNotTheTerminal) {
   EXPECT_EQ(run.errors, "");
   const std::string log = kt::test::ReadFile(data / "kickturn.log");
   EXPECT_NE(log.find("bot_kaito;Kaito;"), std::string::npos) << "the bot stock's first entry";
+}
+
+// A store that can only be read (its header asks for a newer game) keeps this run's progress in memory,
+// and the player reads so in the dialog box, not only in the log.
+TEST(HostileStart, AStoreThatCannotSaveIsToldToThePlayer) {
+  const kt::test::TempDir data;
+  ASSERT_EQ(Play("--headless --quit-after 1", data).status, 0);
+  {
+    std::fstream header(data / "prefs.sqlite", std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(18);
+    header.put('\x03');
+  }
+  const std::string trace = (data / "ride.jsonl").string();
+  const Outcome run = Play("--headless --quit-after 0.5 --trace " + trace, data);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.errors.find("Your progress cannot be saved"), std::string::npos) << run.errors;
+  const std::string lines = kt::test::ReadFile(trace);
+  EXPECT_NE(lines.find("\"dialog\":\"データを保存できません。"), std::string::npos) << lines.substr(0, 400);
+  EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite.corrupt-1"));
 }
 
 // A script that would do nothing, or cannot be read, fails with the line at fault instead of passing.

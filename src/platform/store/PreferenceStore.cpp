@@ -80,7 +80,7 @@ PreferenceStore::Opening PreferenceStore::Classify(int result) const {
 
 PreferenceStore::Opening PreferenceStore::Open(const std::filesystem::path& file, int busyMs) {
   const auto failed = [&](int result) {
-    if (db_) Log(std::string("Preference store ") + file.string() + ": " + sqlite3_errmsg(db_));
+    Log("Preference store " + file.string() + ": " + sqlite3_errstr(result));
     return Classify(result);
   };
   if (const int result = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

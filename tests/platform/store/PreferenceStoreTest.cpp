@@ -111,7 +111,9 @@ TEST(PreferenceStore, ALockedStoreIsNeitherSetAsideNorWritten) {
                               [](const std::string& l) { return l.find("cannot be saved") != std::string::npos; }),
                 1);
       // A writer that has not committed yet still lets the committed values be read.
-      if (std::string(lock).starts_with("BEGIN IMMEDIATE")) EXPECT_EQ(store.GetString("UserID"), "a1b2");
+      if (std::string(lock).starts_with("BEGIN IMMEDIATE")) {
+        EXPECT_EQ(store.GetString("UserID"), "a1b2");
+      }
       store.SetInt("Coins", 5);
       EXPECT_EQ(store.GetInt("Coins"), 5);
     }
