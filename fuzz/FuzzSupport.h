@@ -12,8 +12,8 @@
 // nowhere, so that an input runs in microseconds.
 inline void QuietFuzzing() {
   kt::SetLogSink([](const std::string&) {});
-  static const std::string folder = "/tmp/kickturn-fuzz-" + std::to_string(std::rand());
-  kt::DataFolder::Set(folder);
+  // An empty folder of its own, so that no player's park file names the fuzzed profile.
+  kt::DataFolder::Set(std::filesystem::temp_directory_path() / "kickturn-fuzz");
   kt::PreferenceStore::KeepPlayerInMemory();
 }
 
