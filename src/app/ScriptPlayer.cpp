@@ -7,10 +7,17 @@
 #include "platform/ui/UiSystem.h"
 
 void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot) {
-  // A command that finds nothing to act on ends the run as a failure: a script never passes by doing nothing.
+  // A name the game does not have ends the run as a failure, so a script never passes by doing nothing; a
+  // button that exists but is hidden right then is only noted, as a player's tap there would go nowhere.
   auto fail = [this](const PlayScript::Command& c, const std::string& what) {
     if (error_.empty()) error_ = "script line " + std::to_string(c.line) + ": " + what;
     kt::Application::Quit();
+  };
+  auto missed = [&](const PlayScript::Command& c) {
+    if (scene.HasObjectNamed(c.name))
+      kt::Log("script line " + std::to_string(c.line) + ": the button \"" + c.name + "\" is not on screen");
+    else
+      fail(c, "there is no button \"" + c.name + "\"");
   };
   if (!tapped_.empty()) {
     kt::ui::ReleaseAt(scene, tapped_, input);
@@ -32,13 +39,13 @@ void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, s
       case PlayScript::Kind::Press:
       case PlayScript::Kind::Tap:
         if (!kt::ui::PressAt(scene, c.name, input)) {
-          fail(c, "there is no button \"" + c.name + "\" on screen");
+          missed(c);
         } else if (c.kind == PlayScript::Kind::Tap) {
           tapped_ = c.name;
         }
         break;
       case PlayScript::Kind::Release:
-        if (!kt::ui::ReleaseAt(scene, c.name, input)) fail(c, "there is no button \"" + c.name + "\" on screen");
+        if (!kt::ui::ReleaseAt(scene, c.name, input)) missed(c);
         break;
       case PlayScript::Kind::Pointer: {
         // Reference canvas units to window pixels, both with y up.

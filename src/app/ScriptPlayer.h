@@ -18,7 +18,8 @@ class ScriptPlayer {
   // frame loop to write after drawing); quit asks the application to end.
   void Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot);
   bool finished() const { return next_ >= script_.commands.size(); }
-  // The first command that could not be played ("script line N: …"), which also ended the game; or empty.
+  // The first command that named something the game does not have ("script line N: …"), which also ended
+  // the game; or empty.
   const std::string& error() const { return error_; }
 
  private:
