@@ -60,9 +60,9 @@ void UIHeader::Init() {
     const std::pair<kt::Button*, void (UIHeader::*)()> choices[] = {
         {btnShowAddCoin, &UIHeader::ShowAddCoin}, {btnShowAddX, &UIHeader::showAddX},
         {btnShowAddSta, &UIHeader::showAddSta}, {btnCloseAdd, nullptr}};
-    for (const auto& [button, open] : choices)
+    for (const auto& [button, choice] : choices)
       if (button)
-        button->onClick.AddListener([this, open] {
+        button->onClick.AddListener([this, open = choice] {  // a plain copy: any compiler may capture it
           hideAddPanel();
           if (open) (this->*open)();
         });
