@@ -26,8 +26,6 @@ float Random::Value() {
   return static_cast<float>(engine_() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Fraction() { return static_cast<float>(engine_() >> 40) / static_cast<float>(1u << 24); }
-
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
 }  // namespace kt

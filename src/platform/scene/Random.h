@@ -16,8 +16,6 @@ class Random {
   float Range(float min, float max);
   // Uniform float in [0, 1].
   float Value();
-  // Uniform float in [0, 1), from the same one draw as Value().
-  float Fraction();
 
  private:
   std::mt19937_64 engine_{0x6b69636bULL};
