@@ -64,3 +64,12 @@ function(kickturn_benchmark name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# kickturn_drawn_tests(NAME ...): tests that draw through a (virtual) display. In the sanitizer build they
+# run without leak detection: the GL driver and D-Bus keep allocations past exit that are not the game's to
+# free, and the driver is unloaded before a leak report could even name it.
+function(kickturn_drawn_tests)
+  if(KICKTURN_SANITIZE)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endfunction()

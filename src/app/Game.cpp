@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/FrameSource.h"
+#include "platform/render/GpuResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
@@ -39,6 +40,7 @@ struct Game::Impl {
   std::unique_ptr<ScriptPlayer> script;
   std::FILE* trace = nullptr;
   std::FILE* traceAll = nullptr;
+  int exitCode = 0;  // of the run, once the frames have stopped
 
   void LoadScene(const std::string& name) {
     scene.reset();  // the old scene's objects go before the new one's are made
@@ -80,6 +82,13 @@ int Game::Run() {
   const CommandLine& o = d.options;
   CommandLine::SetCurrent(o);
   if (!o.dataDir.empty()) kt::DataFolder::Set(o.dataDir);
+  if (!kt::DataFolder::Lock()) {
+    kt::Log("kickturn: the data folder " + kt::DataFolder::Path().string() +
+            " is in use by another copy of the game; close that one first");
+    return 1;
+  }
+  // The wipe of --delete-data leaves the folder empty, log included.
+  if (!o.deleteData) kt::OpenLogFile(kt::DataFolder::Path() / "kickturn.log");
   kt::Random::Instance().Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
   RegisterContent();
   RegisterScenes();
@@ -156,6 +165,11 @@ int Game::Run() {
       if (lastFrame && !o.screenshot.empty()) d.Screenshot(o.screenshot, w, h);
     }
     d.scene->EndFrame();
+    if (d.window && kt::ShadersFailed()) {
+      kt::Log("kickturn: a shader did not build (see above); the game cannot draw and stops");
+      d.exitCode = 1;
+      return false;
+    }
     if (d.window) {
       d.window->SwapBuffers();
     } else if (!o.fixedFrames) {
@@ -166,5 +180,10 @@ int Game::Run() {
     if (const std::string next = kt::Application::TakeSceneRequest(); !next.empty()) d.LoadScene(next);
     return true;
   });
+  if (d.exitCode != 0) return d.exitCode;
+  if (d.script && !d.script->error().empty()) {
+    kt::Log("kickturn: " + d.script->error());
+    return 2;
+  }
   return 0;
 }

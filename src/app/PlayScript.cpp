@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "platform/input/Input.h"
 #include "platform/scene/FloatChars.h"
+#include "platform/store/DataFolder.h"
 
 namespace {
 
@@ -43,11 +44,14 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     if (verb == "axis") {
       double v = 0;
       if (!needs(2) || !ParseNumber(w[3], v)) return fail("use: TIME axis NAME VALUE");
+      if (!kt::IsAxisName(w[2])) return fail("there is no axis \"" + w[2] + "\"");
+      if (v < -1.0 || v > 1.0) return fail("axis value " + w[3] + " is outside -1 ... 1");
       c.kind = Kind::Axis;
       c.name = w[2];
-      c.value = static_cast<float>(std::clamp(v, -1.0, 1.0));
+      c.value = static_cast<float>(v);
     } else if (verb == "key") {
       if (!needs(2) || (w[3] != "down" && w[3] != "up")) return fail("use: TIME key NAME down|up");
+      if (!kt::KeyFromName(w[2])) return fail("there is no key \"" + w[2] + "\"");
       c.kind = Kind::Key;
       c.name = w[2];
       c.down = w[3] == "down";
@@ -82,14 +86,13 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
 }
 
 std::optional<PlayScript> PlayScript::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the script " + path;
+  std::string why;
+  const std::optional<std::string> text = kt::ReadRegularFile(path, why, kLargestScript);
+  if (!text) {
+    error = "cannot read the script " + path + ": " + why;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto script = Parse(text.str(), error);
+  auto script = Parse(*text, error);
   if (!script) error = path + ", " + error;
   return script;
 }

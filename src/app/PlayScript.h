@@ -26,7 +26,13 @@ struct PlayScript {
   };
   std::vector<Command> commands;  // in time order (stable for equal times)
 
+  // Scripts are short; a larger file is no script (and /dev/zero must not fill the memory).
+  static constexpr size_t kLargestScript = 1 << 20;
+
   // Reads a script; on the first bad line returns nothing and sets `error` to "line N: what is wrong".
+  // Unknown axis and key names and axis values outside -1 ... 1 are bad lines, so that a test script can
+  // never pass by doing nothing.
   static std::optional<PlayScript> Parse(const std::string& text, std::string& error);
+  // Reads the script file at `path`: a regular file of at most kLargestScript bytes.
   static std::optional<PlayScript> Load(const std::string& path, std::string& error);
 };

@@ -17,11 +17,12 @@
 #include "skater/SkaterTemplate.h"
 #include "skater/StartPlace.h"
 #include "ui/UIController.h"
+#include "ui/UIDialog.h"
 
 void ProgressManager::Awake() {
   if (DELETEDATA) {
-    kt::PreferenceStore::Player().DeleteAll();
-    kt::Log("DELETE DATE");
+    DB::DeleteData();
+    kt::LogDebug("DELETE DATE");
     return;
   }
   gameAwake();
@@ -55,6 +56,7 @@ void ProgressManager::AwakeSolo() {
   if (cameraController) cameraController->Init(*skater);
   if (startParkId == 2 && uiController) uiController->GoOtherPark(2);
   PutParkBots();
+  tellWhenNothingIsSaved();
 }
 
 void ProgressManager::PutParkBots() {
@@ -67,6 +69,14 @@ void ProgressManager::SwitchBots(bool on) {
   DB::instance().RemoveBots();
   if (!on) return;
   for (int i = DrawBots(); i > 0; --i) makeBot();
+}
+
+void ProgressManager::tellWhenNothingIsSaved() {
+  // A store that cannot keep this run's progress is the player's to know, not only the log's.
+  if (kt::PreferenceStore::Player().keepsChanges() || !uiController || !uiController->dialog) return;
+  uiController->dialog->PutDialogOk(DB::instance().Lang == "ja"
+                                        ? "データを保存できません。このプレイの記録はゲームを終えると消えます。"
+                                        : "Your progress cannot be saved. What you do now is lost when the game ends.");
 }
 
 void ProgressManager::wirePlayer() {
@@ -123,10 +133,10 @@ int ProgressManager::BotsForDraw(int draw) {
 }
 
 void ProgressManager::OnJoinedRoom() {
-  kt::Log("JOINROOM - PLAYER COUNT : " + std::to_string(roomPlayerCount));
+  kt::LogDebug("JOINROOM - PLAYER COUNT : " + std::to_string(roomPlayerCount));
   if (roomPlayerCount == 0) {
     const int bots = DrawBots();
-    kt::Log("numYet: " + std::to_string(bots));
+    kt::LogDebug("numYet: " + std::to_string(bots));
     for (int i = 0; i < bots; ++i) PutBot();
     // The chase camera holds still while the new riders settle.
     if (bots > 0 && cameraController) cameraController->WaitSkateUpdate = 1.0f;
@@ -159,4 +169,4 @@ void ProgressManager::enterRoom() {
 
 void ProgressManager::AwakeBattle() { battleManager = GetComponent<BattleManager>(); }
 
-void ProgressManager::OnJoinedLobby() { kt::Log("OnJoinedLobby"); }
+void ProgressManager::OnJoinedLobby() { kt::LogDebug("OnJoinedLobby"); }

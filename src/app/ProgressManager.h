@@ -70,4 +70,6 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
   // The player's rider enters the room of the park it is in: riding, the camera behind it, and in a battle
   // the battle overlay and the player's announcement.
   void enterRoom();
+  // Says in the dialog box when this run's progress cannot be saved.
+  void tellWhenNothingIsSaved();
 };

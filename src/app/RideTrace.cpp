@@ -30,9 +30,8 @@ bool InPark(const Skater* s) {
 }
 }  // namespace
 
-RideTrace::~RideTrace() {
-  for (Followed& f : followed_)
-    if (InPark(f.skater)) f.skater->OnRideEvent = nullptr;
+void RideTrace::OnComponentDestroyed(kt::Component& component) {
+  std::erase_if(followed_, [&](const Followed& f) { return &component == static_cast<kt::Component*>(f.skater); });
 }
 
 RideTrace::Followed* RideTrace::followed(const Skater* skater) {

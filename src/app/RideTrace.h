@@ -7,6 +7,7 @@
 #include "platform/scene/SceneSystem.h"
 
 namespace kt {
+class Component;
 class Scene;
 }
 class BattleManager;
@@ -29,11 +30,13 @@ struct TrickInfo;
 class RideTrace : public kt::SceneSystem {
  public:
   explicit RideTrace(kt::Scene& scene) : scene_(scene) {}
-  ~RideTrace() override;
 
   void WriteTo(std::FILE* file) { file_ = file; }
   void WriteAllTo(std::FILE* file) { allFile_ = file; }
   void FixedStep(float dt) override;
+  // A rider destroyed during the scene is no longer followed. When the scene ends its objects go before its
+  // systems, so the trace never reaches back into a rider then.
+  void OnComponentDestroyed(kt::Component& component) override;
 
  private:
   struct Followed {

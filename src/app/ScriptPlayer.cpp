@@ -7,8 +7,17 @@
 #include "platform/ui/UiSystem.h"
 
 void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot) {
-  auto warn = [](const PlayScript::Command& c, const std::string& what) {
-    kt::Log("script line " + std::to_string(c.line) + ": " + what);
+  // A name the game does not have ends the run as a failure, so a script never passes by doing nothing; a
+  // button that exists but is hidden right then is only noted, as a player's tap there would go nowhere.
+  auto fail = [this](const PlayScript::Command& c, const std::string& what) {
+    if (error_.empty()) error_ = "script line " + std::to_string(c.line) + ": " + what;
+    kt::Application::Quit();
+  };
+  auto missed = [&](const PlayScript::Command& c) {
+    if (scene.HasObjectNamed(c.name))
+      kt::Log("script line " + std::to_string(c.line) + ": the button \"" + c.name + "\" is not on screen");
+    else
+      fail(c, "there is no button \"" + c.name + "\"");
   };
   if (!tapped_.empty()) {
     kt::ui::ReleaseAt(scene, tapped_, input);
@@ -18,25 +27,25 @@ void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, s
     const PlayScript::Command& c = script_.commands[next_++];
     switch (c.kind) {
       case PlayScript::Kind::Axis:
-        if (!input.SetAxis(c.name, c.value)) warn(c, "there is no axis \"" + c.name + "\"");
+        if (!input.SetAxis(c.name, c.value)) fail(c, "there is no axis \"" + c.name + "\"");
         break;
       case PlayScript::Kind::Key:
         if (const auto key = kt::KeyFromName(c.name)) {
           input.OnKey(*key, c.down);
         } else {
-          warn(c, "there is no key \"" + c.name + "\"");
+          fail(c, "there is no key \"" + c.name + "\"");
         }
         break;
       case PlayScript::Kind::Press:
       case PlayScript::Kind::Tap:
         if (!kt::ui::PressAt(scene, c.name, input)) {
-          warn(c, "there is no button \"" + c.name + "\" on screen");
+          missed(c);
         } else if (c.kind == PlayScript::Kind::Tap) {
           tapped_ = c.name;
         }
         break;
       case PlayScript::Kind::Release:
-        if (!kt::ui::ReleaseAt(scene, c.name, input)) warn(c, "there is no button \"" + c.name + "\" on screen");
+        if (!kt::ui::ReleaseAt(scene, c.name, input)) missed(c);
         break;
       case PlayScript::Kind::Pointer: {
         // Reference canvas units to window pixels, both with y up.

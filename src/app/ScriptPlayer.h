@@ -18,9 +18,13 @@ class ScriptPlayer {
   // frame loop to write after drawing); quit asks the application to end.
   void Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot);
   bool finished() const { return next_ >= script_.commands.size(); }
+  // The first command that named something the game does not have ("script line N: …"), which also ended
+  // the game; or empty.
+  const std::string& error() const { return error_; }
 
  private:
   PlayScript script_;
   size_t next_ = 0;
   std::string tapped_;  // a button pressed by "tap", released on the next frame
+  std::string error_;
 };

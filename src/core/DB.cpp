@@ -1,6 +1,8 @@
 #include "core/DB.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <sstream>
 
 #if defined(__GLIBC__)
@@ -34,6 +36,17 @@ void DB::Restart() {
   kt::BrawnManager::Instance().Reload();
   kt::LanguageManager::Instance().Reload();
   Instance().reset(new DB());
+}
+
+void DB::DeleteData() {
+  kt::PreferenceStore::Player().DeleteAll();
+  kt::PreferenceStore::KeepPlayerInMemory();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kt::DataFolder::Path(), error)) {
+    const std::string name = entry.path().filename().string();
+    for (const char* prefix : {"prefs.sqlite", "pj_", "kickturn.log"})
+      if (name.rfind(prefix, 0) == 0) std::filesystem::remove_all(entry.path(), error);
+  }
 }
 
 DB::DB()
@@ -108,7 +121,7 @@ void DB::ShowMemotyProfiler() const {
   unused = static_cast<long long>(info.fordblks);
 #endif
   constexpr long long kMega = 1000000;
-  kt::Log("MEM_Al/RS/UN: " + std::to_string(allocated / kMega) + " / " + std::to_string(reserved / kMega) +
+  kt::LogDebug("MEM_Al/RS/UN: " + std::to_string(allocated / kMega) + " / " + std::to_string(reserved / kMega) +
           " / " + std::to_string(unused / kMega));
 }
 

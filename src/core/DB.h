@@ -44,6 +44,9 @@ class DB {
   // Drops the profile and builds it again from the preference store, as a new start of the game does; the
   // shell's coin wallet and interface language are read from the store again too.
   static void Restart();
+  // Wipes the player's data folder: the preference store, the park file and every copy kept aside. For the
+  // rest of the run the profile lives in memory, so the folder stays empty until the next start.
+  static void DeleteData();
 
   DB(const DB&) = delete;
   DB& operator=(const DB&) = delete;
@@ -139,7 +142,7 @@ class DB {
                                   const std::function<bool(const BotInfo&)>& isInUse) const;
   std::string GetStrBotStock() const;
 
-  // --- Riders in the park (DBSkaters.cpp) ---------------------------------------------------------------------------
+  // --- Riders in the park (skater/DBSkaters.cpp, beside the riders) ------------------------------------------------
   // The rider of `Skaters` whose scene object is `object`, or null.
   Skater* GetSkater(const kt::GameObject* object) const;
   // Takes every computer-driven rider out of `Skaters` and destroys its scene object; the player's stays.

@@ -1,4 +1,7 @@
 // Spawn points and the stock of bot profiles.
+#include <algorithm>
+#include <cmath>
+
 #include "core/DB.h"
 #include "core/TextLists.h"
 #include "platform/scene/Log.h"
@@ -10,8 +13,10 @@ constexpr int kBotFields = 5;
 
 glm::vec3 DB::GetRandomPosition() const {
   auto& random = kt::Random::Instance();
-  const float x = random.Value() * 200.0f - 100.0f;
-  const float z = random.Value() * 200.0f - 100.0f;
+  // The generator's largest draw is 1, which would put a rider on the far edge: that one is kept just inside.
+  const auto across = [&] { return std::min(random.Value() * 200.0f - 100.0f, std::nextafter(100.0f, 0.0f)); };
+  const float x = across();
+  const float z = across();
   return {x, 8.0f, z};
 }
 
@@ -42,7 +47,7 @@ std::string DB::GetStrBotStock() const {
 
 void DB::SetBotStockByStr(const std::string& text) {
   const std::vector<std::string_view> entries = SplitText(text, '/');
-  kt::Log(std::string(entries.front()));
+  kt::LogDebug(std::string(entries.front()));
   for (size_t k = 0; k < BotStock.size(); ++k) {
     BotStock[k] = nullptr;
     if (k >= entries.size() || entries[k].empty()) continue;

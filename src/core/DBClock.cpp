@@ -20,14 +20,14 @@ int32_t DB::GetUtcDay() const { return FieldsOf(GetUtcTime(false)).day; }
 
 bool DB::IsBattleMente() const {
   const DateTimeFields t = FieldsOf(GetUtcTime(false));
-  kt::Log(std::to_string(t.hour) + " : " + std::to_string(t.minute));
+  kt::LogDebug(std::to_string(t.hour) + " : " + std::to_string(t.minute));
   return (t.hour == 23 && t.minute > 55) || (t.hour == 0 && t.minute < 5);
 }
 
 bool DB::IsTimeUpdateParkList() const {
   if (dateLastUpdateParkList == kMinDateTime) return true;
   const auto left = dateLastUpdateParkList + kParkListRefresh - GameClock::DeviceNow();
-  kt::Log("spanDay.TotalMinutes: " + std::to_string(std::chrono::duration<double, std::ratio<60>>(left).count()));
+  kt::LogDebug("spanDay.TotalMinutes: " + std::to_string(std::chrono::duration<double, std::ratio<60>>(left).count()));
   return left < milliseconds::zero();
 }
 

@@ -18,7 +18,7 @@ std::optional<std::vector<int>> ParseJibUnlocks(const std::string& text) {
 }  // namespace
 
 void DB::SetStrJib(const std::string& ju) {
-  kt::Log(ju);
+  kt::LogDebug(ju);
   const std::optional<std::vector<int>> pairs = ParseJibUnlocks(ju);
   if (!pairs) {
     kt::Log("Jib unlock string \"" + ju + "\" is not pairs of type id and count; keeping \"" + StrUnlockJib + "\"");
@@ -48,7 +48,7 @@ void DB::UnlockJibSave(int32_t id, int32_t cost, const Action& actSuccess, const
     StrUnlockJib = JoinInts(*pairs, ',');
     SaveStrUnlockJib();
   }
-  kt::Log(StrUnlockJib);
+  kt::LogDebug(StrUnlockJib);
   FluctCoin(-cost);
   if (actSuccess) actSuccess();
 }

@@ -1,7 +1,10 @@
 // Reading the persisted profile back when the game starts.
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <random>
+#include <system_error>
 
 #include "core/DB.h"
 #include "core/GameClock.h"
@@ -10,6 +13,7 @@
 #include "core/TextLists.h"
 #include "platform/scene/Log.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace {
@@ -69,6 +73,21 @@ bool IsJibUnlockText(const std::string& text) {
   return pairs && pairs->size() % 2 == 0;
 }
 
+// The id of the one park file in the data folder ("pj_<id>.json"), if there is exactly one.
+std::optional<std::string> LonePark() {
+  std::optional<std::string> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kt::DataFolder::Path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= 8 || name.rfind("pj_", 0) != 0 || !name.ends_with(".json")) continue;
+    const std::string id = name.substr(3, name.size() - 8);
+    if (!DB::IsUserId(id)) continue;
+    if (found) return std::nullopt;
+    found = id;
+  }
+  return found;
+}
+
 std::string NewUserId() {
   std::random_device device;
   const uint64_t bits = (static_cast<uint64_t>(device()) << 32) | device();
@@ -90,8 +109,14 @@ void DB::RestoreIdentity() {
   auto& store = Store();
   UserID = store.GetString(profile_keys::kUserID);
   if (!IsUserId(UserID)) {
-    if (store.HasKey(profile_keys::kUserID)) kt::Log("Stored UserID \"" + UserID + "\" is not usable; making a new one");
-    UserID = NewUserId();
+    if (store.HasKey(profile_keys::kUserID)) kt::Log("Stored UserID \"" + UserID + "\" is not usable");
+    // A store that was lost or could not be read must not orphan the player's park: its one file names them.
+    if (const std::optional<std::string> lone = LonePark()) {
+      UserID = *lone;
+      kt::Log("The player's id comes from the park file " + GetParkJsonName());
+    } else {
+      UserID = NewUserId();
+    }
     store.SetString(profile_keys::kUserID, UserID);
   }
   LoginCount = RestoreInt(profile_keys::kLoginCount, 0, [](int n) { return n >= 0; });

@@ -66,4 +66,4 @@ bool DB::GetItem(int32_t ty, int32_t te) {
   return true;
 }
 
-void DB::GetItemSave(const Action& actSuccess, const Action& actFailed) const { kt::Log(StrUnlockWear); }
+void DB::GetItemSave(const Action& actSuccess, const Action& actFailed) const { kt::LogDebug(StrUnlockWear); }

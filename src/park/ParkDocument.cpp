@@ -11,6 +11,11 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int kLargestJibNumber = 999;  // object names hold three digits for each id
+// A park document nests three levels (document, list, entry); values under keys the reader does not know
+// may add two more. Anything deeper is no park and is refused before it is built up.
+constexpr int kDeepestNesting = 5;
+
+bool IsEntryKey(const std::string& key) { return key.size() == 1 && key[0] >= 'a' && key[0] <= 'i'; }
 
 // Ends the reading at the first faulty entry.
 struct StopReading {};
@@ -67,26 +72,34 @@ std::string JibListForJson::ToJson() const {
 
 ParkDocumentReading ReadParkDocument(const std::string& text) {
   // Entries are taken as the parser finishes each of them, so that a document broken half-way still gives
-  // the jibs before the break.
+  // the jibs before the break. Nothing else is kept: values under keys the reader does not know are dropped
+  // as they are parsed, and nesting deeper than any park has ends the reading there.
   ParkDocumentReading reading;
   std::string topKey;
   bool inParkInfo = false;
+  int skipped = 0;
   const auto fail = [&](std::string what) {
     reading.error = std::move(what);
     throw StopReading{};
   };
   const Json::parser_callback_t take = [&](int depth, Json::parse_event_t event, Json& parsed) {
     using Event = Json::parse_event_t;
+    const bool opens = event == Event::object_start || event == Event::array_start;
+    if (opens && depth >= kDeepestNesting)
+      fail("values nest deeper than " + std::to_string(kDeepestNesting) + " levels after " +
+           std::to_string(reading.document.parkInfo.size()) + " entries");
     if (depth == 0 && (event == Event::array_start || event == Event::value)) fail("the text is not a JSON object");
     if (depth == 1) {
       if (event == Event::key) {
         topKey = parsed.get<std::string>();
         inParkInfo = false;
-      } else if (topKey == "parkInfo" && event == Event::array_start) {
+        return topKey == "parkInfo" || topKey == "idmg";
+      }
+      if (topKey == "parkInfo" && event == Event::array_start) {
         inParkInfo = true;
       } else if (topKey == "parkInfo" && (event == Event::value || event == Event::object_start)) {
         fail("\"parkInfo\" is not a list");
-      } else if (topKey == "idmg" && event == Event::value && !ReadInt32(parsed, reading.document.idmg)) {
+      } else if (topKey == "idmg" && (opens || (event == Event::value && !ReadInt32(parsed, reading.document.idmg)))) {
         fail("\"idmg\" is not a whole number");
       }
       return true;
@@ -94,11 +107,16 @@ ParkDocumentReading ReadParkDocument(const std::string& text) {
     if (depth == 2 && inParkInfo &&
         (event == Event::object_end || event == Event::array_end || event == Event::value)) {
       JJ entry;
-      if (auto fault = ReadEntry(parsed, entry); !fault.empty())
-        fail("entry " + std::to_string(reading.document.parkInfo.size()) + " " + fault);
-      reading.document.parkInfo.push_back(std::move(entry));
+      const size_t index = reading.document.parkInfo.size() + skipped;
+      if (auto fault = ReadEntry(parsed, entry); !fault.empty()) {
+        // One faulty entry costs that jib only; the first fault is the one reported.
+        if (skipped++ == 0) reading.error = "entry " + std::to_string(index) + " " + fault;
+      } else {
+        reading.document.parkInfo.push_back(std::move(entry));
+      }
       return false;  // taken; no need to keep it in the parsed tree
     }
+    if (depth == 3 && inParkInfo && event == Event::key) return IsEntryKey(parsed.get<std::string>());
     return true;
   };
   try {
@@ -108,5 +126,6 @@ ParkDocumentReading ReadParkDocument(const std::string& text) {
     reading.error = "the text is not valid JSON after " + std::to_string(reading.document.parkInfo.size()) +
                     " entries (" + e.what() + ")";
   }
+  if (skipped > 1) reading.error += " (" + std::to_string(skipped) + " entries skipped)";
   return reading;
 }

@@ -28,8 +28,8 @@ struct JibListForJson {
   std::string ToJson() const;
 };
 
-// What reading a park document gave: every entry up to the first fault. `error` says what was wrong and
-// where; it is empty for a sound document.
+// What reading a park document gave: every sound entry up to the point where the text stops being a park
+// document. `error` says what was wrong and where; it is empty for a sound document.
 struct ParkDocumentReading {
   JibListForJson document;
   std::string error;
@@ -37,7 +37,8 @@ struct ParkDocumentReading {
   bool ok() const { return error.empty(); }
 };
 
-// Reads a park document; keys it does not know are skipped. Entries stop at the first fault: text that is
-// not JSON, an entry without whole-number type and deploy ids (0-999, type ids from the jib catalogue), a
-// vector string that does not hold three finite numbers, or a material id that is not a whole number.
+// Reads a park document; keys it does not know are skipped. A faulty entry is skipped alone: one without
+// whole-number type and deploy ids (0-999, type ids from the jib catalogue), with a vector string that does
+// not hold three finite numbers, or with a material id that is not a whole number. The reading ends where
+// the text stops being JSON, nests deeper than five levels, or has an "idmg" that is not a whole number.
 ParkDocumentReading ReadParkDocument(const std::string& text);

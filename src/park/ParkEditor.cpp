@@ -2,6 +2,8 @@
 #include "park/ParkEditor.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "core/DB.h"
 #include "park/JibList.h"
@@ -135,11 +137,12 @@ void ParkEditor::setWarpTwin(kt::GameObject& warp) {
 
 void ParkEditor::deployPark(const std::string& json) {
   const ParkDocumentReading reading = ReadParkDocument(json);
-  if (!reading.ok()) kt::Log("ParkEditor: park document " + reading.error + "; deploying the jibs before it");
+  if (!reading.ok()) kt::Log("ParkEditor: park document " + reading.error + "; deploying the jibs that could be read");
 
   DB& db = DB::instance();
   const bool myPark = IsMyPark();
-  bool skipped = false;
+  std::map<int32_t, int> overStock;  // entries cut per type, for want of stock
+  int overLimit = 0;                 // entries cut for want of room
   for (const JJ& entry : reading.document.parkInfo) {
     kt::GameObject* jib = nullptr;
     bool bringsTwin = false;
@@ -151,8 +154,12 @@ void ParkEditor::deployPark(const std::string& json) {
     } else {
       if (myPark) {
         const JibStockInfo* stock = db.dbJib.GetStockInfo(entry.a);
-        if (!stock || stock->Remain <= 0 || list().GetJibsCount() >= NumJibMax) {
-          skipped = true;
+        if (list().GetJibsCount() >= NumJibMax) {
+          ++overLimit;
+          continue;
+        }
+        if (!stock || stock->Remain <= 0) {
+          ++overStock[entry.a];
           continue;
         }
       }
@@ -174,7 +181,28 @@ void ParkEditor::deployPark(const std::string& json) {
   changeGround(reading.document.idmg);
   SelectTransform = nullptr;
   list().ResetAction();
-  if (skipped) ReservePark();
+  if (overLimit > 0 || !overStock.empty()) saveCutBack(overLimit, overStock);
+}
+
+void ParkEditor::saveCutBack(int overLimit, const std::map<int32_t, int>& overStock) {
+  std::string cut;
+  if (overLimit > 0) cut += std::to_string(overLimit) + " over the " + std::to_string(NumJibMax) + "-jib limit";
+  for (const auto& [type, count] : overStock)
+    cut += (cut.empty() ? "" : ", ") + std::to_string(count) + " of type " + std::to_string(type) + " over its stock";
+  // The cut jibs stay in a copy of the file as it was, so the rewrite below loses nothing for good.
+  const std::string path = DB::instance().GetParkJsonPath();
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    const std::optional<std::filesystem::path> aside = KeepParkFileAside(path, "cut");
+    if (!aside) {
+      kt::Log("ParkEditor: the park was cut back (" + cut + "); the file stays as it is until the next save");
+      return;
+    }
+    kt::Log("ParkEditor: the park was cut back (" + cut + "); the file as it was is kept as " + aside->string());
+  } else {
+    kt::Log("ParkEditor: the park was cut back (" + cut + ")");
+  }
+  ReservePark();
 }
 
 void ParkEditor::applyEntryMaterials(int32_t idp, kt::GameObject& jib, const std::array<int32_t, 4>& matIds) {

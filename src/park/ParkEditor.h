@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,8 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   // Builds the jibs of a park document onto the park. In the player's own park, entries beyond the stock
   // or the jib limit are dropped and the park is saved without them.
   void deployPark(const std::string& json);
+  // Saves a park that deployPark had to cut back, keeping the file as it was aside first.
+  void saveCutBack(int overLimit, const std::map<int32_t, int>& overStock);
   // Records the scene's jibs and writes the park file.
   void ReservePark();
   // Stores the current park and deploys the park of DB.ParkID.

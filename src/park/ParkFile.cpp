@@ -1,7 +1,5 @@
 #include "park/ParkFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "park/ParkDocument.h"
@@ -10,49 +8,49 @@
 
 namespace {
 
-std::filesystem::path AsideName(const std::filesystem::path& path) {
+std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& what) {
   std::error_code error;
   for (int n = 1;; ++n) {
-    std::filesystem::path candidate = path.string() + (n == 1 ? ".damaged" : ".damaged-" + std::to_string(n));
+    std::string candidate = path.string() + "." + what;
+    if (n > 1) candidate.append("-").append(std::to_string(n));
     if (!std::filesystem::exists(candidate, error)) return candidate;
   }
 }
 
-// Keeps the file's bytes under a new name; false (logged) when that failed.
-bool CopyAside(const std::filesystem::path& path, std::filesystem::path& aside) {
-  aside = AsideName(path);
+}  // namespace
+
+std::optional<std::filesystem::path> KeepParkFileAside(const std::filesystem::path& path, const std::string& what) {
+  const std::filesystem::path aside = AsideName(path, what);
   std::error_code error;
   std::filesystem::copy_file(path, aside, error);
-  if (error) kt::Log("Park file " + path.string() + " could not be kept aside as " + aside.string() + ": " + error.message());
-  return !error;
+  if (!error) return aside;
+  kt::Log("Park file " + path.string() + " could not be kept aside as " + aside.string() + ": " + error.message());
+  return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::string> ReadParkFile(const std::filesystem::path& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) return std::nullopt;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open() || !std::filesystem::is_regular_file(path, error)) {
-    const std::filesystem::path aside = AsideName(path);
+  std::string why;
+  const std::optional<std::string> text = kt::ReadRegularFile(path, why);
+  if (!text) {
+    const std::filesystem::path aside = AsideName(path, "damaged");
     std::filesystem::rename(path, aside, error);
-    kt::Log("Park file " + path.string() + " cannot be read" +
+    kt::Log("Park file " + path.string() + " cannot be read (" + why + ")" +
             (error ? " and could not be moved aside: " + error.message() : "; moved aside as " + aside.string()));
     return std::nullopt;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
-  const ParkDocumentReading reading = ReadParkDocument(text);
+  const ParkDocumentReading reading = ReadParkDocument(*text);
   if (reading.ok()) return text;
 
-  std::filesystem::path aside;
-  const bool kept = CopyAside(path, aside);
+  const std::optional<std::filesystem::path> aside = KeepParkFileAside(path, "damaged");
   kt::Log("Park file " + path.string() + ": " + reading.error + "; " +
-          (kept ? "kept the file as " + aside.string() + ", " : "") + "the park keeps its first " +
-          std::to_string(reading.document.parkInfo.size()) + " jibs");
+          (aside ? "kept the file as " + aside->string() + ", " : "") + "the park keeps the " +
+          std::to_string(reading.document.parkInfo.size()) + " jibs that could be read");
   const std::string recovered = reading.document.ToJson();
   // Without a copy aside the damaged file stays where it is, untouched, until the player saves.
-  if (kept) kt::WriteFileAtomically(path, recovered);
+  if (aside) kt::WriteFileAtomically(path, recovered);
   return recovered;
 }

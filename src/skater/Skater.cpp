@@ -92,7 +92,7 @@ void Skater::FixedUpdate() {
     }
     blendRotation(groundAligned(hit), 0.3f);
     DisHigh = 0.0f;
-    if (std::isinf(yy)) kt::Log("yy is infinity");
+    if (std::isinf(yy)) kt::LogDebug("yy is infinity");
   }
 
   // Sideways grip: a board does not slide sideways.
@@ -127,7 +127,7 @@ bool Skater::rideStepStart() {
 
   if (glm::length(Rigi->angularVelocity()) > 1.0f) {
     Rigi->SetAngularVelocity(glm::vec3(0.0f));
-    kt::Log("REMOVE ANGULAR VELOCITY");
+    kt::LogDebug("REMOVE ANGULAR VELOCITY");
   }
 
   const State state = skst->state;

@@ -239,11 +239,11 @@ void Skater::ChangePark() {
 }
 
 void Skater::prepareBattle() {
-  kt::Log("prepareBattle()");
+  kt::LogDebug("prepareBattle()");
   if (!IsAi && battleManager) battleManager->PrepareBattle();
 }
 
 void Skater::startBattle() {
-  kt::Log("startBattle()");
+  kt::LogDebug("startBattle()");
   if (!IsAi && battleManager) battleManager->StartBattle();
 }

@@ -103,8 +103,10 @@ void DBTrick::TrickActivate(int32_t id, bool isa) {
   const int32_t count = Tricks[id];
   if ((isa && count < 0) || (!isa && count > 0)) {
     Tricks[id] = -count;
-    // The stored counts carry the switch too, so a later restore cannot bring back an old state.
+    // The stored counts and the inactive list both carry the switch, so a later restore cannot bring back
+    // an old state either way.
     setStrTrick();
+    SaveInactives(false);
   }
 }
 
@@ -128,7 +130,7 @@ void DBTrick::SetInactiveTricks() {
   auto& store = kt::PreferenceStore::Player();
   const std::string stored = store.GetString(kKeyInactive);
   if (stored.empty()) return;
-  kt::Log("Get Inactivate : " + stored);
+  kt::LogDebug("Get Inactivate : " + stored);
   const auto indices = ParseIntList(stored);
   if (!indices || !std::all_of(indices->begin(), indices->end(), IsIndex)) {
     kt::Log("Stored inactive tricks \"" + stored + "\" do not parse; none switched off");

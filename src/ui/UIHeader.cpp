@@ -62,7 +62,7 @@ void UIHeader::Init() {
         {btnShowAddSta, &UIHeader::showAddSta}, {btnCloseAdd, nullptr}};
     for (const auto& [button, choice] : choices)
       if (button)
-        button->onClick.AddListener([this, open = choice] {
+        button->onClick.AddListener([this, open = choice] {  // a plain copy: any compiler may capture it
           hideAddPanel();
           if (open) (this->*open)();
         });

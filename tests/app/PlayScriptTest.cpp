@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 namespace {
 
 TEST(PlayScript, ReadsCommandsInTimeOrder) {
@@ -11,7 +13,7 @@ TEST(PlayScript, ReadsCommandsInTimeOrder) {
       "0.5 axis Vertical 1\n"
       "\n"
       "2 key Space down\n"
-      "1.25 axis Horizontal -3\n"
+      "1.25 axis Horizontal -1\n"
       "2 key Space up\n"
       "3 tap BtnRun\n"
       "3.5 press BtnOllie\n"
@@ -26,7 +28,7 @@ TEST(PlayScript, ReadsCommandsInTimeOrder) {
   EXPECT_EQ(c[0].name, "Vertical");
   EXPECT_FLOAT_EQ(c[0].value, 1.0f);
   EXPECT_EQ(c[1].name, "Horizontal");
-  EXPECT_FLOAT_EQ(c[1].value, -1.0f);  // clamped to the stick's range
+  EXPECT_FLOAT_EQ(c[1].value, -1.0f);
   EXPECT_EQ(c[2].kind, PlayScript::Kind::Key);
   EXPECT_TRUE(c[2].down);
   EXPECT_FALSE(c[3].down);  // equal times keep their order
@@ -66,10 +68,31 @@ TEST(PlayScript, NamesTheFirstBadLine) {
       {"1 pointer down 10", "line 1: use: TIME pointer down|move X Y"},
       {"1 pointer up 10 10", "line 1: use: TIME pointer down|move X Y"},
       {"1 pointer press 1 1", "line 1: use: TIME pointer down|move X Y"},
+      // A name or value the game does not know would play nothing and let a test pass doing nothing.
+      {"0 quit\n\n1 axis Vertcal 1", "line 3: there is no axis \"Vertcal\""},
+      {"1 axis Vertical 5", "line 1: axis value 5 is outside -1 ... 1"},
+      {"1 axis HorizontalOllie -1.01", "line 1: axis value -1.01 is outside"},
+      {"1 key Spacebar down", "line 1: there is no key \"Spacebar\""},
   };
   for (const auto& [text, message] : cases) {
     std::string error;
     EXPECT_FALSE(PlayScript::Parse(text, error)) << text;
+    EXPECT_NE(error.find(message), std::string::npos) << error;
+  }
+}
+
+TEST(PlayScript, OnlyAShortRegularFileIsAScript) {
+  kt::test::TempDir dir;
+  kt::test::WriteFile(dir / "big.txt", std::string(PlayScript::kLargestScript + 1, '#'));
+  const std::pair<std::string, const char*> cases[] = {
+      {"/dev/zero", "not a regular file"},
+      {dir.path().string(), "not a regular file"},
+      {(dir / "big.txt").string(), "larger than"},
+      {(dir / "missing.txt").string(), "cannot read the script"},
+  };
+  for (const auto& [path, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(PlayScript::Load(path, error)) << path;
     EXPECT_NE(error.find(message), std::string::npos) << error;
   }
 }

@@ -80,6 +80,7 @@ TEST_F(BotsInTheParkTest, TheBotSettingDecidesWhetherTheParkGetsTheDrawAndSwitch
   Start(std::nullopt);
   EXPECT_EQ(Bots(), 0);
   scene_.reset();
+  db().Skaters.clear();  // the riders went with the scene; the list would still point at them
   db().IsBot = true;
   // A tenth of the draws bring nobody: a few starts bring some.
   for (uint64_t seed = 1; seed < 10 && Bots() == 0; ++seed) {

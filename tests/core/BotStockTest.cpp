@@ -94,15 +94,18 @@ TEST_F(BotStockTest, TheBuiltInStockHoldsNineDistinctRidersOverTheLadder) {
   EXPECT_TRUE(classes.count("S") && classes.count("G"));
 }
 
-TEST_F(BotStockTest, RandomPositionsLieAboveThePark) {
-  kt::Random::Instance().Seed(7);
-  for (int i = 0; i < 1000; ++i) {
-    const glm::vec3 p = db().GetRandomPosition();
-    EXPECT_EQ(p.y, 8.0f);
-    EXPECT_GE(p.x, -100.0f);
-    EXPECT_LE(p.x, 100.0f);
-    EXPECT_GE(p.z, -100.0f);
-    EXPECT_LE(p.z, 100.0f);
+TEST_F(BotStockTest, RandomPositionsLieAboveTheParkBelowItsFarEdge) {
+  // Seed 3138459 makes the generator's very first draw its largest one, which once put a bot at x = 100.
+  for (const uint64_t seed : {uint64_t{7}, uint64_t{3138459}}) {
+    kt::Random::Instance().Seed(seed);
+    for (int i = 0; i < 1000; ++i) {
+      const glm::vec3 p = db().GetRandomPosition();
+      EXPECT_EQ(p.y, 8.0f);
+      EXPECT_GE(p.x, -100.0f);
+      EXPECT_LT(p.x, 100.0f) << "seed " << seed << ", draw " << i;
+      EXPECT_GE(p.z, -100.0f);
+      EXPECT_LT(p.z, 100.0f);
+    }
   }
 }
 

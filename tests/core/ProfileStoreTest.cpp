@@ -78,6 +78,25 @@ TEST_F(ProfileStoreTest, AStoredIdThatCouldLeaveTheDataFolderIsReplaced) {
   EXPECT_TRUE(log.Contains("UserID"));
 }
 
+// A lost or unreadable store must not orphan the player's park: the one park file in the folder names them.
+TEST_F(ProfileStoreTest, WithoutAStoredIdTheLoneParkFileNamesThePlayer) {
+  const std::filesystem::path dir = dir_.path();
+  kt::test::WriteFile(dir / "pj_0123abcd.json", "{}");
+  kt::test::WriteFile(dir / "pj_0123abcd.json.damaged", "{}");  // copies aside name no player
+  store().DeleteKey("UserID");
+  RestartGame();
+  EXPECT_EQ(db().UserID, "0123abcd");
+  EXPECT_EQ(store().GetString("UserID"), "0123abcd");
+
+  // With two park files there is no telling whose they are: a new id, and both files stay.
+  kt::test::WriteFile(dir / "pj_ffff.json", "{}");
+  store().DeleteKey("UserID");
+  RestartGame();
+  EXPECT_TRUE(std::regex_match(db().UserID, std::regex("[0-9a-f]{16}")));
+  EXPECT_TRUE(std::filesystem::exists(dir / "pj_0123abcd.json"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "pj_ffff.json"));
+}
+
 TEST_F(ProfileStoreTest, TheParkFileBytesAreReadWhenTheFileExists) {
   kt::test::LogCapture log;
   EXPECT_EQ(db().GetParkJsonBytes(), "");

@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiSystem.h"
@@ -24,6 +25,7 @@ class StartUpTest : public ProfileTest {
  protected:
   void SetUp() override {
     ProfileTest::SetUp();
+    kt::Random::Instance().Seed(1);  // the generated park, whatever ran before in this process
     RegisterContent();
     RegisterScenes();
     scene = std::make_unique<kt::Scene>(kMainScene);

@@ -17,8 +17,10 @@ std::vector<std::pair<int, std::string>> Repeat(int type, int count) {
   return entries;
 }
 
-TEST_F(ParkDeployTest, EntriesBeyondTheStockAreDroppedAndTheFileIsRewritten) {
-  WriteParkFile(ParkText(Repeat(42, 6)));
+TEST_F(ParkDeployTest, EntriesBeyondTheStockAreDroppedAndTheFileIsRewrittenWithACopyOfTheOriginal) {
+  kt::test::LogCapture log;
+  const std::string original = ParkText(Repeat(42, 6));
+  WriteParkFile(original);
   editor->Init();
   EXPECT_EQ(Jibs().size(), 5u);
   EXPECT_EQ(db().dbJib.GetStockInfo(42)->Remain, 0);
@@ -30,13 +32,25 @@ TEST_F(ParkDeployTest, EntriesBeyondTheStockAreDroppedAndTheFileIsRewritten) {
   EXPECT_EQ(saved.document.parkInfo.back().c, "12,0,5");  // the first five were kept
   EXPECT_EQ(db().dbJib.JsonParkMy, ParkFileText());
   EXPECT_EQ(list->GetActionCount(), 0);
+  EXPECT_EQ(kt::test::ReadFile(db().GetParkJsonPath() + ".cut"), original);
+  EXPECT_TRUE(log.Contains("1 of type 42 over its stock"));
 }
 
-TEST_F(ParkDeployTest, APlayersParkHoldsAtMost150Jibs) {
-  WriteParkFile(ParkText(Repeat(0, 152)));
+TEST_F(ParkDeployTest, APlayersParkHoldsAtMost150JibsAndTheCutOnesStayInACopy) {
+  kt::test::LogCapture log;
+  const std::string original = ParkText(Repeat(0, 152));
+  WriteParkFile(original);
   editor->Init();
   EXPECT_EQ(Jibs().size(), 150u);
   EXPECT_EQ(ReadParkDocument(ParkFileText()).document.parkInfo.size(), 150u);
+  EXPECT_EQ(kt::test::ReadFile(db().GetParkJsonPath() + ".cut"), original);
+  EXPECT_TRUE(log.Contains("2 over the 150-jib limit"));
+
+  // The next cut does not overwrite the first copy.
+  WriteParkFile(original);
+  RestartGame();
+  editor->Init();
+  EXPECT_EQ(kt::test::ReadFile(db().GetParkJsonPath() + ".cut-2"), original);
 }
 
 TEST_F(ParkDeployTest, AParkWithinItsLimitsIsNotRewritten) {
@@ -129,10 +143,10 @@ TEST_F(ParkDeployTest, NothingIsDeployedWhileVisiting) {
   EXPECT_FALSE(std::filesystem::exists(db().GetParkJsonPath()));
 }
 
-TEST_F(ParkDeployTest, ADamagedDocumentKeepsTheJibsBeforeTheFault) {
+TEST_F(ParkDeployTest, ADamagedEntryCostsOnlyItsOwnJib) {
   kt::test::LogCapture log;
   std::string text = ParkText(Repeat(5, 3));
-  text[text.rfind("\"c\":\"") + 5] = 'x';  // the last position no longer reads as a number
+  text[text.find("\"c\":\"") + 5] = 'x';  // the first position no longer reads as a number
   editor->deployPark(text);
   EXPECT_EQ(Jibs().size(), 2u);
   EXPECT_TRUE(log.Contains("ParkEditor: park document"));

@@ -1,8 +1,9 @@
 #include "park/ParkFile.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/ProfileFixture.h"
 #include "park/JibList.h"
@@ -16,16 +17,8 @@ namespace {
 const std::string kEntry = R"({"a":21,"b":14,"c":"6.08,0,23","d":"0,180,0","e":"1,1.7,2","f":2,"g":0,"h":18,"i":0})";
 const std::string kPark = R"({"idmg":4,"parkInfo":[)" + kEntry + "]}";
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using kt::test::ReadFile;
+using kt::test::WriteFile;
 
 // A profile on a fresh data folder and a park scene with a textured ground and one jib.
 class ParkFileTest : public ProfileTest {
@@ -57,28 +50,28 @@ TEST_F(ParkFileTest, SavingWritesTheFileAndMirrorsItInTheJibStore) {
   list.ReserveAllJib(0);
   ASSERT_TRUE(list.FileJson());
   EXPECT_EQ(ParkPath().filename().string(), "pj_" + db().UserID + ".json");
-  EXPECT_EQ(ReadText(ParkPath()), kWritten);
+  EXPECT_EQ(ReadFile(ParkPath()), kWritten);
   EXPECT_EQ(db().dbJib.JsonParkMy, kWritten);
   EXPECT_EQ(ReadParkFile(ParkPath()), kWritten);
   EXPECT_FALSE(std::filesystem::exists(ParkPath().string() + ".tmp"));
 }
 
 TEST_F(ParkFileTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFileIntact) {
-  WriteText(ParkPath(), kPark);
+  WriteFile(ParkPath(), kPark);
   // The temporary file cannot be written: the save stops before anything replaces the park file.
   std::filesystem::create_directory(ParkPath().string() + ".tmp");
   list.ReserveAllJib(0);
   EXPECT_FALSE(list.FileJson());
-  EXPECT_EQ(ReadText(ParkPath()), kPark);
+  EXPECT_EQ(ReadFile(ParkPath()), kPark);
   EXPECT_EQ(ReadParkFile(ParkPath()), kPark);
   std::filesystem::remove(ParkPath().string() + ".tmp");
   EXPECT_TRUE(list.FileJson());
-  EXPECT_EQ(ReadText(ParkPath()), kWritten);
+  EXPECT_EQ(ReadFile(ParkPath()), kWritten);
 }
 
 TEST_F(ParkFileTest, AHalfWrittenTemporaryFromACrashIsNotRead) {
-  WriteText(ParkPath(), kPark);
-  WriteText(ParkPath().string() + ".tmp", kPark.substr(0, 40));
+  WriteFile(ParkPath(), kPark);
+  WriteFile(ParkPath().string() + ".tmp", kPark.substr(0, 40));
   EXPECT_EQ(ReadParkFile(ParkPath()), kPark);
 }
 
@@ -86,21 +79,21 @@ TEST_F(ParkFileTest, NoFileMeansNoPark) { EXPECT_FALSE(ReadParkFile(ParkPath()).
 
 TEST_F(ParkFileTest, ADamagedFileIsKeptAsideAndTheReadablePartComesBack) {
   const std::string damaged = R"({"idmg":4,"parkInfo":[)" + kEntry + "," + kEntry.substr(0, 30);
-  WriteText(ParkPath(), damaged);
+  WriteFile(ParkPath(), damaged);
   const auto text = ReadParkFile(ParkPath());
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, kPark);
-  EXPECT_EQ(ReadText(ParkPath()), kPark);
-  EXPECT_EQ(ReadText(ParkPath().string() + ".damaged"), damaged);
+  EXPECT_EQ(ReadFile(ParkPath()), kPark);
+  EXPECT_EQ(ReadFile(ParkPath().string() + ".damaged"), damaged);
   EXPECT_TRUE(log.Contains("not valid JSON after 1 entries"));
   EXPECT_TRUE(log.Contains(ParkPath().string() + ".damaged"));
 
   // A second damaged file does not overwrite the first copy.
   const std::string shortVector = R"({"idmg":4,"parkInfo":[{"a":5,"b":0,"c":"1,2","d":"0,0,0","e":"1,1,1"}]})";
-  WriteText(ParkPath(), shortVector);
+  WriteFile(ParkPath(), shortVector);
   EXPECT_EQ(ReadParkFile(ParkPath()), R"({"idmg":4,"parkInfo":[]})");
-  EXPECT_EQ(ReadText(ParkPath().string() + ".damaged"), damaged);
-  EXPECT_EQ(ReadText(ParkPath().string() + ".damaged-2"), shortVector);
+  EXPECT_EQ(ReadFile(ParkPath().string() + ".damaged"), damaged);
+  EXPECT_EQ(ReadFile(ParkPath().string() + ".damaged-2"), shortVector);
   EXPECT_TRUE(log.Contains("entry 0 has \"c\":\"1,2\""));
 }
 
@@ -111,12 +104,40 @@ TEST_F(ParkFileTest, AParkFileThatCannotBeReadIsMovedAside) {
   EXPECT_TRUE(std::filesystem::is_directory(ParkPath().string() + ".damaged"));
 }
 
+// A FIFO in the file's place would block a read until something writes to it: it is set aside unopened.
+TEST_F(ParkFileTest, AFifoInPlaceOfTheParkFileIsSetAsideWithoutBlockingTheStart) {
+  ASSERT_EQ(mkfifo(ParkPath().c_str(), 0600), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(10);  // a start blocked on the FIFO ends here instead of hanging the suite
+    _exit(ReadParkFile(ParkPath()).has_value() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "the read blocked on the FIFO";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(std::filesystem::exists(ParkPath()));
+  EXPECT_EQ(std::filesystem::status(ParkPath().string() + ".damaged").type(), std::filesystem::file_type::fifo);
+}
+
+// A file deeply nested under a key the reader skips is damaged like any other, not a crash at every start.
+TEST_F(ParkFileTest, ADeeplyNestedFileIsKeptAsideAndItsJibsComeBack) {
+  const std::string nested = R"({"idmg":4,"parkInfo":[)" + kEntry + R"(],"x":)" + std::string(100'000, '[') +
+                             std::string(100'000, ']') + "}";
+  WriteFile(ParkPath(), nested);
+  EXPECT_EQ(ReadParkFile(ParkPath()), kPark);
+  EXPECT_EQ(ReadFile(ParkPath()), kPark);
+  EXPECT_EQ(ReadFile(ParkPath().string() + ".damaged"), nested);
+  EXPECT_TRUE(log.Contains("nest deeper"));
+}
+
 TEST_F(ParkFileTest, WithoutAGroundTheDocumentRecordsGroundZero) {
   scene.Destroy(*root.FindChild("ground"));
   scene.EndFrame();
   list.ReserveAllJib(0);
   ASSERT_TRUE(list.FileJson());
-  EXPECT_EQ(ReadText(ParkPath()).rfind(R"({"idmg":0,)", 0), 0u);
+  EXPECT_EQ(ReadFile(ParkPath()).rfind(R"({"idmg":0,)", 0), 0u);
 }
 
 TEST_F(ParkFileTest, JibMaterialsLoadTheirTexturesOnFirstUse) {

@@ -106,6 +106,28 @@ TEST_F(ParkFirstStartTest, TheFirstStartGeneratesAParkAndSavesItTheNextStartDepl
   EXPECT_EQ(list->GetActionCount(), 0);
 }
 
+// A store that cannot be opened keeps nothing between runs; the park file still finds its player, so the
+// second start deploys the first start's park instead of writing another one.
+TEST_F(ParkFirstStartTest, WithAStoreThatCannotBeOpenedEveryStartRidesTheSamePark) {
+  kt::PreferenceStore::ClosePlayer();
+  std::filesystem::remove(dir_ / "prefs.sqlite");
+  std::filesystem::create_directory(dir_ / "prefs.sqlite");
+  RestartGame();
+  StartScene();
+  editor->Init();
+  const std::string firstText = ParkFileText();
+  ASSERT_FALSE(firstText.empty());
+
+  RestartGame();
+  StartScene();
+  editor->Init();
+  size_t parkFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    parkFiles += entry.path().extension() == ".json";
+  EXPECT_EQ(parkFiles, 1u);
+  EXPECT_EQ(ParkFileText(), firstText);
+}
+
 TEST_F(ParkFirstStartTest, AFirstParkStartsInRidingModeWithTouchCollidersOff) {
   editor->Init();
   EXPECT_FALSE(editor->OnDesign);

@@ -19,6 +19,10 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The whole of a file, or "" when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& text);
+
 // Collects log lines while alive.
 class LogCapture {
  public:

@@ -125,6 +125,21 @@ TEST_F(DBTrickTest, InactiveListRoundTrip) {
   EXPECT_EQ(Store().GetString("Inactive", "x"), "");
 }
 
+// The trick editor saves the inactive list when it closes; a trick switched on afterwards stays on.
+TEST_F(DBTrickTest, SwitchingATrickOnOrOffLastsAcrossARestart) {
+  {
+    DBTrick tricks;
+    tricks.Restore();
+    tricks.TrickActivate(110, false);
+    tricks.SaveInactives(false);
+    tricks.TrickActivate(110, true);
+    tricks.TrickActivate(114, false);
+  }
+  const DBTrick restarted = Restart();
+  EXPECT_GT(restarted.Tricks[110], 0);
+  EXPECT_LT(restarted.Tricks[114], 0);
+}
+
 TEST_F(DBTrickTest, SetInactiveTricksLogsTheStoredList) {
   Store().SetString("Inactive", "110,122");
   DBTrick tricks;

@@ -10,6 +10,7 @@
 #include "core/ProfileFixture.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiSystem.h"
@@ -36,6 +37,7 @@ class ScreensTest : public ProfileTest {
   }
   void Start(glm::ivec2 screen = {1280, 720}) {
     scene.reset();
+    kt::Random::Instance().Seed(1);  // the generated park, whatever ran before in this process
     scene = std::make_unique<kt::Scene>(kMainScene);
     scene->System<kt::UiSystem>().SetScreenSize(screen);
     kt::Application::BuildScene(kMainScene, *scene);

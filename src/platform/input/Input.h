@@ -21,6 +21,8 @@ enum class Key {
 // The key of a name as scripts and settings write it: "A" … "Z", "0" … "9", "Left", "Space", "Escape",
 // "F1" …; nothing for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);
+// True for the names of the stick axes scripts may set ("Horizontal", "Vertical", "HorizontalOllie", …).
+bool IsAxisName(std::string_view name);
 
 // Mouse buttons besides the left one (which drives the mouse pointer).
 enum class MouseButton { Right, Middle, Count };

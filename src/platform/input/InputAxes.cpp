@@ -53,6 +53,12 @@ glm::vec2 Input::GetStick(Stick stick) const {
   return best;
 }
 
+bool IsAxisName(std::string_view name) {
+  for (const NamedAxis& axis : kAxes)
+    if (axis.name == name) return true;
+  return false;
+}
+
 bool Input::SetAxis(std::string_view name, float value) {
   for (const NamedAxis& axis : kAxes)
     if (axis.name == name) {

@@ -27,5 +27,7 @@ struct Texture;
 void UploadTexture(Texture& texture);
 // Compiles and links a program (the sources without their #version line); errors go to the log.
 unsigned LinkShaderProgram(const std::string& vertex, const std::string& fragment);
+// True once any program failed to compile or link: the game cannot draw what it should and stops.
+bool ShadersFailed();
 
 }  // namespace kt

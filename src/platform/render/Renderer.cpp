@@ -28,6 +28,7 @@ constexpr int kMaxBones = 64;
 // Shots are drawn at twice their size and averaged down: smooth edges without a multisampled target.
 constexpr int kShotSupersampling = 2;
 bool glAlive = false;
+bool shaderFailed = false;
 
 GLuint CompileStage(GLenum type, const std::string& source) {
   const GLuint shader = glCreateShader(type);
@@ -40,6 +41,7 @@ GLuint CompileStage(GLenum type, const std::string& source) {
     char log[2048];
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     Log(std::string("Shader compile error: ") + log);
+    shaderFailed = true;
   }
   return shader;
 }
@@ -58,6 +60,7 @@ GLuint LinkProgram(const std::string& vertex, const std::string& fragment) {
     char log[2048];
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     Log(std::string("Shader link error: ") + log);
+    shaderFailed = true;
   }
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -222,6 +225,8 @@ bool GlContextAlive() { return glAlive; }
 
 void UploadTexture(Texture& texture) { Upload(texture); }
 unsigned LinkShaderProgram(const std::string& vertex, const std::string& fragment) { return LinkProgram(vertex, fragment); }
+
+bool ShadersFailed() { return shaderFailed; }
 
 // What one picture is drawn from.
 struct RenderView {

@@ -1,12 +1,22 @@
 #include "platform/scene/Log.h"
 
 #include <cstdio>
+#include <system_error>
 
 namespace kt {
 namespace {
 LogSink& Sink() {
   static LogSink sink;
   return sink;
+}
+
+std::FILE*& File() {
+  static std::FILE* file = nullptr;
+  return file;
+}
+
+void ToFile(const std::string& line) {
+  if (File()) std::fprintf(File(), "%s\n", line.c_str());
 }
 }  // namespace
 
@@ -16,12 +26,32 @@ void Log(const std::string& line) {
     return;
   }
   std::fprintf(stderr, "%s\n", line.c_str());
+  ToFile(line);
+}
+
+void LogDebug(const std::string& line) {
+  if (Sink()) {
+    Sink()(line);
+    return;
+  }
+  ToFile(line);
 }
 
 LogSink SetLogSink(LogSink sink) {
   LogSink previous = std::move(Sink());
   Sink() = std::move(sink);
   return previous;
+}
+
+bool OpenLogFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) std::filesystem::rename(path, path.string() + ".1", error);
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) return false;
+  std::setvbuf(file, nullptr, _IOLBF, 0);  // every line reaches the file, even if the game then crashes
+  if (File()) std::fclose(File());
+  File() = file;
+  return true;
 }
 
 }  // namespace kt

@@ -114,6 +114,11 @@ GameObject* Scene::Find(const std::string& name) const {
   return nullptr;
 }
 
+bool Scene::HasObjectNamed(const std::string& name) const {
+  return std::any_of(objects_.begin(), objects_.end(),
+                     [&](const GameObject* o) { return o && !o->destroyed_ && o->name_ == name; });
+}
+
 GameObject* Scene::FindWithTag(const std::string& tag) const {
   for (GameObject* o : objects_)
     if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o;

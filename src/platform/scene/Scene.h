@@ -41,6 +41,8 @@ class Scene {
 
   // Active objects only, searched in creation order.
   GameObject* Find(const std::string& name) const;
+  // Whether any object, active or not, has the name.
+  bool HasObjectNamed(const std::string& name) const;
   GameObject* FindWithTag(const std::string& tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   // Calls `visit` for every active object with the tag, in creation order, without building a list.

@@ -1,8 +1,13 @@
 #include "platform/store/DataFolder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
@@ -37,6 +42,25 @@ void DataFolder::Set(const std::filesystem::path& folder) {
   Current() = folder;
 }
 
+bool DataFolder::Lock() {
+  // The lock is on the folder itself, so no lock file is left behind and it ends with the process.
+  static int held = -1;
+  const int fd = open(Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    Log("Cannot lock the data folder " + Path().string() + ": " + std::strerror(errno));
+    return true;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool taken = errno == EWOULDBLOCK;
+    if (!taken) Log("Cannot lock the data folder " + Path().string() + ": " + std::strerror(errno));
+    close(fd);
+    return !taken;
+  }
+  if (held >= 0) close(held);
+  held = fd;
+  return true;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents) {
   const std::filesystem::path temporary = path.string() + ".tmp";
   {
@@ -69,6 +93,38 @@ void PersistDataFolder() {
   // The page's copy runs after this frame and takes every write made until then (see web/shell.html).
   EM_ASM(if (Module.persistData) Module.persistData(););
 #endif
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string& error, size_t limit) {
+  // Opened without blocking, so a FIFO put in the file's place cannot hold the game up, then checked.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::optional<std::string> text;
+  struct stat info {};
+  if (fstat(fd, &info) != 0) {
+    error = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    error = "it is not a regular file";
+  } else if (static_cast<uintmax_t>(info.st_size) > limit) {
+    error = "it is larger than " + std::to_string(limit) + " bytes";
+  } else {
+    text.emplace();
+    char buffer[65536];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || text->size() + static_cast<size_t>(n) > limit) {
+        error = n < 0 ? std::strerror(errno) : "it is larger than " + std::to_string(limit) + " bytes";
+        text.reset();
+        break;
+      }
+      text->append(buffer, static_cast<size_t>(n));
+    }
+  }
+  close(fd);
+  return text;
 }
 
 }  // namespace kt

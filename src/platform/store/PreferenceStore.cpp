@@ -20,22 +20,36 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file) {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
-  if (Open(file)) return;
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, int busyMs) : file_(file) {
+  const Opening opening = Open(file, busyMs);
+  if (opening == Opening::Ok) return;
   Close();
-  std::error_code error;
-  if (std::filesystem::exists(file, error)) {
-    const std::filesystem::path aside = SetAsideName(file);
-    std::filesystem::rename(file, aside, error);
-    if (!error) {
+  switch (opening) {
+    case Opening::Damaged: {
+      const std::filesystem::path aside = SetAsideName(file);
+      std::error_code error;
+      std::filesystem::rename(file, aside, error);
+      if (error) {
+        OpenInMemory({}, "is damaged and could not be set aside (" + error.message() + ")");
+        return;
+      }
       Log("The preference store " + file.string() + " was unreadable; kept it as " + aside.string() +
           " and started an empty one");
-      if (Open(file)) return;
+      if (Open(file, busyMs) == Opening::Ok) return;
       Close();
+      OpenInMemory({}, "could not be made again after the damaged one was set aside");
+      return;
     }
+    case Opening::Locked:
+      OpenInMemory(file, "is in use by another program");
+      return;
+    case Opening::ReadOnly:
+      OpenInMemory(file, "can only be read");
+      return;
+    default:
+      OpenInMemory(file, "cannot be opened");
+      return;
   }
-  Log("Cannot open the preference store " + file.string() + "; settings last only until the game quits");
-  Open(":memory:");
 }
 
 PreferenceStore::~PreferenceStore() { Close(); }
@@ -48,29 +62,85 @@ PreferenceStore& PreferenceStore::Player() {
 
 void PreferenceStore::ClosePlayer() { PlayerStore().reset(); }
 
-bool PreferenceStore::Open(const std::filesystem::path& file) {
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    if (db_) Log(std::string("Preference store: ") + sqlite3_errmsg(db_));
-    return false;
+void PreferenceStore::KeepPlayerInMemory() {
+  PlayerStore().reset();
+  PlayerStore() = std::make_unique<PreferenceStore>(":memory:");
+}
+
+PreferenceStore::Opening PreferenceStore::Classify(int result) const {
+  switch (result & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Opening::Locked;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Opening::Damaged;
+    case SQLITE_READONLY: return Opening::ReadOnly;
+    default: return Opening::Unavailable;
   }
-  sqlite3_busy_timeout(db_, 2000);
+}
+
+PreferenceStore::Opening PreferenceStore::Open(const std::filesystem::path& file, int busyMs) {
+  const auto failed = [&](int result) {
+    Log("Preference store " + file.string() + ": " + sqlite3_errstr(result));
+    return Classify(result);
+  };
+  if (const int result = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      result != SQLITE_OK)
+    return failed(result);
+  sqlite3_busy_timeout(db_, busyMs);
   const char* setup =
       "PRAGMA synchronous=FULL;"
       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
-  if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    Log(std::string("Preference store: ") + sqlite3_errmsg(db_));
-    return false;
-  }
+  if (const int result = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr); result != SQLITE_OK)
+    return failed(result);
   // A damaged file may still open; the quick check reads every page.
   sqlite3_stmt* check = nullptr;
-  bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                 sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  int result = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_step(check);
+  const unsigned char* verdict = result == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+  const std::string outcome = verdict ? reinterpret_cast<const char*>(verdict) : "";
   sqlite3_finalize(check);
-  if (!healthy) {
-    Log(std::string("Preference store failed its check: ") + sqlite3_errmsg(db_));
-    return false;
+  if (result != SQLITE_ROW) return failed(result);
+  if (outcome != "ok") {
+    Log("Preference store " + file.string() + " failed its check: " + outcome);
+    return Opening::Damaged;
   }
+  // A file (or its header) that refuses writes opens and reads fine: find out now, not at the first save.
+  result = sqlite3_exec(db_, "BEGIN IMMEDIATE; DELETE FROM prefs WHERE key IS NULL;", nullptr, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) return failed(result);
+  return PrepareStatements() ? Opening::Ok : Opening::Unavailable;
+}
+
+void PreferenceStore::OpenInMemory(const std::filesystem::path& copyFrom, std::string problem) {
+  problem_ = "Your progress cannot be saved: the preference store " + file_.string() + " " + problem +
+             ". This run's changes last only until the game quits.";
+  Log(problem_);
+  sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr);
+  Check(sqlite3_exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;", nullptr, nullptr, nullptr),
+        "make its table");
+  PrepareStatements();
+  std::error_code error;
+  if (copyFrom.empty() || !std::filesystem::is_regular_file(copyFrom, error)) return;
+  // What the file holds is still the player's: start from it, row by row (a page copy would carry a header
+  // that refuses writes along), without waiting on a lock again.
+  sqlite3* source = nullptr;
+  sqlite3_stmt* rows = nullptr;
+  int result = sqlite3_open_v2(copyFrom.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_prepare_v2(source, "SELECT key, value FROM prefs", -1, &rows, nullptr);
+  while (result == SQLITE_OK && (result = sqlite3_step(rows)) == SQLITE_ROW) {
+    sqlite3_bind_value(upsert_, 1, sqlite3_column_value(rows, 0));
+    sqlite3_bind_value(upsert_, 2, sqlite3_column_value(rows, 1));
+    Check(sqlite3_step(upsert_), "copy a value");
+    sqlite3_reset(upsert_);
+    result = SQLITE_OK;
+  }
+  if (result != SQLITE_DONE)
+    Log("Preference store " + copyFrom.string() + " could not be read either: " + sqlite3_errstr(result));
+  sqlite3_finalize(rows);
+  sqlite3_close(source);
+}
+
+bool PreferenceStore::PrepareStatements() {
   select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
   upsert_ = Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
   delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");

@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -108,6 +109,23 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     Log(std::string("Cannot start the display: ") + SDL_GetError());
     return nullptr;
+  }
+  // Without a display SDL falls back to drawing off screen, where nobody sees the game and nobody can close
+  // it: that counts as no display unless it was asked for.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && SDL_strcmp(driver, "offscreen") == 0 && !(asked && SDL_strcasecmp(asked, "offscreen") == 0)) {
+    Log("Cannot start the display: there is none (SDL could only draw off screen)");
+    SDL_Quit();
+    return nullptr;
+  }
+  // The window fits the display's usable area (inside panels and docks), keeping the asked proportions.
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+      (width > usable.w || height > usable.h)) {
+    const float shrink = std::min(static_cast<float>(usable.w) / width, static_cast<float>(usable.h) / height);
+    width = std::max(1, static_cast<int>(width * shrink));
+    height = std::max(1, static_cast<int>(height * shrink));
   }
 #ifdef __EMSCRIPTEN__
   // WebGL2, which is OpenGL ES 3.0.

@@ -188,6 +188,7 @@ struct Texture {
 };
 
 TEST(Resources, ExactPathsAndLongestPrefixGenerateOnFirstLoad) {
+  Resources::Unload();  // what an earlier test (or an earlier repeat of this one) made
   int generated = 0;
   Resources::RegisterPrefix<Texture>("Texture/", [&](const std::string& p) {
     ++generated;

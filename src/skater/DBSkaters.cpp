@@ -1,4 +1,4 @@
-// The riders of the park scene as the profile lists them.
+// The riders of the park scene as the profile lists them; here, with the riders, so the profile needs none.
 #include <algorithm>
 
 #include "core/DB.h"

@@ -1,4 +1,4 @@
-// The draw as the player buys it: paid in X, and every draw gives 10 stamina back.
+// The draw as the player buys it: paid in X through the profile, and every draw gives 10 stamina back.
 #include "core/DB.h"
 #include "tricks/DBTrick.h"
 

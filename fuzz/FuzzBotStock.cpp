@@ -1,0 +1,18 @@
+// The bot stock text: nine slots of five fields; what it fills writes back to a text that fills the same.
+#include "FuzzSupport.h"
+#include "core/DB.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  QuietFuzzing();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  DB& db = DB::instance();
+  db.SetBotStockByStr(AsText(data, size));
+  const std::string text = db.GetStrBotStock();
+  db.SetBotStockByStr(text);
+  Require(db.GetStrBotStock() == text);
+  db.GetBot("");
+  return 0;
+}
