@@ -30,6 +30,7 @@ TEST(FloorTextures, TwelveDistinctFloorsNamedForTheParkDocument) {
     ASSERT_NE(texture, nullptr) << FloorPath(n);
     EXPECT_EQ(texture->name, FloorPath(n).substr(12)) << "the ground number is read back from the name";
     EXPECT_TRUE(texture->repeat);
+    texture->Paint();  // floors are painted when first drawn
     looks.insert(Fingerprint(texture->pixels));
   }
   EXPECT_EQ(looks.size(), 12u);

@@ -157,6 +157,7 @@ bool AnisotropicFilteringPays() {
 }
 
 void Upload(Texture& texture) {
+  texture.Paint();
   if (!texture.gpu) texture.gpu = std::make_unique<GpuTexture>();
   GpuTexture& gpu = *texture.gpu;
   if (gpu.version == texture.version) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,21 @@ struct Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  uint8_t* pixel(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+  uint8_t* pixel(int x, int y) {
+    Paint();
+    return &pixels[(static_cast<size_t>(y) * width + x) * 4];
+  }
+
+  // A generated texture can leave its pixels to `painter`, which fills them the first time anything asks
+  // for them (drawing, or pixel()): most of a park's textures are never drawn headless, nor some at all.
+  std::function<void(Texture&)> painter;
+  // Runs the painter, once.
+  void Paint() {
+    if (!painter) return;
+    auto paint = std::move(painter);
+    painter = nullptr;
+    paint(*this);
+  }
   void MarkChanged() { ++version; }
 
   uint64_t version = 1;
