@@ -15,7 +15,9 @@
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
 #include "app/ProgressManager.h"
+#include "appearance/PosedRider.h"
 #include "appearance/RiderDressing.h"
+#include "appearance/SkaterEdit.h"
 #include "core/TimeManager.h"
 #include "park/OtherParkCanvas.h"
 #include "park/ParkEditor.h"
@@ -23,6 +25,7 @@
 #include "park/UIEditPark.h"
 #include "park/UIEditParkCanvas.h"
 #include "park/ParkRoot.h"
+#include "park/UIPopGoPark.h"
 #include "park/VisitRecorder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlowEffect.h"
@@ -60,7 +63,11 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   editPark.uiController = &screens;
   editPark.uiHeader = screens.uiHeader;
   screens.uiEditPark = &editPark;
-  BuildCanvasOtherPark(scene, screens);
+  UIPopGoPark& popGoPark = BuildCanvasOtherPark(scene, screens);
+  // The popup's skater is a model of its own that never rides.
+  SkaterEdit& posed = AddPosedRider(scene);
+  popGoPark.skaterEdit = &posed;
+  popGoPark.poseModel = [&posed] { return PosedPicture(posed); };
   BuildCanvasDialog(scene, screens);
   screens.gameObject().SetActive(true);
   return screens;

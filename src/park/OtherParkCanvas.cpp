@@ -157,7 +157,7 @@ UIVisitor& AddVisitors(kt::GameObject& canvas) {
 }
 
 UIPopGoPark& AddPopup(kt::GameObject& canvas) {
-  const glm::vec2 size{1100.0f, 760.0f};
+  const glm::vec2 size{1480.0f, 760.0f};
   kt::GameObject& dimmer = ModalPanel(canvas, "goPopGoPark", size);
   kt::GameObject& p = *dimmer.FindChild("Panel");
   p.GetComponent<kt::Image>()->color.a = kPanelAlpha;
@@ -174,6 +174,11 @@ UIPopGoPark& AddPopup(kt::GameObject& canvas) {
   const glm::vec2 picture{520.0f, 520.0f};
   pop.imgPark = &kt::ui::CreateImage(p, "imgPark", kt::theme::kRaised, picture);
   pop.imgPark->rectTransform().Anchor({0.0f, 0.0f}, {50.0f, 60.0f}, picture);
+  // The skater stands beside the park, full length.
+  const glm::vec2 model{380.0f, picture.y};
+  pop.imgModel = &kt::ui::CreateImage(p, "imgModel", glm::vec4(0.0f), model);
+  pop.imgModel->rectTransform().Anchor({0.0f, 0.0f}, {90.0f + picture.x, 60.0f}, model);
+  pop.imgModel->raycastTarget = false;
   const glm::vec2 button{420.0f, 130.0f};
   pop.txParkInfo = &Note(p, "txParkInfo", {420.0f, 200.0f});
   pop.txParkInfo->rectTransform().Anchor({1.0f, 1.0f}, {-50.0f, -200.0f}, {420.0f, 200.0f});
@@ -195,7 +200,7 @@ UIPopGoPark& AddPopup(kt::GameObject& canvas) {
 
 }  // namespace
 
-void BuildCanvasOtherPark(kt::Scene& scene, UIController& controller) {
+UIPopGoPark& BuildCanvasOtherPark(kt::Scene& scene, UIController& controller) {
   kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "goCanvasOtherPark", 3);
   UIOtherPark& browser = AddBrowser(canvas);
   UIVisitor& visitors = AddVisitors(canvas);
@@ -205,4 +210,5 @@ void BuildCanvasOtherPark(kt::Scene& scene, UIController& controller) {
   pop.uiOtherPark = &browser;
   controller.uiOtherPark = &browser;
   controller.uiVisitor = &visitors;
+  return pop;
 }

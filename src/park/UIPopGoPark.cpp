@@ -32,6 +32,7 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
   bind();
   if (uname != currentUserName) {
     if (imgPark) imgPark->sprite = nullptr;
+    if (imgModel) imgModel->sprite = nullptr;
     currentUserName = uname;
     if (txName) txName->text = dname;
     CurrentStrWear = wear;
@@ -47,9 +48,16 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
     showPickLabel();
   }
   Show(goPop, true);
+  showModel();
   Invoke("pose", kPoseDelay, [this] {
-    if (poseModel) poseModel();
+    if (poseModel && imgModel && !imgModel->sprite) imgModel->sprite = poseModel();
+    showModel();
   });
+}
+
+// Clear until the picture of the skater shown comes: never the last skater's.
+void UIPopGoPark::showModel() {
+  if (imgModel) imgModel->color = imgModel->sprite ? glm::vec4(1.0f) : glm::vec4(0.0f);
 }
 
 bool UIPopGoPark::IsPop() const { return Shown(goPop); }

@@ -35,7 +35,9 @@ class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
   kt::RectTransform* rectTxPark = nullptr;
   kt::Image* imgPark = nullptr;
   SkaterAppearance* skaterEdit = nullptr;  // the posed model in the skater's look
-  std::function<void()> poseModel;          // poses it
+  // Poses it and answers its picture, which `imgModel` shows until the popup opens for another skater.
+  std::function<std::shared_ptr<kt::Texture>()> poseModel;
+  kt::Image* imgModel = nullptr;
   kt::Button* btnGoPark = nullptr;
   kt::Button* btnPick = nullptr;
   kt::Text* txPick = nullptr;
@@ -56,5 +58,6 @@ class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
   void bind();
   void showPickLabel();
   void showParkInfo();
+  void showModel();
   bool bound_ = false;
 };
