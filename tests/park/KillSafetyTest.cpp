@@ -48,6 +48,12 @@ int Runs() {
 
 class KillSafetyTest : public ProfileTest {
  protected:
+  void SetUp() override {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no processes to start and kill";
+#endif
+    ProfileTest::SetUp();
+  }
   std::string ParkPath() { return db().GetParkJsonPath(); }
 
   // Starts a child that starts the game on the data folder and then runs `work` with a growing counter

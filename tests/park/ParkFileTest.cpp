@@ -106,6 +106,9 @@ TEST_F(ParkFileTest, AParkFileThatCannotBeReadIsMovedAside) {
 
 // A FIFO in the file's place would block a read until something writes to it: it is set aside unopened.
 TEST_F(ParkFileTest, AFifoInPlaceOfTheParkFileIsSetAsideWithoutBlockingTheStart) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser's file system has no FIFOs, nor processes to watch one";
+#endif
   ASSERT_EQ(mkfifo(ParkPath().c_str(), 0600), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
