@@ -17,6 +17,7 @@
 #include "skater/SkaterTemplate.h"
 #include "skater/StartPlace.h"
 #include "ui/UIController.h"
+#include "ui/UIMainMenu.h"
 #include "ui/UIDialog.h"
 
 void ProgressManager::Awake() {
@@ -145,7 +146,7 @@ void ProgressManager::OnJoinedRoom() {
 }
 
 void ProgressManager::EnterBattle() {
-  DB::instance().FluctStamina(-BattleManager::kEntryStamina);
+  DB::instance().FluctStamina(-UIMainMenu::kBattleStamina);
   uiController->ResetHeaderInfo();
   uiController->GoOtherPark(DB::BATTLE);
   // A battle room fills one bot a waiting tick: none come in with the player.

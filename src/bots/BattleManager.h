@@ -22,7 +22,6 @@ class UIBattle;
 class BattleManager : public kt::Behaviour<BattleManager>, public SkaterBattle {
  public:
   static constexpr size_t kField = 10;
-  static constexpr int32_t kEntryStamina = 30;
   static constexpr float kPrepareDelay = 3.0f;  // from the tick that finds the field full to the closed entry
   static constexpr float kShowEntryDelay = 3.0f;
   // How long the entry list shows before the count-down; the battle room that would start it is ours.
