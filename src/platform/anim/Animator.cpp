@@ -206,10 +206,12 @@ void Animator::Evaluate() {
   if (current_ >= 0) {
     const ClipState& s = clips_[static_cast<size_t>(current_)];
     const AnimationClip& clip = *s.clip;
+    const bool keyed = clip.frameCount() > 0;
+    const AnimationClip::Cursor at = keyed ? clip.At(s.time) : AnimationClip::Cursor{};
     for (size_t k = 0; k < clip.tracks.size(); ++k) {
       const int bone = s.trackBones[k];
       if (bone < 0) continue;
-      const BonePose p = clip.Sample(k, s.time);
+      const BonePose p = keyed ? clip.Sample(k, at) : BonePose{};
       pose_[static_cast<size_t>(bone)].rotation = p.rotation;
       if (clip.tracks[k].translated) pose_[static_cast<size_t>(bone)].position = p.position;
     }
