@@ -7,6 +7,8 @@
 #include "content/RiderModel.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderList.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 
@@ -37,10 +39,12 @@ struct Park {
   std::vector<kt::Animator*> animators;
 };
 
-// Clip evaluation, cross-fades and skinning of the six parts of each of ten riders, per frame.
-void BM_TenRidersPerFrame(benchmark::State& state) {
+// One frame of ten riders: clip evaluation and cross-fades, and with `draw` also the skinning of their parts
+// that drawing them asks for (headless nothing is drawn, so nothing is skinned).
+void TenRiders(benchmark::State& state, bool draw) {
   Park park;
   kt::AnimationSystem& system = park.scene.System<kt::AnimationSystem>();
+  const std::vector<kt::MeshRenderer*>& renderers = park.scene.System<kt::RenderList>().renderers();
   int frame = 0;
   for (auto _ : state) {
     // Every half second another rider starts a cross-fade, as riders change states.
@@ -49,11 +53,16 @@ void BM_TenRidersPerFrame(benchmark::State& state) {
       a->CrossFade(a->currentClip() == "Push" ? "IdleMiddle" : "Push", 0.2f);
     }
     system.FrameUpdate(1.0f / 60.0f);
+    if (draw)
+      for (kt::MeshRenderer* r : renderers) r->PoseForDrawing();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kRiders);
 }
+void BM_TenRidersPerFrame(benchmark::State& state) { TenRiders(state, false); }
 BENCHMARK(BM_TenRidersPerFrame);
+void BM_TenRidersPerDrawnFrame(benchmark::State& state) { TenRiders(state, true); }
+BENCHMARK(BM_TenRidersPerDrawnFrame);
 
 // Clip evaluation alone, without skinning: one rider's bones per item.
 void BM_EvaluateOneRider(benchmark::State& state) {

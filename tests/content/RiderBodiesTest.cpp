@@ -80,9 +80,10 @@ TEST(RiderBodies, PartModelsBindToABodyInAScene) {
     BindRiderPart(worn, *animator);
     ASSERT_TRUE(worn.FindChild(child)) << path;
     EXPECT_EQ(worn.FindChild(child)->GetComponent<kt::SkinnedPart>()->body(), animator);
-    // Posed with the body at once.
-    EXPECT_EQ(worn.FindChild(child)->GetComponent<kt::MeshRenderer>()->boneMatrices.size(),
-              static_cast<size_t>(rider::kBoneCount));
+    // Posed with the body when drawn.
+    auto* renderer = worn.FindChild(child)->GetComponent<kt::MeshRenderer>();
+    renderer->PoseForDrawing();
+    EXPECT_EQ(renderer->boneMatrices.size(), static_cast<size_t>(rider::kBoneCount));
   }
   scene.Tick(1.0f / 60.0f);
 }

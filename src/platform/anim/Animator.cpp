@@ -158,7 +158,6 @@ void Animator::Advance(float seconds) {
     RaiseEvents(from, to, included);
   }
   Evaluate();
-  SkinParts();
 }
 
 void Animator::RaiseEvents(float from, float to, bool fromIncluded) {
@@ -207,10 +206,12 @@ void Animator::Evaluate() {
   if (current_ >= 0) {
     const ClipState& s = clips_[static_cast<size_t>(current_)];
     const AnimationClip& clip = *s.clip;
+    const bool keyed = clip.frameCount() > 0;
+    const AnimationClip::Cursor at = keyed ? clip.At(s.time) : AnimationClip::Cursor{};
     for (size_t k = 0; k < clip.tracks.size(); ++k) {
       const int bone = s.trackBones[k];
       if (bone < 0) continue;
-      const BonePose p = clip.Sample(k, s.time);
+      const BonePose p = keyed ? clip.Sample(k, at) : BonePose{};
       pose_[static_cast<size_t>(bone)].rotation = p.rotation;
       if (clip.tracks[k].translated) pose_[static_cast<size_t>(bone)].position = p.position;
     }
@@ -224,13 +225,17 @@ void Animator::Evaluate() {
     local[3] = glm::vec4(pose_[b].position, 1.0f);
     model_[b] = bones[b].parent >= 0 ? model_[static_cast<size_t>(bones[b].parent)] * local : local;
   }
+  worldStale_ = true;
 }
 
-void Animator::SkinParts() {
-  if (parts_.empty()) return;
+const std::vector<glm::mat4>& Animator::WorldBoneMatrices() {
   const glm::mat4 toWorld = transform().localToWorldMatrix();
-  for (size_t b = 0; b < model_.size(); ++b) world_[b] = toWorld * model_[b];
-  for (SkinnedPart* part : parts_) part->Skin(world_);
+  if (worldStale_ || toWorld != worldFrom_) {
+    for (size_t b = 0; b < model_.size(); ++b) world_[b] = toWorld * model_[b];
+    worldFrom_ = toWorld;
+    worldStale_ = false;
+  }
+  return world_;
 }
 
 glm::mat4 Animator::BoneWorldMatrix(int bone) const {
@@ -249,6 +254,7 @@ void Animator::OnDisable() { scene().System<AnimationSystem>().Remove(this); }
 
 void Animator::OnDestroy() {
   for (SkinnedPart* part : parts_) {
+    part->Hold();
     part->body_ = nullptr;
     part->registered_ = false;
   }
@@ -257,18 +263,21 @@ void Animator::OnDestroy() {
 
 void SkinnedPart::Bind(Animator* body) {
   if (body == body_) return;
-  if (registered_) std::erase(body_->parts_, this);
+  if (registered_) {
+    Hold();
+    std::erase(body_->parts_, this);
+  }
   body_ = body;
   registered_ = false;
   if (isActiveAndEnabled() && gameObject().scene() && body_) {
     body_->parts_.push_back(this);
     registered_ = true;
-    body_->SkinParts();  // drawn in the body's pose from the first frame on
   }
 }
 
 void SkinnedPart::OnEnable() {
   renderer_ = GetComponent<MeshRenderer>();
+  if (renderer_) renderer_->jointPoser = this;
   if (body_ && !registered_) {
     body_->parts_.push_back(this);
     registered_ = true;
@@ -276,17 +285,26 @@ void SkinnedPart::OnEnable() {
 }
 
 void SkinnedPart::OnDisable() {
-  if (registered_) std::erase(body_->parts_, this);
+  if (registered_) {
+    Hold();
+    std::erase(body_->parts_, this);
+  }
   registered_ = false;
+  if (renderer_ && renderer_->jointPoser == this) renderer_->jointPoser = nullptr;
+}
+
+void SkinnedPart::Hold() {
+  if (renderer_) PoseJoints(renderer_->boneMatrices);
 }
 
 void SkinnedPart::RemapReferences(const CloneMap& map) { body_ = map.Remap(body_); }
 
-void SkinnedPart::Skin(const std::vector<glm::mat4>& worldBones) {
-  if (!renderer_ || !inverseBind) return;
+void SkinnedPart::PoseJoints(std::vector<glm::mat4>& boneMatrices) {
+  if (!body_ || !inverseBind) return;
+  const std::vector<glm::mat4>& worldBones = body_->WorldBoneMatrices();
   const size_t n = std::min(worldBones.size(), inverseBind->size());
-  renderer_->boneMatrices.resize(n);
-  for (size_t j = 0; j < n; ++j) renderer_->boneMatrices[j] = worldBones[j] * (*inverseBind)[j];
+  boneMatrices.resize(n);
+  for (size_t j = 0; j < n; ++j) boneMatrices[j] = worldBones[j] * (*inverseBind)[j];
 }
 
 }  // namespace kt

@@ -6,6 +6,7 @@
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/render/JointPoser.h"
 #include "platform/scene/Component.h"
 
 namespace kt {
@@ -28,8 +29,8 @@ class AnimationEventListener : public Component {
 //
 // Each frame (the scene's AnimationSystem calls Advance) the current clip's time moves by frame time ×
 // speed, every event whose time is passed is raised once — to `onEvent` and to every AnimationEventListener
-// on this object — and the posed bones are written into the SkinnedParts bound to this body. Steady-state
-// playback does not allocate.
+// on this object — and the bones are posed. The SkinnedParts bound to this body take the pose when they are
+// drawn. Steady-state playback does not allocate.
 class Animator : public Behaviour<Animator> {
  public:
   Animator() = default;
@@ -73,6 +74,9 @@ class Animator : public Behaviour<Animator> {
   const std::vector<glm::mat4>& boneMatrices() const { return model_; }
   // World pose of a bone; identity for an unknown index.
   glm::mat4 BoneWorldMatrix(int bone) const;
+  // World poses of all bones, worked out again only when the bones or the object moved since the last call
+  // (the parts of one body share them when they are drawn).
+  const std::vector<glm::mat4>& WorldBoneMatrices();
 
   void Awake() override;
   void OnEnable() override;
@@ -95,7 +99,6 @@ class Animator : public Behaviour<Animator> {
   void RaiseEvents(float from, float to, bool fromIncluded);
   void Raise(const std::string& name);
   void Evaluate();
-  void SkinParts();
   void EnsureBuffers();
 
   std::vector<ClipState> clips_;
@@ -106,13 +109,17 @@ class Animator : public Behaviour<Animator> {
   float fadeSeconds_ = 0.0f, fadeElapsed_ = 0.0f;
   std::vector<BonePose> pose_, fadeFrom_;
   std::vector<glm::mat4> model_, world_;
+  glm::mat4 worldFrom_{1.0f};  // the object's pose world_ was worked out in
+  bool worldStale_ = true;     // the bones moved since
   std::vector<SkinnedPart*> parts_;
 };
 
 // Draws the MeshRenderer on its object with the bones of a body: the part's mesh has its joints numbered as
 // the body's skeleton bones and was made in the pose given by `inverseBind`. Head, tops, pants, shoes and
-// deck are separate parts bound to one body, so they can be swapped.
-class SkinnedPart : public Behaviour<SkinnedPart> {
+// deck are separate parts bound to one body, so they can be swapped. The part is posed when its renderer is
+// drawn, in the body's pose of that moment; unbound or disabled it keeps the pose it had when it let go (a
+// rider pictured while put away is drawn as it stood).
+class SkinnedPart : public Behaviour<SkinnedPart>, public JointPoser {
  public:
   SkinnedPart() = default;
   SkinnedPart(const SkinnedPart& other) : Behaviour(other), inverseBind(other.inverseBind), body_(other.body_) {}
@@ -124,13 +131,17 @@ class SkinnedPart : public Behaviour<SkinnedPart> {
   void Bind(Animator* body);
   Animator* body() const { return body_; }
 
+  // The body's bones of this moment × the inverse bind matrices; nothing changes while unbound.
+  void PoseJoints(std::vector<glm::mat4>& boneMatrices) override;
+
   void OnEnable() override;
   void OnDisable() override;
   void RemapReferences(const CloneMap& map) override;
 
  private:
   friend class Animator;
-  void Skin(const std::vector<glm::mat4>& worldBones);
+  // Takes the body's pose of this moment into the renderer, which keeps it once the part stops following.
+  void Hold();
   Animator* body_ = nullptr;
   MeshRenderer* renderer_ = nullptr;  // on this object, found when enabled
   bool registered_ = false;                 // listed with body_ while enabled

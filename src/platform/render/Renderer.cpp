@@ -301,7 +301,8 @@ struct Renderer::Impl {
     return glm::orthoLH_NO(-half, half, -half, half, 1.0f, 500.0f) * lightView;
   }
 
-  // Sorts the renderers into the visible opaque and transparent items and the shadow casters.
+  // Sorts the renderers into the visible opaque and transparent items and the shadow casters, and poses the
+  // joints of the skinned ones among them.
   void Collect(const std::vector<MeshRenderer*>& renderers, unsigned layerMask, const RenderView& v,
                const glm::mat4& lightViewProjection) {
     opaque.clear();
@@ -315,9 +316,12 @@ struct Renderer::Impl {
       const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
       const Item item{r, model, glm::length(bounds.center - v.eye), mirrored};
       const Material& first = *r->materials[0];
-      if (r->castShadows && !first.overlay && InFrustum(lightViewProjection, bounds)) casters.push_back(item);
-      if (!InFrustum(v.viewProjection, bounds)) continue;
-      (first.overlay ? overlay : first.transparent ? transparent : opaque).push_back(item);
+      const bool casts = r->castShadows && !first.overlay && InFrustum(lightViewProjection, bounds);
+      const bool visible = InFrustum(v.viewProjection, bounds);
+      if (!casts && !visible) continue;
+      r->PoseForDrawing();
+      if (casts) casters.push_back(item);
+      if (visible) (first.overlay ? overlay : first.transparent ? transparent : opaque).push_back(item);
     }
     std::sort(transparent.begin(), transparent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <functional>
 #include <map>
 
 #include "platform/anim/AnimationSystem.h"
@@ -211,11 +212,18 @@ TEST_F(AnimatorTest, SkinnedPartsFollowTheBonesOfTheirBody) {
   a.Play("Reach");
   body.transform().SetPosition({10, 0, 0});
   for (int i = 0; i < 5; ++i) scene.Tick(0.1f);  // the animation system advances the body once a frame
+  EXPECT_TRUE(renderer.boneMatrices.empty());     // nothing drew the part yet
+  renderer.PoseForDrawing();                      // as the renderer does before drawing it
   ASSERT_EQ(renderer.boneMatrices.size(), 2u);
   // Joint = world bone × inverse bind: the tip joint moved 0.5 along x, the body 10.
   const glm::vec4 tipAtBind(0, 1, 0, 1);
   EXPECT_NEAR((renderer.boneMatrices[1] * tipAtBind).x, 10.5f, 1e-3f);
   EXPECT_NEAR((renderer.boneMatrices[0] * tipAtBind).x, 10.0f, 1e-3f);
+  // Drawn where the body is at drawing time, also when it moved after the animation step.
+  body.transform().SetPosition({20, 0, 0});
+  renderer.PoseForDrawing();
+  EXPECT_NEAR((renderer.boneMatrices[1] * tipAtBind).x, 20.5f, 1e-3f);
+  body.transform().SetPosition({10, 0, 0});
 
   // A copy of the whole model moves its parts with its own bones.
   GameObject& holder = scene.CreateObject("holder");
@@ -225,7 +233,9 @@ TEST_F(AnimatorTest, SkinnedPartsFollowTheBonesOfTheirBody) {
   auto* copyPart = copy.FindChild("part")->GetComponent<SkinnedPart>();
   EXPECT_EQ(copyPart->body(), copy.GetComponent<Animator>());
   scene.Tick(0.1f);
-  EXPECT_NEAR((copy.FindChild("part")->GetComponent<MeshRenderer>()->boneMatrices[0] * tipAtBind).x, -10.0f, 1e-3f);
+  auto* copyRenderer = copy.FindChild("part")->GetComponent<MeshRenderer>();
+  copyRenderer->PoseForDrawing();
+  EXPECT_NEAR((copyRenderer->boneMatrices[0] * tipAtBind).x, -10.0f, 1e-3f);
 
   // A destroyed body lets go of its parts, which keep their last pose.
   GameObject& loose = scene.CreateObject("loose");
@@ -238,6 +248,44 @@ TEST_F(AnimatorTest, SkinnedPartsFollowTheBonesOfTheirBody) {
   EXPECT_EQ(looseSkin.body(), nullptr);
   scene.Tick(0.1f);
   EXPECT_EQ(scene.System<AnimationSystem>().animatorCount(), 1u);  // the copy's
+}
+
+// A rider pictured while put away (an inactive holder) is drawn in the pose it had when it was put away, and
+// so is a part whose body is destroyed or that is unbound.
+TEST_F(AnimatorTest, APartThatLetsGoKeepsThePoseItHadThen) {
+  const glm::vec4 tipAtBind(0, 1, 0, 1);
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& holder, GameObject& body, SkinnedPart& part)> letGo;
+  };
+  const Case cases[] = {
+      {"put away", [](GameObject& holder, GameObject&, SkinnedPart&) { holder.SetActive(false); }},
+      {"part disabled", [](GameObject&, GameObject&, SkinnedPart& part) { part.SetEnabled(false); }},
+      {"unbound", [](GameObject&, GameObject&, SkinnedPart& part) { part.Bind(nullptr); }},
+      {"body destroyed",
+       [](GameObject&, GameObject& body, SkinnedPart&) {
+         body.scene()->Destroy(body);
+         body.scene()->EndFrame();
+       }},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    GameObject& holder = scene.CreateObject("holder");
+    GameObject& body = scene.CreateObject("body", &holder);
+    Animator& a = MakeAnimator(body);
+    GameObject& part = scene.CreateObject("part", &holder);
+    auto& renderer = part.AddComponent<MeshRenderer>(std::make_shared<Mesh>(), std::shared_ptr<Material>());
+    auto& skinned = part.AddComponent<SkinnedPart>();
+    skinned.inverseBind = std::make_shared<const std::vector<glm::mat4>>(a.skeleton->InverseBindMatrices());
+    skinned.Bind(&a);
+    a.Play("Reach");
+    a.SetNormalizedTime("Reach", 0.5f);
+    a.Advance(0.0f);
+    c.letGo(holder, body, skinned);
+    renderer.PoseForDrawing();
+    ASSERT_EQ(renderer.boneMatrices.size(), 2u) << c.what;
+    EXPECT_NEAR((renderer.boneMatrices[1] * tipAtBind).x, 0.5f, 1e-3f) << c.what;
+  }
 }
 
 TEST_F(AnimatorTest, OnlyActiveAnimatorsAdvanceAndTheDefaultClipStartsOnWaking) {
