@@ -19,6 +19,9 @@ constexpr float kHighestStepUp = 0.3f;
 constexpr float kNearestContact = 1.0f;
 // Pitches below this (degrees) are rounding, not a sloped rail.
 constexpr float kLevel = 0.01f;
+// A park holds the player and at most nine bots: room for all of them on one rail, kept from the start so
+// that a rail first shared while riding does not allocate in the physics step.
+constexpr size_t kParkRiders = 10;
 
 float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
@@ -88,6 +91,8 @@ bool GrindCol::tryContact(Skater& rider) {
   }
   return true;
 }
+
+void GrindCol::Awake() { riders_.reserve(kParkRiders); }
 
 void GrindCol::OnTriggerEnter(kt::Collider& other) {
   Skater* rider = riderOf(other);

@@ -31,6 +31,7 @@ class GrindCol : public kt::Behaviour<GrindCol> {
   bool grindable = false;                     // the last rider checked may grind this rail
   bool isSlope = false;                       // the trigger is pitched (a sloped rail)
 
+  void Awake() override;
   void OnTriggerEnter(kt::Collider& other) override;
   void OnTriggerStay(kt::Collider& other) override;
   void OnTriggerExit(kt::Collider& other) override;
