@@ -3,6 +3,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeCasts.h"
 #include "platform/physics/Simulation.h"
 #include "platform/scene/GameObject.h"
 
@@ -168,7 +169,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   float near = 0.0f, far = 0.0f;
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, 1.0f, near, far)) return false;
   RayCollector collector(*sim_, filter, dir, nullptr);
-  sim_->world.rayTest(ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
+  physics::CastRay(sim_->broadphase, ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
   if (!collector.best.collider) return false;
   hit = collector.best;
   hit.distance = near + hit.distance * (far - near);
@@ -186,7 +187,7 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
   float near = 0.0f, far = 0.0f;
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, 1.0f, near, far)) return 0;
   RayCollector collector(*sim_, filter, dir, &hits);
-  sim_->world.rayTest(ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
+  physics::CastRay(sim_->broadphase, ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
   for (RaycastHit& h : hits) {
     h.distance = near + h.distance * (far - near);
     h.point = origin + dir * h.distance;
@@ -204,11 +205,9 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
   const glm::vec3 dir = direction / length;
   float near = 0.0f, far = 0.0f;
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, radius + 1.0f, near, far)) return false;
-  const btSphereShape sphere(radius);
-  SweepCollector collector(*sim_, filter, 1e-5f / std::max(far - near, 1e-5f));
-  const btQuaternion none = btQuaternion::getIdentity();
-  sim_->world.convexSweepTest(&sphere, btTransform(none, ToBt(origin + dir * near)),
-                              btTransform(none, ToBt(origin + dir * far)), collector);
+  const float skin = 1e-5f;
+  SweepCollector collector(*sim_, filter, skin / std::max(far - near, skin));
+  physics::CastSphere(sim_->broadphase, radius, ToBt(origin + dir * near), ToBt(origin + dir * far), skin, collector);
   if (!collector.collider_) return false;
   hit.collider = collector.collider_;
   hit.distance = near + collector.m_closestHitFraction * (far - near);

@@ -1,0 +1,251 @@
+#include "platform/physics/ShapeCasts.h"
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+
+#include "platform/physics/SweptSphere.h"
+
+namespace kt::physics {
+
+using bullet::ToBt;
+using bullet::ToGlm;
+
+namespace {
+
+// The sweep seen from the frame of `pose`.
+SphereSweep InFrame(const SphereSweep& sweep, const btTransform& pose) {
+  const btTransform toLocal = pose.inverse();
+  return {ToGlm(toLocal * ToBt(sweep.origin)), ToGlm(toLocal.getBasis() * ToBt(sweep.dir)), sweep.length,
+          sweep.radius};
+}
+
+// The touch of a sweep (in the shape's frame) with a box, sphere or capsule; false for any other shape.
+bool SweepPrimitive(const SphereSweep& s, const btCollisionShape& shape, Touch& touch, SweepContact& contact) {
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+      touch = SweepBall(s, glm::vec3(0.0f), static_cast<const btSphereShape&>(shape).getRadius(), contact);
+      return true;
+    case BOX_SHAPE_PROXYTYPE:
+      // Bullet keeps a box's margin inside its half extents.
+      touch = SweepBox(s, ToGlm(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()), contact);
+      return true;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      glm::vec3 tip(0.0f);
+      tip[capsule.getUpAxis()] = capsule.getHalfHeight();
+      touch = SweepCapsule(s, -tip, tip, capsule.getRadius(), contact);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool IsPrimitive(const btCollisionShape& shape) {
+  const int type = shape.getShapeType();
+  return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+// A compound answered piece by piece: only when every piece is a primitive.
+bool PrimitiveCompound(const btCollisionShape& shape) {
+  if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
+  const auto& compound = static_cast<const btCompoundShape&>(shape);
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    if (!IsPrimitive(*compound.getChildShape(i))) return false;
+  return true;
+}
+
+// Hands every object whose box the cast's path crosses to `Query::Visit`, which returns false to stop.
+template <class Query>
+class BroadphaseWalk : public btBroadphaseRayCallback {
+ public:
+  BroadphaseWalk(const SphereSweep& sweep, Query& query) : query_(query) {
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = sweep.dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / sweep.dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = sweep.length;
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    return query_.Visit(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+  }
+
+ private:
+  Query& query_;
+};
+
+// What one object of the world answers to a sweep: its primitives in closed form, piece by piece for a
+// compound (the piece's index goes with the hit, as Bullet reports it), the rest through `fallback`.
+template <class Report, class Fallback>
+void SweepObject(const SphereSweep& sweep, btCollisionObject& object, Report report, Fallback fallback) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  Touch touch = Touch::Miss;
+  SweepContact contact;
+  if (PrimitiveCompound(shape)) {
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      const btTransform piecePose = pose * compound.getChildTransform(i);
+      SweepPrimitive(InFrame(sweep, piecePose), *compound.getChildShape(i), touch, contact);
+      if (touch == Touch::Hit) report(contact, piecePose, i);
+    }
+  } else if (SweepPrimitive(InFrame(sweep, pose), shape, touch, contact)) {
+    if (touch == Touch::Hit) report(contact, pose, -1);
+  } else {
+    fallback(shape, pose);
+  }
+}
+
+class RayQuery {
+ public:
+  RayQuery(const SphereSweep& ray, const btVector3& from, const btVector3& to,
+           btCollisionWorld::RayResultCallback& results)
+      : ray_(ray), from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to), results_(results) {}
+
+  bool Visit(btCollisionObject& object) {
+    if (results_.m_closestHitFraction == 0.0f) return false;
+    if (!results_.needsCollision(object.getBroadphaseHandle())) return true;
+    SweepObject(
+        ray_, object,
+        [&](const SweepContact& contact, const btTransform& pose, int piece) {
+          const float fraction = contact.distance / ray_.length;
+          if (fraction >= results_.m_closestHitFraction) return;
+          btCollisionWorld::LocalShapeInfo info{-1, piece};
+          btCollisionWorld::LocalRayResult hit(&object, piece >= 0 ? &info : nullptr,
+                                               pose.getBasis() * ToBt(contact.normal), fraction);
+          results_.addSingleResult(hit, true);
+        },
+        [&](const btCollisionShape& shape, const btTransform& pose) {
+          btCollisionWorld::rayTestSingle(from_, to_, &object, &shape, pose, results_);
+        });
+    return true;
+  }
+
+ private:
+  SphereSweep ray_;
+  btTransform from_, to_;
+  btCollisionWorld::RayResultCallback& results_;
+};
+
+// The nearest triangle of a mesh that a sweep (in the mesh's frame) touches. Bullet hands the triangles
+// unscaled; `scale` is the mesh's own.
+class TriangleSweep : public btTriangleCallback {
+ public:
+  TriangleSweep(const SphereSweep& sweep, const btVector3& scale, float skin)
+      : sweep_(sweep), scale_(scale), skin_(skin) {}
+
+  void processTriangle(btVector3* triangle, int /*part*/, int index) override {
+    SweepContact contact;
+    if (SweepTriangle(sweep_, ToGlm(triangle[0] * scale_), ToGlm(triangle[1] * scale_), ToGlm(triangle[2] * scale_),
+                      contact) != Touch::Hit ||
+        contact.distance <= skin_ || (triangle_ >= 0 && contact.distance >= nearest.distance))
+      return;
+    nearest = contact;
+    triangle_ = index;
+  }
+  int triangle() const { return triangle_; }
+
+  SweepContact nearest;
+
+ private:
+  SphereSweep sweep_;
+  btVector3 scale_;
+  float skin_;
+  int triangle_ = -1;
+};
+
+class SphereQuery {
+ public:
+  SphereQuery(const SphereSweep& sweep, const btVector3& from, const btVector3& to, float skin,
+              btCollisionWorld::ConvexResultCallback& results)
+      : sweep_(sweep),
+        sphere_(sweep.radius),
+        from_(btQuaternion::getIdentity(), from),
+        to_(btQuaternion::getIdentity(), to),
+        skin_(skin),
+        results_(results) {}
+
+  bool Visit(btCollisionObject& object) {
+    if (results_.m_closestHitFraction == 0.0f) return false;
+    if (!results_.needsCollision(object.getBroadphaseHandle())) return true;
+    SweepObject(
+        sweep_, object,
+        [&](const SweepContact& contact, const btTransform& pose, int piece) {
+          if (contact.distance > skin_) Report(object, contact, pose, piece);
+        },
+        [&](const btCollisionShape& shape, const btTransform& pose) {
+          if (!SweepMesh(object, shape, pose))
+            btCollisionWorld::objectQuerySingle(&sphere_, from_, to_, &object, &shape, pose, results_, 0.0f);
+        });
+    return true;
+  }
+
+ private:
+  // A triangle mesh, scaled or not, walked along the sweep's path through its own tree.
+  bool SweepMesh(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose) {
+    btBvhTriangleMeshShape* tree = nullptr;
+    btVector3 scale(1.0f, 1.0f, 1.0f);
+    if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+      tree = const_cast<btBvhTriangleMeshShape*>(static_cast<const btBvhTriangleMeshShape*>(&shape));
+    } else if (shape.getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+      const auto& scaled = static_cast<const btScaledBvhTriangleMeshShape&>(shape);
+      tree = const_cast<btScaledBvhTriangleMeshShape&>(scaled).getChildShape();
+      scale = scaled.getLocalScaling();
+    } else {
+      return false;
+    }
+    const SphereSweep local = InFrame(sweep_, pose);
+    TriangleSweep triangles(local, scale, skin_);
+    // Scaling maps the swept sphere's box onto a swept box in the unscaled tree.
+    const btVector3 reach = btVector3(local.radius, local.radius, local.radius) / scale.absolute();
+    const btVector3 start = ToBt(local.origin);
+    const btVector3 end = ToBt(local.origin + local.dir * local.length);
+    tree->performConvexcast(&triangles, start / scale, end / scale, -reach, reach);
+    if (triangles.triangle() >= 0) Report(object, triangles.nearest, pose, triangles.triangle());
+    return true;
+  }
+
+  void Report(const btCollisionObject& object, const SweepContact& contact, const btTransform& pose, int index) {
+    const float fraction = contact.distance / sweep_.length;
+    if (fraction >= results_.m_closestHitFraction) return;
+    const btVector3 normal = pose.getBasis() * ToBt(contact.normal);
+    const btVector3 touch = ToBt(sweep_.origin + sweep_.dir * contact.distance) - normal * sweep_.radius;
+    btCollisionWorld::LocalShapeInfo info{-1, index};
+    btCollisionWorld::LocalConvexResult hit(&object, index >= 0 ? &info : nullptr, normal, touch, fraction);
+    results_.addSingleResult(hit, true);
+  }
+
+  SphereSweep sweep_;
+  btSphereShape sphere_;
+  btTransform from_, to_;
+  float skin_;
+  btCollisionWorld::ConvexResultCallback& results_;
+};
+
+SphereSweep Along(const btVector3& from, const btVector3& to, float radius) {
+  const glm::vec3 path = ToGlm(to - from);
+  const float length = glm::length(path);
+  return {ToGlm(from), length > 0.0f ? path / length : glm::vec3(0.0f, 0.0f, 1.0f), length, radius};
+}
+
+}  // namespace
+
+void CastRay(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& results) {
+  const SphereSweep ray = Along(from, to, 0.0f);
+  if (!(ray.length > 0.0f)) return;
+  RayQuery query(ray, from, to, results);
+  BroadphaseWalk<RayQuery> walk(ray, query);
+  broadphase.rayTest(from, to, walk);
+}
+
+void CastSphere(btBroadphaseInterface& broadphase, float radius, const btVector3& from, const btVector3& to,
+                float skin, btCollisionWorld::ConvexResultCallback& results) {
+  const SphereSweep sweep = Along(from, to, radius);
+  if (!(sweep.length > 0.0f)) return;
+  SphereQuery query(sweep, from, to, skin, results);
+  BroadphaseWalk<SphereQuery> walk(sweep, query);
+  const btVector3 reach(radius, radius, radius);
+  broadphase.rayTest(from, to, walk, -reach, reach);
+}
+
+}  // namespace kt::physics
