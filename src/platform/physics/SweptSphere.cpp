@@ -77,32 +77,32 @@ Touch SweepCapsule(const SphereSweep& s, const vec3& a, const vec3& b, float cap
   if (length < 1e-6f) return SweepBall(s, (a + b) * 0.5f, capsuleRadius, contact);
   const vec3 axis = ab / length;
   const vec3 m = s.origin - a;
-  const vec3 offAxis = m - axis * std::clamp(glm::dot(m, axis), 0.0f, length);
+  const float along = glm::dot(m, axis);
+  const vec3 mAcross = m - axis * along;
+  const vec3 offAxis = m - axis * std::clamp(along, 0.0f, length);
   if (glm::dot(offAxis, offAxis) <= reach * reach) return Touch::Inside;
 
-  Touch best = Touch::Miss;
-  SweepContact end;
-  Keep(SweepBall(s, a, capsuleRadius, end), end, best, contact);
-  Keep(SweepBall(s, b, capsuleRadius, end), end, best, contact);
-  // The round side, in the plane across the axis.
-  const vec3 mAcross = m - axis * glm::dot(m, axis);
-  const vec3 dAcross = s.dir - axis * glm::dot(s.dir, axis);
-  const float speed2 = glm::dot(dAcross, dAcross);
-  const float closing = glm::dot(mAcross, dAcross);
-  if (speed2 > 1e-12f && closing < 0.0f && glm::dot(mAcross, mAcross) > reach * reach) {
+  // The path first comes within reach of the axis line somewhere along it: between the ends that is the
+  // touch, beyond one the capsule can only be touched on that end's cap, the ball there.
+  float enters = along;
+  if (glm::dot(mAcross, mAcross) > reach * reach) {
+    const vec3 dAcross = s.dir - axis * glm::dot(s.dir, axis);
+    const float speed2 = glm::dot(dAcross, dAcross);
+    const float closing = glm::dot(mAcross, dAcross);
+    if (speed2 <= 1e-12f || closing >= 0.0f) return Touch::Miss;
     const float tClosest = -closing / speed2;
     const vec3 closest = mAcross + dAcross * tClosest;
     const float disc = reach * reach - glm::dot(closest, closest);
-    if (disc >= 0.0f) {
-      const float t = tClosest - std::sqrt(disc / speed2);
-      const float at = glm::dot(m + s.dir * t, axis);
-      if (t <= s.length && at >= 0.0f && at <= length) {
-        const SweepContact side{std::max(t, 0.0f), glm::normalize(mAcross + dAcross * t)};
-        Keep(Touch::Hit, side, best, contact);
-      }
+    if (disc < 0.0f) return Touch::Miss;
+    const float t = tClosest - std::sqrt(disc / speed2);
+    if (t > s.length) return Touch::Miss;
+    enters = along + glm::dot(s.dir, axis) * t;
+    if (enters >= 0.0f && enters <= length) {
+      contact = {std::max(t, 0.0f), glm::normalize(mAcross + dAcross * t)};
+      return Touch::Hit;
     }
   }
-  return best;
+  return SweepBall(s, enters < 0.0f ? a : b, capsuleRadius, contact);
 }
 
 Touch SweepBox(const SphereSweep& s, const vec3& half, SweepContact& contact) {
@@ -147,27 +147,40 @@ Touch SweepBox(const SphereSweep& s, const vec3& half, SweepContact& contact) {
 }
 
 Touch SweepTriangle(const SphereSweep& s, const vec3& a, const vec3& b, const vec3& c, SweepContact& contact) {
-  Touch best = Touch::Miss;
+  // A probe's box takes in many triangles its path passes well clear of: test the ball round the triangle
+  // first.
+  const vec3 middle = (a + b + c) / 3.0f;
+  const float around = std::sqrt(std::max({glm::dot(a - middle, a - middle), glm::dot(b - middle, b - middle),
+                                           glm::dot(c - middle, c - middle)}));
+  const vec3 m = middle - s.origin;
+  const vec3 off = m - s.dir * std::clamp(glm::dot(m, s.dir), 0.0f, s.length);
+  const float reach = around + s.radius;
+  if (glm::dot(off, off) > reach * reach) return Touch::Miss;
   const vec3 n = glm::cross(b - a, c - a);
   const float area2 = glm::dot(n, n);
   if (area2 > 1e-20f) {
     const vec3 unit = n / std::sqrt(area2);
     const float height = glm::dot(s.origin - a, unit);
+    // Nor does the path come within reach of most triangles' planes.
+    const float endHeight = height + glm::dot(s.dir, unit) * s.length;
+    if ((height > s.radius && endHeight > s.radius) || (height < -s.radius && endHeight < -s.radius))
+      return Touch::Miss;
     const vec3 facing = height >= 0.0f ? unit : -unit;
     const float gap = std::abs(height);
     if (gap <= s.radius) {
       if (s.radius > 0.0f && WithinTriangle(s.origin - unit * height, a, b, c, n)) return Touch::Inside;
     } else {
-      const float approach = -glm::dot(s.dir, facing);
-      if (approach > 0.0f) {
-        const float t = (gap - s.radius) / approach;
-        if (t <= s.length && WithinTriangle(s.origin + s.dir * t - facing * s.radius, a, b, c, n)) {
-          Keep(Touch::Hit, {t, facing}, best, contact);
-        }
+      const float t = (gap - s.radius) / -glm::dot(s.dir, facing);
+      // Touching the face within the triangle comes before any edge could be touched: the centre is
+      // nearer the plane than ever before.
+      if (WithinTriangle(s.origin + s.dir * t - facing * s.radius, a, b, c, n)) {
+        contact = {t, facing};
+        return Touch::Hit;
       }
     }
   }
-  if (s.radius <= 0.0f) return best;
+  if (s.radius <= 0.0f) return Touch::Miss;
+  Touch best = Touch::Miss;
   SweepContact edge;
   Keep(SweepCapsule(s, a, b, 0.0f, edge), edge, best, contact);
   Keep(SweepCapsule(s, b, c, 0.0f, edge), edge, best, contact);
