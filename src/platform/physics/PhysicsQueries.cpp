@@ -25,13 +25,18 @@ bool LayerSeen(const Collider& collider, const QueryFilter& filter) {
   return (filter.layerMask & LayerBit(collider.gameObject().layer())) != 0;
 }
 
-// Whether a query may look at `object` at all; the parts of a body are checked hit by hit.
+// Whether a query may look at `object` at all; the parts of a body are checked hit by hit. Triggers are
+// told apart earlier, by the broadphase group (FilterMask).
 bool MaySee(const btCollisionObject& object, const QueryFilter& filter) {
   if (object.getUserIndex() == static_cast<int>(ObjectKind::Body))
     return static_cast<const BodyEntry*>(object.getUserPointer())->solid();
-  const auto& entry = *static_cast<const ColliderEntry*>(object.getUserPointer());
-  if (entry.trigger && filter.triggers == QueryTriggers::Ignore) return false;
-  return LayerSeen(*entry.collider, filter);
+  return LayerSeen(*static_cast<const ColliderEntry*>(object.getUserPointer())->collider, filter);
+}
+
+// The broadphase groups a query looks at.
+int FilterMask(const QueryFilter& filter) {
+  return filter.triggers == QueryTriggers::Ignore ? btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger
+                                                   : btBroadphaseProxy::AllFilter;
 }
 
 // The collider a hit belongs to, if the filter lets it through.
@@ -85,7 +90,9 @@ glm::vec3 SurfaceNormal(const btCollisionObject& object, btVector3 normal, const
 class RayCollector : public btCollisionWorld::RayResultCallback {
  public:
   RayCollector(const Simulation& sim, const QueryFilter& filter, const glm::vec3& dir, std::vector<RaycastHit>* all)
-      : sim_(sim), filter_(filter), dir_(dir), all_(all) {}
+      : sim_(sim), filter_(filter), dir_(dir), all_(all) {
+    m_collisionFilterMask = FilterMask(filter);
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return MaySee(*static_cast<const btCollisionObject*>(proxy->m_clientObject), filter_);
@@ -128,7 +135,9 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
  public:
   SweepCollector(const Simulation& sim, const QueryFilter& filter, float startsTouching)
-      : sim_(sim), filter_(filter), startsTouching_(startsTouching) {}
+      : sim_(sim), filter_(filter), startsTouching_(startsTouching) {
+    m_collisionFilterMask = FilterMask(filter);
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return MaySee(*static_cast<const btCollisionObject*>(proxy->m_clientObject), filter_);

@@ -54,11 +54,12 @@ bool PrimitiveCompound(const btCollisionShape& shape) {
   return true;
 }
 
-// Hands every object whose box the cast's path crosses to `Query::Visit`, which returns false to stop.
+// Hands every object whose box the cast's path crosses to `Query::Visit`, which returns false to stop;
+// objects outside the groups of `mask` are passed over unseen.
 template <class Query>
 class BroadphaseWalk : public btBroadphaseRayCallback {
  public:
-  BroadphaseWalk(const SphereSweep& sweep, Query& query) : query_(query) {
+  BroadphaseWalk(const SphereSweep& sweep, Query& query, int mask) : query_(query), mask_(mask) {
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = sweep.dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / sweep.dir[i];
       m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
@@ -66,11 +67,13 @@ class BroadphaseWalk : public btBroadphaseRayCallback {
     m_lambda_max = sweep.length;
   }
   bool process(const btBroadphaseProxy* proxy) override {
+    if ((proxy->m_collisionFilterGroup & mask_) == 0) return true;
     return query_.Visit(*static_cast<btCollisionObject*>(proxy->m_clientObject));
   }
 
  private:
   Query& query_;
+  int mask_;
 };
 
 // What one object of the world answers to a sweep: its primitives in closed form, piece by piece for a
@@ -234,7 +237,7 @@ void CastRay(btBroadphaseInterface& broadphase, const btVector3& from, const btV
   const SphereSweep ray = Along(from, to, 0.0f);
   if (!(ray.length > 0.0f)) return;
   RayQuery query(ray, from, to, results);
-  BroadphaseWalk<RayQuery> walk(ray, query);
+  BroadphaseWalk<RayQuery> walk(ray, query, results.m_collisionFilterMask);
   broadphase.rayTest(from, to, walk);
 }
 
@@ -243,7 +246,7 @@ void CastSphere(btBroadphaseInterface& broadphase, float radius, const btVector3
   const SphereSweep sweep = Along(from, to, radius);
   if (!(sweep.length > 0.0f)) return;
   SphereQuery query(sweep, from, to, skin, results);
-  BroadphaseWalk<SphereQuery> walk(sweep, query);
+  BroadphaseWalk<SphereQuery> walk(sweep, query, results.m_collisionFilterMask);
   const btVector3 reach(radius, radius, radius);
   broadphase.rayTest(from, to, walk, -reach, reach);
 }

@@ -182,7 +182,9 @@ void Simulation::AddObject(ColliderEntry& entry, int flags, const glm::vec3& pos
   object.setUserPointer(&entry);
   object.setWorldTransform(Pose(position, rotation));
   object.forceActivationState(entry.role == Role::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-  world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  // Queries that skip triggers tell them by their group, without a look at the object behind.
+  const int group = entry.trigger ? btBroadphaseProxy::SensorTrigger : btBroadphaseProxy::DefaultFilter;
+  world.addCollisionObject(&object, group, btBroadphaseProxy::AllFilter);
 }
 
 void Simulation::Detach(ColliderEntry& entry) {

@@ -147,39 +147,38 @@ Touch SweepBox(const SphereSweep& s, const vec3& half, SweepContact& contact) {
 }
 
 Touch SweepTriangle(const SphereSweep& s, const vec3& a, const vec3& b, const vec3& c, SweepContact& contact) {
-  // A probe's box takes in many triangles its path passes well clear of: test the ball round the triangle
-  // first.
+  const vec3 n = glm::cross(b - a, c - a);
+  const float area2 = glm::dot(n, n);
+  if (area2 <= 1e-20f) return Touch::Miss;  // a sliver has nothing to touch
+  const vec3 unit = n / std::sqrt(area2);
+  const float height = glm::dot(s.origin - a, unit);
+  // Most triangles a probe's box takes in lie in planes its path never comes within reach of.
+  const float endHeight = height + glm::dot(s.dir, unit) * s.length;
+  if ((height > s.radius && endHeight > s.radius) || (height < -s.radius && endHeight < -s.radius))
+    return Touch::Miss;
+  const vec3 facing = height >= 0.0f ? unit : -unit;
+  const float gap = std::abs(height);
+  // Nothing of the triangle can be touched before the path comes within reach of its plane.
+  float reachesPlane = 0.0f;
+  if (gap <= s.radius) {
+    if (s.radius > 0.0f && WithinTriangle(s.origin - unit * height, a, b, c, n)) return Touch::Inside;
+  } else {
+    reachesPlane = (gap - s.radius) / -glm::dot(s.dir, facing);
+    // Touching the face within the triangle is the first touch: the centre is nearer the plane than ever.
+    if (WithinTriangle(s.origin + s.dir * reachesPlane - facing * s.radius, a, b, c, n)) {
+      contact = {reachesPlane, facing};
+      return Touch::Hit;
+    }
+  }
+  if (s.radius <= 0.0f) return Touch::Miss;
+  // The edges, only where the rest of the path passes near the ball round the triangle.
   const vec3 middle = (a + b + c) / 3.0f;
   const float around = std::sqrt(std::max({glm::dot(a - middle, a - middle), glm::dot(b - middle, b - middle),
                                            glm::dot(c - middle, c - middle)}));
   const vec3 m = middle - s.origin;
-  const vec3 off = m - s.dir * std::clamp(glm::dot(m, s.dir), 0.0f, s.length);
+  const vec3 off = m - s.dir * std::clamp(glm::dot(m, s.dir), reachesPlane, s.length);
   const float reach = around + s.radius;
   if (glm::dot(off, off) > reach * reach) return Touch::Miss;
-  const vec3 n = glm::cross(b - a, c - a);
-  const float area2 = glm::dot(n, n);
-  if (area2 > 1e-20f) {
-    const vec3 unit = n / std::sqrt(area2);
-    const float height = glm::dot(s.origin - a, unit);
-    // Nor does the path come within reach of most triangles' planes.
-    const float endHeight = height + glm::dot(s.dir, unit) * s.length;
-    if ((height > s.radius && endHeight > s.radius) || (height < -s.radius && endHeight < -s.radius))
-      return Touch::Miss;
-    const vec3 facing = height >= 0.0f ? unit : -unit;
-    const float gap = std::abs(height);
-    if (gap <= s.radius) {
-      if (s.radius > 0.0f && WithinTriangle(s.origin - unit * height, a, b, c, n)) return Touch::Inside;
-    } else {
-      const float t = (gap - s.radius) / -glm::dot(s.dir, facing);
-      // Touching the face within the triangle comes before any edge could be touched: the centre is
-      // nearer the plane than ever before.
-      if (WithinTriangle(s.origin + s.dir * t - facing * s.radius, a, b, c, n)) {
-        contact = {t, facing};
-        return Touch::Hit;
-      }
-    }
-  }
-  if (s.radius <= 0.0f) return Touch::Miss;
   Touch best = Touch::Miss;
   SweepContact edge;
   Keep(SweepCapsule(s, a, b, 0.0f, edge), edge, best, contact);

@@ -31,7 +31,7 @@ Touch SweepCapsule(const SphereSweep& sweep, const glm::vec3& a, const glm::vec3
                    SweepContact& contact);
 // A box centred on the origin along the axes, with half extents `half`.
 Touch SweepBox(const SphereSweep& sweep, const glm::vec3& half, SweepContact& contact);
-// A triangle, seen from both sides. A ray never starts inside one.
+// A triangle, seen from both sides; a sliver of no area is never touched. A ray never starts inside one.
 Touch SweepTriangle(const SphereSweep& sweep, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
                     SweepContact& contact);
 
