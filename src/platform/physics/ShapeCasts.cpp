@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
+#include <algorithm>
+
 #include "platform/physics/SweptSphere.h"
 
 namespace kt::physics {
@@ -16,6 +18,12 @@ SphereSweep InFrame(const SphereSweep& sweep, const btTransform& pose) {
   const btTransform toLocal = pose.inverse();
   return {ToGlm(toLocal * ToBt(sweep.origin)), ToGlm(toLocal.getBasis() * ToBt(sweep.dir)), sweep.length,
           sweep.radius};
+}
+
+// The part of a sweep that can still give a nearer hit than the one at `fraction` of it.
+SphereSweep Nearer(SphereSweep sweep, float fraction) {
+  sweep.length *= std::min(fraction, 1.0f);
+  return sweep;
 }
 
 // The touch of a sweep (in the shape's frame) with a box, sphere or capsule; false for any other shape.
@@ -108,7 +116,7 @@ class RayQuery {
     if (results_.m_closestHitFraction == 0.0f) return false;
     if (!results_.needsCollision(object.getBroadphaseHandle())) return true;
     SweepObject(
-        ray_, object,
+        Nearer(ray_, results_.m_closestHitFraction), object,
         [&](const SweepContact& contact, const btTransform& pose, int piece) {
           const float fraction = contact.distance / ray_.length;
           if (fraction >= results_.m_closestHitFraction) return;
@@ -140,10 +148,12 @@ class TriangleSweep : public btTriangleCallback {
     SweepContact contact;
     if (SweepTriangle(sweep_, ToGlm(triangle[0] * scale_), ToGlm(triangle[1] * scale_), ToGlm(triangle[2] * scale_),
                       contact) != Touch::Hit ||
-        contact.distance <= skin_ || (triangle_ >= 0 && contact.distance >= nearest.distance))
+        contact.distance <= skin_)
       return;
     nearest = contact;
     triangle_ = index;
+    // Only a nearer triangle matters now: the shorter sweep passes most of the others by early.
+    sweep_.length = contact.distance;
   }
   int triangle() const { return triangle_; }
 
@@ -171,7 +181,7 @@ class SphereQuery {
     if (results_.m_closestHitFraction == 0.0f) return false;
     if (!results_.needsCollision(object.getBroadphaseHandle())) return true;
     SweepObject(
-        sweep_, object,
+        Nearer(sweep_, results_.m_closestHitFraction), object,
         [&](const SweepContact& contact, const btTransform& pose, int piece) {
           if (contact.distance > skin_) Report(object, contact, pose, piece);
         },
@@ -196,7 +206,7 @@ class SphereQuery {
     } else {
       return false;
     }
-    const SphereSweep local = InFrame(sweep_, pose);
+    const SphereSweep local = InFrame(Nearer(sweep_, results_.m_closestHitFraction), pose);
     TriangleSweep triangles(local, scale, skin_);
     // Scaling maps the swept sphere's box onto a swept box in the unscaled tree.
     const btVector3 reach = btVector3(local.radius, local.radius, local.radius) / scale.absolute();
