@@ -1,5 +1,7 @@
 #include "platform/physics/Simulation.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -88,12 +90,38 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
   return x.trigger || y.trigger || x.dynamic || y.dynamic;
 }
 
+namespace {
+
+// The broadphase's pair table grows with the most pairs seen at once, and a park full of riders among
+// rails meets a new most now and then mid-ride: it is grown to room for them at the start, by adding as
+// many stand-in pairs and taking them out again (Bullet offers no other way to size it).
+void MakeRoomForPairs(btOverlappingPairCache& pairs, btDispatcher& dispatcher) {
+  constexpr int kSide = 48;  // kSide² pairs
+  std::vector<btBroadphaseProxy> a(kSide), b(kSide);
+  for (int i = 0; i < kSide; ++i) {
+    a[i].m_uniqueId = i;
+    b[i].m_uniqueId = kSide + i;
+    a[i].m_collisionFilterGroup = b[i].m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+    a[i].m_collisionFilterMask = b[i].m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+  }
+  for (btBroadphaseProxy& x : a)
+    for (btBroadphaseProxy& y : b) pairs.addOverlappingPair(&x, &y);
+  for (btBroadphaseProxy& x : a)
+    for (btBroadphaseProxy& y : b) pairs.removeOverlappingPair(&x, &y, &dispatcher);
+}
+
+}  // namespace
+
 Simulation::Simulation(const glm::vec3& g) : gravity(g) {
   world.setGravity(ToBt(g));
   // Static colliders sleep and are refreshed only when their objects move.
   world.setForceUpdateAllAabbs(false);
   // Moving proxies look for their new pairs once per step, all together, instead of one by one as each moves.
   broadphase.m_deferedcollide = true;
+  MakeRoomForPairs(*world.getPairCache(), dispatcher);
+  // All contacts are solved as one group: sorting them into islands first keeps lists that grow with the
+  // busiest step so far, and every rider is awake anyway.
+  world.getSimulationIslandManager()->setSplitIslands(false);
   world.getPairCache()->setOverlapFilterCallback(&pairFilter);
   gContactAddedCallback = &CombineMaterials;
 }

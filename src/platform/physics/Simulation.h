@@ -6,6 +6,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PresizedSolver.h"
 #include "platform/physics/TriggerDispatcher.h"
 #include "platform/physics/TriggerReports.h"
 
@@ -102,7 +103,7 @@ class Simulation {
   btDefaultCollisionConfiguration configuration;
   TriggerDispatcher dispatcher{configuration, *this};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  PresizedSolver solver;
   PairFilter pairFilter;
   btSphereShape placeholder{0.05f};  // the shape of a body without colliders; it never touches anything
   glm::vec3 gravity;
