@@ -25,18 +25,18 @@ bool LayerSeen(const Collider& collider, const QueryFilter& filter) {
   return (filter.layerMask & LayerBit(collider.gameObject().layer())) != 0;
 }
 
-// Whether a query may look at `object` at all; the parts of a body are checked hit by hit. Triggers are
-// told apart earlier, by the broadphase group (FilterMask).
+// Whether a query may look at `object` at all; the parts of a body are checked hit by hit. A query that
+// skips triggers never meets one (Trees).
 bool MaySee(const btCollisionObject& object, const QueryFilter& filter) {
   if (object.getUserIndex() == static_cast<int>(ObjectKind::Body))
     return static_cast<const BodyEntry*>(object.getUserPointer())->solid();
   return LayerSeen(*static_cast<const ColliderEntry*>(object.getUserPointer())->collider, filter);
 }
 
-// The broadphase groups a query looks at.
-int FilterMask(const QueryFilter& filter) {
-  return filter.triggers == QueryTriggers::Ignore ? btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger
-                                                   : btBroadphaseProxy::AllFilter;
+// Where a query looks: the solid objects alone, or with the triggers everything in the broadphase.
+physics::CastTrees Trees(Simulation& sim, const QueryFilter& filter) {
+  if (filter.triggers == QueryTriggers::Ignore) return {&sim.solids, nullptr};
+  return {&sim.broadphase.m_sets[0], &sim.broadphase.m_sets[1]};
 }
 
 // The collider a hit belongs to, if the filter lets it through.
@@ -90,9 +90,7 @@ glm::vec3 SurfaceNormal(const btCollisionObject& object, btVector3 normal, const
 class RayCollector : public btCollisionWorld::RayResultCallback {
  public:
   RayCollector(const Simulation& sim, const QueryFilter& filter, const glm::vec3& dir, std::vector<RaycastHit>* all)
-      : sim_(sim), filter_(filter), dir_(dir), all_(all) {
-    m_collisionFilterMask = FilterMask(filter);
-  }
+      : sim_(sim), filter_(filter), dir_(dir), all_(all) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return MaySee(*static_cast<const btCollisionObject*>(proxy->m_clientObject), filter_);
@@ -135,9 +133,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
  public:
   SweepCollector(const Simulation& sim, const QueryFilter& filter, float startsTouching)
-      : sim_(sim), filter_(filter), startsTouching_(startsTouching) {
-    m_collisionFilterMask = FilterMask(filter);
-  }
+      : sim_(sim), filter_(filter), startsTouching_(startsTouching) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return MaySee(*static_cast<const btCollisionObject*>(proxy->m_clientObject), filter_);
@@ -178,7 +174,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   float near = 0.0f, far = 0.0f;
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, 1.0f, near, far)) return false;
   RayCollector collector(*sim_, filter, dir, nullptr);
-  physics::CastRay(sim_->broadphase, ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
+  physics::CastRay(Trees(*sim_, filter), sim_->castStack, ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
   if (!collector.best.collider) return false;
   hit = collector.best;
   hit.distance = near + hit.distance * (far - near);
@@ -196,7 +192,7 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
   float near = 0.0f, far = 0.0f;
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, 1.0f, near, far)) return 0;
   RayCollector collector(*sim_, filter, dir, &hits);
-  physics::CastRay(sim_->broadphase, ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
+  physics::CastRay(Trees(*sim_, filter), sim_->castStack, ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
   for (RaycastHit& h : hits) {
     h.distance = near + h.distance * (far - near);
     h.point = origin + dir * h.distance;
@@ -216,7 +212,7 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, radius + 1.0f, near, far)) return false;
   const float skin = 1e-5f;
   SweepCollector collector(*sim_, filter, skin / std::max(far - near, skin));
-  physics::CastSphere(sim_->broadphase, radius, ToBt(origin + dir * near), ToBt(origin + dir * far), skin, collector);
+  physics::CastSphere(Trees(*sim_, filter), sim_->castStack, radius, ToBt(origin + dir * near), ToBt(origin + dir * far), skin, collector);
   if (!collector.collider_) return false;
   hit.collider = collector.collider_;
   hit.distance = near + collector.m_closestHitFraction * (far - near);

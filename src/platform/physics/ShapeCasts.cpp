@@ -62,27 +62,61 @@ bool PrimitiveCompound(const btCollisionShape& shape) {
   return true;
 }
 
-// Hands every object whose box the cast's path crosses to `Query::Visit`, which returns false to stop;
-// objects outside the groups of `mask` are passed over unseen.
+// Walks the trees along the cast's path, the nearer of two boxes first, and hands every object whose box
+// (grown by the cast's radius) the path reaches to `query.Visit`, which returns false to stop. The path
+// ends at the nearest hit so far (`query.reach()`), so once something near is met the far parts of the
+// trees are passed by.
 template <class Query>
-class BroadphaseWalk : public btBroadphaseRayCallback {
- public:
-  BroadphaseWalk(const SphereSweep& sweep, Query& query, int mask) : query_(query), mask_(mask) {
+void WalkTrees(const CastTrees& trees, const SphereSweep& sweep, CastStack& stack, Query& query) {
+  glm::vec3 inverse(0.0f);
+  for (int i = 0; i < 3; ++i)
+    if (sweep.dir[i] != 0.0f) inverse[i] = 1.0f / sweep.dir[i];
+  // Where the path enters the node's box, if it does so before `limit`.
+  auto enters = [&](const btDbvtNode& node, float limit, float& at) {
+    float near = 0.0f, far = limit;
     for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = sweep.dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / sweep.dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+      const float lo = node.volume.Mins()[i] - sweep.radius, hi = node.volume.Maxs()[i] + sweep.radius;
+      if (sweep.dir[i] == 0.0f) {
+        if (sweep.origin[i] < lo || sweep.origin[i] > hi) return false;
+        continue;
+      }
+      float t0 = (lo - sweep.origin[i]) * inverse[i], t1 = (hi - sweep.origin[i]) * inverse[i];
+      if (t0 > t1) std::swap(t0, t1);
+      near = std::max(near, t0);
+      far = std::min(far, t1);
+      if (near > far) return false;
     }
-    m_lambda_max = sweep.length;
+    at = near;
+    return true;
+  };
+  for (const btDbvt* tree : trees) {
+    float at = 0.0f;
+    if (!tree || !tree->m_root || !enters(*tree->m_root, query.reach(), at)) continue;
+    stack.clear();
+    stack.push_back({tree->m_root, at});
+    while (!stack.empty()) {
+      const auto [node, entry] = stack.back();
+      stack.pop_back();
+      const float limit = query.reach();
+      if (entry > limit) continue;
+      if (node->isleaf()) {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+        if (!query.Visit(*static_cast<btCollisionObject*>(proxy->m_clientObject))) return;
+        continue;
+      }
+      float t0 = 0.0f, t1 = 0.0f;
+      const bool in0 = enters(*node->childs[0], limit, t0), in1 = enters(*node->childs[1], limit, t1);
+      // The nearer child goes on top.
+      if (in0 && in1 && t0 < t1) {
+        stack.push_back({node->childs[1], t1});
+        stack.push_back({node->childs[0], t0});
+      } else {
+        if (in0) stack.push_back({node->childs[0], t0});
+        if (in1) stack.push_back({node->childs[1], t1});
+      }
+    }
   }
-  bool process(const btBroadphaseProxy* proxy) override {
-    if ((proxy->m_collisionFilterGroup & mask_) == 0) return true;
-    return query_.Visit(*static_cast<btCollisionObject*>(proxy->m_clientObject));
-  }
-
- private:
-  Query& query_;
-  int mask_;
-};
+}
 
 // What one object of the world answers to a sweep: its primitives in closed form, piece by piece for a
 // compound (the piece's index goes with the hit, as Bullet reports it), the rest through `fallback`.
@@ -111,6 +145,8 @@ class RayQuery {
   RayQuery(const SphereSweep& ray, const btVector3& from, const btVector3& to,
            btCollisionWorld::RayResultCallback& results)
       : ray_(ray), from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to), results_(results) {}
+
+  float reach() const { return ray_.length * results_.m_closestHitFraction; }
 
   bool Visit(btCollisionObject& object) {
     if (results_.m_closestHitFraction == 0.0f) return false;
@@ -177,6 +213,8 @@ class SphereQuery {
         skin_(skin),
         results_(results) {}
 
+  float reach() const { return sweep_.length * results_.m_closestHitFraction; }
+
   bool Visit(btCollisionObject& object) {
     if (results_.m_closestHitFraction == 0.0f) return false;
     if (!results_.needsCollision(object.getBroadphaseHandle())) return true;
@@ -242,23 +280,20 @@ SphereSweep Along(const btVector3& from, const btVector3& to, float radius) {
 
 }  // namespace
 
-void CastRay(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to,
+void CastRay(const CastTrees& trees, CastStack& stack, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& results) {
   const SphereSweep ray = Along(from, to, 0.0f);
   if (!(ray.length > 0.0f)) return;
   RayQuery query(ray, from, to, results);
-  BroadphaseWalk<RayQuery> walk(ray, query, results.m_collisionFilterMask);
-  broadphase.rayTest(from, to, walk);
+  WalkTrees(trees, ray, stack, query);
 }
 
-void CastSphere(btBroadphaseInterface& broadphase, float radius, const btVector3& from, const btVector3& to,
-                float skin, btCollisionWorld::ConvexResultCallback& results) {
+void CastSphere(const CastTrees& trees, CastStack& stack, float radius, const btVector3& from,
+                const btVector3& to, float skin, btCollisionWorld::ConvexResultCallback& results) {
   const SphereSweep sweep = Along(from, to, radius);
   if (!(sweep.length > 0.0f)) return;
   SphereQuery query(sweep, from, to, skin, results);
-  BroadphaseWalk<SphereQuery> walk(sweep, query, results.m_collisionFilterMask);
-  const btVector3 reach(radius, radius, radius);
-  broadphase.rayTest(from, to, walk, -reach, reach);
+  WalkTrees(trees, sweep, stack, query);
 }
 
 }  // namespace kt::physics
