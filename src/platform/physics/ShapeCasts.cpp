@@ -140,37 +140,52 @@ void SweepObject(const SphereSweep& sweep, btCollisionObject& object, Report rep
   }
 }
 
-class RayQuery {
+// What a ray and a swept sphere share: the cast, its ends as Bullet takes them, and the results so far.
+template <class Results>
+class CastQuery {
  public:
-  RayQuery(const SphereSweep& ray, const btVector3& from, const btVector3& to,
-           btCollisionWorld::RayResultCallback& results)
-      : ray_(ray), from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to), results_(results) {}
+  CastQuery(const SphereSweep& cast, const btVector3& from, const btVector3& to, Results& results)
+      : cast_(cast), from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to), results_(results) {}
 
-  float reach() const { return ray_.length * results_.m_closestHitFraction; }
+  // How far along the cast a nearer hit than the nearest so far can lie.
+  float reach() const { return cast_.length * results_.m_closestHitFraction; }
 
-  bool Visit(btCollisionObject& object) {
+ protected:
+  // Hands `object` to `look` with the part of the cast still worth looking along, when the results want
+  // to see it; false once nothing can come nearer (the walk stops).
+  template <class Look>
+  bool Offer(btCollisionObject& object, Look look) {
     if (results_.m_closestHitFraction == 0.0f) return false;
-    if (!results_.needsCollision(object.getBroadphaseHandle())) return true;
-    SweepObject(
-        Nearer(ray_, results_.m_closestHitFraction), object,
-        [&](const SweepContact& contact, const btTransform& pose, int piece) {
-          const float fraction = contact.distance / ray_.length;
-          if (fraction >= results_.m_closestHitFraction) return;
-          btCollisionWorld::LocalShapeInfo info{-1, piece};
-          btCollisionWorld::LocalRayResult hit(&object, piece >= 0 ? &info : nullptr,
-                                               pose.getBasis() * ToBt(contact.normal), fraction);
-          results_.addSingleResult(hit, true);
-        },
-        [&](const btCollisionShape& shape, const btTransform& pose) {
-          btCollisionWorld::rayTestSingle(from_, to_, &object, &shape, pose, results_);
-        });
+    if (results_.needsCollision(object.getBroadphaseHandle())) look(Nearer(cast_, results_.m_closestHitFraction));
     return true;
   }
 
- private:
-  SphereSweep ray_;
+  SphereSweep cast_;
   btTransform from_, to_;
-  btCollisionWorld::RayResultCallback& results_;
+  Results& results_;
+};
+
+class RayQuery : public CastQuery<btCollisionWorld::RayResultCallback> {
+ public:
+  using CastQuery::CastQuery;
+
+  bool Visit(btCollisionObject& object) {
+    return Offer(object, [&](const SphereSweep& ray) {
+      SweepObject(
+          ray, object,
+          [&](const SweepContact& contact, const btTransform& pose, int piece) {
+            const float fraction = contact.distance / cast_.length;
+            if (fraction >= results_.m_closestHitFraction) return;
+            btCollisionWorld::LocalShapeInfo info{-1, piece};
+            btCollisionWorld::LocalRayResult hit(&object, piece >= 0 ? &info : nullptr,
+                                                 pose.getBasis() * ToBt(contact.normal), fraction);
+            results_.addSingleResult(hit, true);
+          },
+          [&](const btCollisionShape& shape, const btTransform& pose) {
+            btCollisionWorld::rayTestSingle(from_, to_, &object, &shape, pose, results_);
+          });
+    });
+  }
 };
 
 // The nearest triangle of a mesh that a sweep (in the mesh's frame) touches. Bullet hands the triangles
@@ -202,37 +217,30 @@ class TriangleSweep : public btTriangleCallback {
   int triangle_ = -1;
 };
 
-class SphereQuery {
+class SphereQuery : public CastQuery<btCollisionWorld::ConvexResultCallback> {
  public:
   SphereQuery(const SphereSweep& sweep, const btVector3& from, const btVector3& to, float skin,
               btCollisionWorld::ConvexResultCallback& results)
-      : sweep_(sweep),
-        sphere_(sweep.radius),
-        from_(btQuaternion::getIdentity(), from),
-        to_(btQuaternion::getIdentity(), to),
-        skin_(skin),
-        results_(results) {}
-
-  float reach() const { return sweep_.length * results_.m_closestHitFraction; }
+      : CastQuery(sweep, from, to, results), sphere_(sweep.radius), skin_(skin) {}
 
   bool Visit(btCollisionObject& object) {
-    if (results_.m_closestHitFraction == 0.0f) return false;
-    if (!results_.needsCollision(object.getBroadphaseHandle())) return true;
-    SweepObject(
-        Nearer(sweep_, results_.m_closestHitFraction), object,
-        [&](const SweepContact& contact, const btTransform& pose, int piece) {
-          if (contact.distance > skin_) Report(object, contact, pose, piece);
-        },
-        [&](const btCollisionShape& shape, const btTransform& pose) {
-          if (!SweepMesh(object, shape, pose))
-            btCollisionWorld::objectQuerySingle(&sphere_, from_, to_, &object, &shape, pose, results_, 0.0f);
-        });
-    return true;
+    return Offer(object, [&](const SphereSweep& sweep) {
+      SweepObject(
+          sweep, object,
+          [&](const SweepContact& contact, const btTransform& pose, int piece) {
+            if (contact.distance > skin_) Report(object, contact, pose, piece);
+          },
+          [&](const btCollisionShape& shape, const btTransform& pose) {
+            if (!SweepMesh(object, shape, pose, sweep))
+              btCollisionWorld::objectQuerySingle(&sphere_, from_, to_, &object, &shape, pose, results_, 0.0f);
+          });
+    });
   }
 
  private:
   // A triangle mesh, scaled or not, walked along the sweep's path through its own tree.
-  bool SweepMesh(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose) {
+  bool SweepMesh(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+                 const SphereSweep& sweep) {
     btBvhTriangleMeshShape* tree = nullptr;
     btVector3 scale(1.0f, 1.0f, 1.0f);
     if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
@@ -244,7 +252,7 @@ class SphereQuery {
     } else {
       return false;
     }
-    const SphereSweep local = InFrame(Nearer(sweep_, results_.m_closestHitFraction), pose);
+    const SphereSweep local = InFrame(sweep, pose);
     TriangleSweep triangles(local, scale, skin_);
     // Scaling maps the swept sphere's box onto a swept box in the unscaled tree.
     const btVector3 reach = btVector3(local.radius, local.radius, local.radius) / scale.absolute();
@@ -256,20 +264,17 @@ class SphereQuery {
   }
 
   void Report(const btCollisionObject& object, const SweepContact& contact, const btTransform& pose, int index) {
-    const float fraction = contact.distance / sweep_.length;
+    const float fraction = contact.distance / cast_.length;
     if (fraction >= results_.m_closestHitFraction) return;
     const btVector3 normal = pose.getBasis() * ToBt(contact.normal);
-    const btVector3 touch = ToBt(sweep_.origin + sweep_.dir * contact.distance) - normal * sweep_.radius;
+    const btVector3 touch = ToBt(cast_.origin + cast_.dir * contact.distance) - normal * cast_.radius;
     btCollisionWorld::LocalShapeInfo info{-1, index};
     btCollisionWorld::LocalConvexResult hit(&object, index >= 0 ? &info : nullptr, normal, touch, fraction);
     results_.addSingleResult(hit, true);
   }
 
-  SphereSweep sweep_;
   btSphereShape sphere_;
-  btTransform from_, to_;
   float skin_;
-  btCollisionWorld::ConvexResultCallback& results_;
 };
 
 SphereSweep Along(const btVector3& from, const btVector3& to, float radius) {
