@@ -34,8 +34,9 @@ Animator::Animator(const Animator& other)
       fadeSeconds_(other.fadeSeconds_),
       fadeElapsed_(other.fadeElapsed_),
       pose_(other.pose_),
-      fadeFrom_(other.fadeFrom_),
       model_(other.model_),
+      poseDue_(other.poseDue_),
+      fadeFrom_(other.fadeFrom_),
       world_(other.world_) {}  // the parts of the original stay with the original
 
 int Animator::Find(const std::string& name) const {
@@ -71,6 +72,7 @@ bool Animator::CrossFade(const std::string& name, float fadeSeconds) {
 
 void Animator::Start(int state, float fadeSeconds) {
   EnsureBuffers();
+  Pose();  // as it stood before this play
   if (fadeSeconds > 0.0f && current_ >= 0) {
     fadeFrom_ = pose_;  // the pose last shown, blends included
     fadeSeconds_ = fadeSeconds;
@@ -112,6 +114,7 @@ float Animator::NormalizedTime(const std::string& name) const {
 void Animator::SetNormalizedTime(const std::string& name, float normalizedTime) {
   const int i = Load(name);
   if (i < 0) return;
+  if (i == current_) Pose();  // the bones show the new time once playback moves on
   ClipState& s = clips_[static_cast<size_t>(i)];
   const float length = s.clip->length;
   float t = normalizedTime * length;
@@ -157,7 +160,7 @@ void Animator::Advance(float seconds) {
     }
     RaiseEvents(from, to, included);
   }
-  Evaluate();
+  poseDue_ = true;
 }
 
 void Animator::RaiseEvents(float from, float to, bool fromIncluded) {
@@ -199,7 +202,7 @@ void Animator::EnsureBuffers() {
   for (size_t b = 0; b < n; ++b) pose_[b] = {skeleton->bones[b].position, skeleton->bones[b].rotation};
 }
 
-void Animator::Evaluate() {
+void Animator::Evaluate() const {
   const std::vector<Skeleton::Bone>& bones = skeleton->bones;
   const size_t n = bones.size();
   for (size_t b = 0; b < n; ++b) pose_[b] = {bones[b].position, bones[b].rotation};
@@ -225,10 +228,12 @@ void Animator::Evaluate() {
     local[3] = glm::vec4(pose_[b].position, 1.0f);
     model_[b] = bones[b].parent >= 0 ? model_[static_cast<size_t>(bones[b].parent)] * local : local;
   }
+  poseDue_ = false;
   worldStale_ = true;
 }
 
 const std::vector<glm::mat4>& Animator::WorldBoneMatrices() {
+  Pose();
   const glm::mat4 toWorld = transform().localToWorldMatrix();
   if (worldStale_ || toWorld != worldFrom_) {
     for (size_t b = 0; b < model_.size(); ++b) world_[b] = toWorld * model_[b];
@@ -240,6 +245,7 @@ const std::vector<glm::mat4>& Animator::WorldBoneMatrices() {
 
 glm::mat4 Animator::BoneWorldMatrix(int bone) const {
   if (bone < 0 || static_cast<size_t>(bone) >= model_.size()) return glm::mat4(1.0f);
+  Pose();
   return transform().localToWorldMatrix() * model_[static_cast<size_t>(bone)];
 }
 

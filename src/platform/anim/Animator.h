@@ -28,9 +28,9 @@ class AnimationEventListener : public Component {
 // 0 … 1 over the clip (a looping clip wraps, another stays at 1 holding its last pose).
 //
 // Each frame (the scene's AnimationSystem calls Advance) the current clip's time moves by frame time ×
-// speed, every event whose time is passed is raised once — to `onEvent` and to every AnimationEventListener
-// on this object — and the bones are posed. The SkinnedParts bound to this body take the pose when they are
-// drawn. Steady-state playback does not allocate.
+// speed and every event whose time is passed is raised once — to `onEvent` and to every AnimationEventListener
+// on this object. The bones are posed when they are next read (the SkinnedParts bound to this body read them
+// when they are drawn), so a body nobody draws is never posed. Steady-state playback does not allocate.
 class Animator : public Behaviour<Animator> {
  public:
   Animator() = default;
@@ -66,12 +66,15 @@ class Animator : public Behaviour<Animator> {
   float Speed(const std::string& name) const;
   void SetSpeed(const std::string& name, float speed);
 
-  // Moves playback on by `seconds`, raises the events passed and poses the bones. The AnimationSystem calls
-  // it once a frame with the scaled frame time; tests call it directly.
+  // Moves playback on by `seconds` and raises the events passed. The AnimationSystem calls it once a frame
+  // with the scaled frame time; tests call it directly.
   void Advance(float seconds);
 
   // Model-space matrices of the posed bones (relative to this object), one per skeleton bone.
-  const std::vector<glm::mat4>& boneMatrices() const { return model_; }
+  const std::vector<glm::mat4>& boneMatrices() const {
+    Pose();
+    return model_;
+  }
   // World pose of a bone; identity for an unknown index.
   glm::mat4 BoneWorldMatrix(int bone) const;
   // World poses of all bones, worked out again only when the bones or the object moved since the last call
@@ -98,7 +101,11 @@ class Animator : public Behaviour<Animator> {
   // Raises the events of the current clip with from < time <= to (from <= time when `fromIncluded`).
   void RaiseEvents(float from, float to, bool fromIncluded);
   void Raise(const std::string& name);
-  void Evaluate();
+  // Poses the bones as playback stands, if it moved on since they were last posed.
+  void Pose() const {
+    if (poseDue_) Evaluate();
+  }
+  void Evaluate() const;
   void EnsureBuffers();
 
   std::vector<ClipState> clips_;
@@ -107,10 +114,14 @@ class Animator : public Behaviour<Animator> {
   bool startPending_ = false;  // events at the clip's current time are still to be raised
   long playSerial_ = 0;        // changes whenever a play starts, so events raised by an old play stop
   float fadeSeconds_ = 0.0f, fadeElapsed_ = 0.0f;
-  std::vector<BonePose> pose_, fadeFrom_;
-  std::vector<glm::mat4> model_, world_;
+  // The pose, worked out on demand (Pose) from the playback state.
+  mutable std::vector<BonePose> pose_;
+  mutable std::vector<glm::mat4> model_;
+  mutable bool poseDue_ = false;     // playback moved on since the bones were posed
+  mutable bool worldStale_ = true;   // the bones moved since world_ was worked out
+  std::vector<BonePose> fadeFrom_;
+  std::vector<glm::mat4> world_;
   glm::mat4 worldFrom_{1.0f};  // the object's pose world_ was worked out in
-  bool worldStale_ = true;     // the bones moved since
   std::vector<SkinnedPart*> parts_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeCasts.h"
 #include "platform/physics/Simulation.h"
 #include "platform/scene/GameObject.h"
 
@@ -24,13 +25,18 @@ bool LayerSeen(const Collider& collider, const QueryFilter& filter) {
   return (filter.layerMask & LayerBit(collider.gameObject().layer())) != 0;
 }
 
-// Whether a query may look at `object` at all; the parts of a body are checked hit by hit.
+// Whether a query may look at `object` at all; the parts of a body are checked hit by hit. A query that
+// skips triggers never meets one (Trees).
 bool MaySee(const btCollisionObject& object, const QueryFilter& filter) {
   if (object.getUserIndex() == static_cast<int>(ObjectKind::Body))
     return static_cast<const BodyEntry*>(object.getUserPointer())->solid();
-  const auto& entry = *static_cast<const ColliderEntry*>(object.getUserPointer());
-  if (entry.trigger && filter.triggers == QueryTriggers::Ignore) return false;
-  return LayerSeen(*entry.collider, filter);
+  return LayerSeen(*static_cast<const ColliderEntry*>(object.getUserPointer())->collider, filter);
+}
+
+// Where a query looks: the solid objects alone, or with the triggers everything in the broadphase.
+physics::CastTrees Trees(Simulation& sim, const QueryFilter& filter) {
+  if (filter.triggers == QueryTriggers::Ignore) return {&sim.solids, nullptr};
+  return {&sim.broadphase.m_sets[0], &sim.broadphase.m_sets[1]};
 }
 
 // The collider a hit belongs to, if the filter lets it through.
@@ -168,7 +174,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   float near = 0.0f, far = 0.0f;
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, 1.0f, near, far)) return false;
   RayCollector collector(*sim_, filter, dir, nullptr);
-  sim_->world.rayTest(ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
+  physics::CastRay(Trees(*sim_, filter), sim_->castStack, ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
   if (!collector.best.collider) return false;
   hit = collector.best;
   hit.distance = near + hit.distance * (far - near);
@@ -186,7 +192,7 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
   float near = 0.0f, far = 0.0f;
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, 1.0f, near, far)) return 0;
   RayCollector collector(*sim_, filter, dir, &hits);
-  sim_->world.rayTest(ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
+  physics::CastRay(Trees(*sim_, filter), sim_->castStack, ToBt(origin + dir * near), ToBt(origin + dir * far), collector);
   for (RaycastHit& h : hits) {
     h.distance = near + h.distance * (far - near);
     h.point = origin + dir * h.distance;
@@ -204,11 +210,9 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
   const glm::vec3 dir = direction / length;
   float near = 0.0f, far = 0.0f;
   if (!ClipToWorld(sim_->broadphase, origin, dir, maxDistance, radius + 1.0f, near, far)) return false;
-  const btSphereShape sphere(radius);
-  SweepCollector collector(*sim_, filter, 1e-5f / std::max(far - near, 1e-5f));
-  const btQuaternion none = btQuaternion::getIdentity();
-  sim_->world.convexSweepTest(&sphere, btTransform(none, ToBt(origin + dir * near)),
-                              btTransform(none, ToBt(origin + dir * far)), collector);
+  const float skin = 1e-5f;
+  SweepCollector collector(*sim_, filter, skin / std::max(far - near, skin));
+  physics::CastSphere(Trees(*sim_, filter), sim_->castStack, radius, ToBt(origin + dir * near), ToBt(origin + dir * far), skin, collector);
   if (!collector.collider_) return false;
   hit.collider = collector.collider_;
   hit.distance = near + collector.m_closestHitFraction * (far - near);

@@ -1,5 +1,7 @@
 #include "platform/physics/Simulation.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -88,12 +90,39 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
   return x.trigger || y.trigger || x.dynamic || y.dynamic;
 }
 
+namespace {
+
+// The broadphase's pair table grows with the most pairs seen at once, and a park full of riders among
+// rails meets a new most now and then mid-ride: it is grown to room for them at the start, by adding as
+// many stand-in pairs and taking them out again (Bullet offers no other way to size it).
+void MakeRoomForPairs(btOverlappingPairCache& pairs, btDispatcher& dispatcher) {
+  constexpr int kSide = 48;  // kSide² pairs
+  std::vector<btBroadphaseProxy> a(kSide), b(kSide);
+  for (int i = 0; i < kSide; ++i) {
+    a[i].m_uniqueId = i;
+    b[i].m_uniqueId = kSide + i;
+    a[i].m_collisionFilterGroup = b[i].m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+    a[i].m_collisionFilterMask = b[i].m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+  }
+  for (btBroadphaseProxy& x : a)
+    for (btBroadphaseProxy& y : b) pairs.addOverlappingPair(&x, &y);
+  for (btBroadphaseProxy& x : a)
+    for (btBroadphaseProxy& y : b) pairs.removeOverlappingPair(&x, &y, &dispatcher);
+}
+
+}  // namespace
+
 Simulation::Simulation(const glm::vec3& g) : gravity(g) {
   world.setGravity(ToBt(g));
   // Static colliders sleep and are refreshed only when their objects move.
   world.setForceUpdateAllAabbs(false);
   // Moving proxies look for their new pairs once per step, all together, instead of one by one as each moves.
   broadphase.m_deferedcollide = true;
+  MakeRoomForPairs(*world.getPairCache(), dispatcher);
+  castStack.reserve(256);
+  // All contacts are solved as one group: sorting them into islands first keeps lists that grow with the
+  // busiest step so far, and every rider is awake anyway.
+  world.getSimulationIslandManager()->setSplitIslands(false);
   world.getPairCache()->setOverlapFilterCallback(&pairFilter);
   gContactAddedCallback = &CombineMaterials;
 }
@@ -183,15 +212,49 @@ void Simulation::AddObject(ColliderEntry& entry, int flags, const glm::vec3& pos
   object.setWorldTransform(Pose(position, rotation));
   object.forceActivationState(entry.role == Role::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  if (!entry.trigger) AddSolid(entry.solidLeaf, object);
+}
+
+void Simulation::AddSolid(btDbvtNode*& leaf, btCollisionObject& object) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  leaf = solids.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
+  ++solidsAdded_;
+}
+
+void Simulation::MoveSolid(btDbvtNode* leaf, const btCollisionObject& object) {
+  if (!leaf) return;
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+  // A box that still fits its leaf stays as it is; one that left it goes in a little grown.
+  solids.update(leaf, box, 0.05f);
+}
+
+void Simulation::RemoveSolid(btDbvtNode*& leaf) {
+  if (!leaf) return;
+  solids.remove(leaf);
+  leaf = nullptr;
+}
+
+void Simulation::FollowSolids() {
+  for (auto& body : bodies) {
+    if (body->inWorld) MoveSolid(body->solidLeaf, *body->body);
+    for (const ColliderEntry* follower : body->followers) MoveSolid(follower->solidLeaf, *follower->object);
+  }
+  if (solidsAdded_ > 16) {
+    solids.optimizeTopDown();
+    solidsAdded_ = 0;
+  }
 }
 
 void Simulation::Detach(ColliderEntry& entry) {
   switch (entry.role) {
     case Role::Static:
+      RemoveSolid(entry.solidLeaf);
       world.removeCollisionObject(entry.object.get());
       std::erase(statics, &entry);
       break;
     case Role::Follower:
+      RemoveSolid(entry.solidLeaf);
       world.removeCollisionObject(entry.object.get());
       std::erase(entry.body->followers, &entry);
       break;
@@ -246,6 +309,7 @@ void Simulation::Attach(ColliderEntry& entry) {
 
 void Simulation::TakeOut(BodyEntry& body) {
   if (!body.inWorld) return;
+  RemoveSolid(body.solidLeaf);
   world.removeRigidBody(body.body.get());
   body.inWorld = false;
 }
@@ -308,6 +372,7 @@ void Simulation::Rebuild(BodyEntry& body) {
   ApplySettings(body);
   world.addRigidBody(body.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   body.inWorld = true;
+  if (body.solid()) AddSolid(body.solidLeaf, *body.body);
 }
 
 bool Simulation::ShapeServes(const Collider& collider, const glm::vec3& built, const glm::vec3& scale) {
@@ -415,6 +480,7 @@ void Simulation::SyncStatics() {
       entry->rotation = pose.rotation;
       entry->object->setWorldTransform(Pose(pose.position, pose.rotation));
       world.updateSingleAabb(entry->object.get());
+      MoveSolid(entry->solidLeaf, *entry->object);
     }
   }
 }
@@ -523,6 +589,7 @@ void Simulation::Step(float dt) {
   world.stepSimulation(dt, 0, dt);
   bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
   WriteBack();
+  FollowSolids();
   CollectTriggers();
   triggers.Deliver();
 }

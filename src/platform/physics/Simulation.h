@@ -6,6 +6,8 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PresizedSolver.h"
+#include "platform/physics/ShapeCasts.h"
 #include "platform/physics/TriggerDispatcher.h"
 #include "platform/physics/TriggerReports.h"
 
@@ -36,6 +38,7 @@ struct ColliderEntry {
   btTransform partPose = btTransform::getIdentity();  // Part: pose in the body object's frame
   bool trigger = false;                               // as the collider was when it was built
   bool pending = false;                               // waiting in Simulation::pendingColliders to be (re)built
+  btDbvtNode* solidLeaf = nullptr;                    // in Simulation::solids (a solid Static or Follower)
 };
 
 struct BodyEntry {
@@ -52,6 +55,7 @@ struct BodyEntry {
   bool kinematic = false;  // as the body was when it was built
   bool dirty = false;      // waiting in Simulation::dirtyBodies to be rebuilt
   bool inWorld = false;
+  btDbvtNode* solidLeaf = nullptr;  // in Simulation::solids while in the world
 
   bool dynamic() const { return !kinematic; }
   bool solid() const { return !parts.empty(); }
@@ -102,7 +106,7 @@ class Simulation {
   btDefaultCollisionConfiguration configuration;
   TriggerDispatcher dispatcher{configuration, *this};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  PresizedSolver solver;
   PairFilter pairFilter;
   btSphereShape placeholder{0.05f};  // the shape of a body without colliders; it never touches anything
   glm::vec3 gravity;
@@ -113,6 +117,10 @@ class Simulation {
   std::vector<ColliderEntry*> pendingColliders;
   std::vector<BodyEntry*> dirtyBodies;
   std::vector<Collider*> scratch;
+  // What queries that skip triggers look through: every solid object, without the many trigger volumes
+  // (rider sensors, rail triggers) that fill the broadphase. Leaves hold the objects' broadphase proxies.
+  btDbvt solids;
+  CastStack castStack;  // the queries' walk through the trees
   std::uint64_t seenRevision = 0;
   std::uint64_t nextSerial = 1;
   double bulletSeconds = 0.0;  // spent inside Bullet's own step so far
@@ -138,6 +146,13 @@ class Simulation {
   void TakeOut(BodyEntry& body);
   bool PartsMoved(const BodyEntry& body, const glm::vec3& position, const glm::quat& rotation) const;
   void SyncStatics();
+  // Keeping `solids` in step with the world: an object in, its box moved, out; the tree is rebuilt whole
+  // after many came in (a park built), for short walks.
+  void AddSolid(btDbvtNode*& leaf, btCollisionObject& object);
+  void MoveSolid(btDbvtNode* leaf, const btCollisionObject& object);
+  void RemoveSolid(btDbvtNode*& leaf);
+  void FollowSolids();
+  int solidsAdded_ = 0;
   // Start of a step: bodies, their parts and followers take over their objects' poses.
   void SyncBodies();
   // End of a step: dynamic bodies move their objects.

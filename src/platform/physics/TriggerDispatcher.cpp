@@ -46,6 +46,8 @@ bool Overlap(const btConvexShape& a, const btTransform& poseA, const btConvexSha
 TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, Simulation& simulation)
     : btCollisionDispatcher(&configuration), simulation_(simulation) {
   setNearCallback(&NearCallback);
+  // The list of contact manifolds grows with the busiest step so far: room for a park full of riders.
+  m_manifoldsPtr.reserve(1024);
 }
 
 void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,

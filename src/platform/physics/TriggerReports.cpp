@@ -8,7 +8,7 @@
 namespace kt::physics {
 namespace {
 
-// Every live, enabled component of `receiver`'s object hears about `other`. Indexing (rather than
+// Every live, enabled component of `receiver`'s object that listens to triggers hears about `other`. Indexing (rather than
 // iterating) lets a handler add components to the object while it runs.
 template <class Call>
 void Notify(Collider& receiver, Collider& other, Call call) {
@@ -16,7 +16,7 @@ void Notify(Collider& receiver, Collider& other, Call call) {
   if (object.destroyed()) return;
   for (size_t i = 0; i < object.components().size(); ++i) {
     Component& c = *object.components()[i];
-    if (c.isActiveAndEnabled()) call(c, other);
+    if (c.hearsTriggers() && c.isActiveAndEnabled()) call(c, other);
   }
 }
 

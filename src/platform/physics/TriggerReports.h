@@ -12,6 +12,12 @@ namespace kt::physics {
 // registration order, so reports go out in the same order on every run.
 class TriggerReports {
  public:
+  // Room for a park full of riders among rails and sensors, so that no step allocates mid-ride.
+  TriggerReports() {
+    previous_.reserve(kPairs);
+    current_.reserve(kPairs);
+  }
+
   // The overlaps of a step: Begin, then Add for every overlapping pair (repeats are fine).
   void Begin() { current_.clear(); }
   void Add(Collider& a, Collider& b);
@@ -31,6 +37,7 @@ class TriggerReports {
     }
     bool operator==(const Pair& o) const { return firstSerial == o.firstSerial && secondSerial == o.secondSerial; }
   };
+  static constexpr std::size_t kPairs = 1024;
   enum class Event { Enter, Stay, Exit };
   static void Send(const Pair& pair, Event event);
 

@@ -54,9 +54,12 @@ class Component {
   virtual void OnTriggerExit(Collider& other) {}
 
   // The per-step and per-frame hooks a concrete class declares: the scene calls only those, so that the
-  // many components without them (colliders, renderers, texts) cost nothing per step.
-  enum Hook : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
-  virtual unsigned declaredHooks() const { return kFixedUpdateHook | kUpdateHook | kLateUpdateHook; }
+  // many components without them (colliders, renderers, texts) cost nothing per step. Trigger reports go
+  // only to components that declare one of the trigger hooks.
+  enum Hook : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kTriggerHook = 8 };
+  virtual unsigned declaredHooks() const { return kFixedUpdateHook | kUpdateHook | kLateUpdateHook | kTriggerHook; }
+  // Whether it declares a trigger hook, as found when it was added to its object.
+  bool hearsTriggers() const { return hearsTriggers_; }
 
   // A copy for a cloned object; field values are copied as they are, then RemapReferences runs.
   virtual std::unique_ptr<Component> Clone() const = 0;
@@ -65,7 +68,7 @@ class Component {
 
  protected:
   Component() = default;
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component(const Component& other) : enabled_(other.enabled_), hearsTriggers_(other.hearsTriggers_) {}
   Component& operator=(const Component&) = delete;
 
  private:
@@ -73,6 +76,7 @@ class Component {
   friend class Scene;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
+  bool hearsTriggers_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledState_ = false;  // last state reported through OnEnable/OnDisable
@@ -89,13 +93,19 @@ class Behaviour : public Base {
   unsigned declaredHooks() const override {
     return (Declares<decltype(&Derived::FixedUpdate)> ? Component::kFixedUpdateHook : 0u) |
            (Declares<decltype(&Derived::Update)> ? Component::kUpdateHook : 0u) |
-           (Declares<decltype(&Derived::LateUpdate)> ? Component::kLateUpdateHook : 0u);
+           (Declares<decltype(&Derived::LateUpdate)> ? Component::kLateUpdateHook : 0u) |
+           (HearsTriggers ? Component::kTriggerHook : 0u);
   }
 
  private:
   // A hook that only Component has is the empty default.
   template <class Hook>
   static constexpr bool Declares = !std::is_same_v<Hook, void (Component::*)()>;
+  template <class Hook>
+  static constexpr bool DeclaresTrigger = !std::is_same_v<Hook, void (Component::*)(Collider&)>;
+  static constexpr bool HearsTriggers = DeclaresTrigger<decltype(&Derived::OnTriggerEnter)> ||
+                                        DeclaresTrigger<decltype(&Derived::OnTriggerStay)> ||
+                                        DeclaresTrigger<decltype(&Derived::OnTriggerExit)>;
 };
 
 }  // namespace kt

@@ -49,6 +49,7 @@ void GameObject::UpdateActiveInHierarchy() {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->hearsTriggers_ = (component->declaredHooks() & Component::kTriggerHook) != 0;
   Component& ref = *component;
   components_.push_back(std::move(component));
   if (scene_) {
