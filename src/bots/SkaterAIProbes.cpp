@@ -23,8 +23,8 @@ constexpr float kSearchLength = 7.0f;
 constexpr float kRayLength = 15.0f;
 // Hits this near the target are the target itself.
 constexpr float kTargetSurround = 3.0f;
-// Two rays a tenth apart meeting at the same distance found a vertical face; Bullet's distances agree to
-// about this much.
+// Two rays a tenth apart meeting at the same distance found a vertical face; the distances agree to about
+// this much (a face turned by rounding in its pose).
 constexpr float kSameDistance = 1e-3f;
 // The steering of a wall turn, as the search reads it back.
 constexpr glm::vec2 kTurnRight{1.0f, -0.3f}, kTurnLeft{-1.0f, -0.3f};

@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeCasts.h"
 #include "platform/physics/Simulation.h"
+#include "platform/physics/SweptSphere.h"
 #include "platform/scene/GameObject.h"
 
 namespace kt {
@@ -56,20 +57,7 @@ bool ClipToWorld(const btBroadphaseInterface& broadphase, const glm::vec3& origi
   broadphase.getBroadphaseAabb(min, max);
   near = 0.0f;
   far = maxDistance;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float lo = min[axis] - pad;
-    const float hi = max[axis] + pad;
-    if (std::abs(dir[axis]) < 1e-12f) {
-      if (origin[axis] < lo || origin[axis] > hi) return false;
-      continue;
-    }
-    float t0 = (lo - origin[axis]) / dir[axis];
-    float t1 = (hi - origin[axis]) / dir[axis];
-    if (t0 > t1) std::swap(t0, t1);
-    near = std::max(near, t0);
-    far = std::min(far, t1);
-  }
-  return near <= far;
+  return physics::ClipLineToBox(origin, dir, ToGlm(min) - glm::vec3(pad), ToGlm(max) + glm::vec3(pad), near, far);
 }
 
 // Bullet reports ray normals on a scaled mesh as if the mesh were unscaled; scale them properly and

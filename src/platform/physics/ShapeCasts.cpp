@@ -68,26 +68,13 @@ bool PrimitiveCompound(const btCollisionShape& shape) {
 // trees are passed by.
 template <class Query>
 void WalkTrees(const CastTrees& trees, const SphereSweep& sweep, CastStack& stack, Query& query) {
-  glm::vec3 inverse(0.0f);
-  for (int i = 0; i < 3; ++i)
-    if (sweep.dir[i] != 0.0f) inverse[i] = 1.0f / sweep.dir[i];
   // Where the path enters the node's box, if it does so before `limit`.
+  const glm::vec3 grown(sweep.radius);
+  const glm::vec3 inverse = 1.0f / sweep.dir;
   auto enters = [&](const btDbvtNode& node, float limit, float& at) {
-    float near = 0.0f, far = limit;
-    for (int i = 0; i < 3; ++i) {
-      const float lo = node.volume.Mins()[i] - sweep.radius, hi = node.volume.Maxs()[i] + sweep.radius;
-      if (sweep.dir[i] == 0.0f) {
-        if (sweep.origin[i] < lo || sweep.origin[i] > hi) return false;
-        continue;
-      }
-      float t0 = (lo - sweep.origin[i]) * inverse[i], t1 = (hi - sweep.origin[i]) * inverse[i];
-      if (t0 > t1) std::swap(t0, t1);
-      near = std::max(near, t0);
-      far = std::min(far, t1);
-      if (near > far) return false;
-    }
-    at = near;
-    return true;
+    at = 0.0f;
+    return ClipLineToBox(sweep.origin, sweep.dir, ToGlm(node.volume.Mins()) - grown, ToGlm(node.volume.Maxs()) + grown,
+                         at, limit, nullptr, &inverse);
   };
   for (const btDbvt* tree : trees) {
     float at = 0.0f;
@@ -159,6 +146,11 @@ class CastQuery {
     if (results_.needsCollision(object.getBroadphaseHandle())) look(Nearer(cast_, results_.m_closestHitFraction));
     return true;
   }
+  // The contact's fraction of the cast; false when it is no nearer than the nearest hit so far.
+  bool Improves(const SweepContact& contact, float& fraction) const {
+    fraction = contact.distance / cast_.length;
+    return fraction < results_.m_closestHitFraction;
+  }
 
   SphereSweep cast_;
   btTransform from_, to_;
@@ -174,8 +166,8 @@ class RayQuery : public CastQuery<btCollisionWorld::RayResultCallback> {
       SweepObject(
           ray, object,
           [&](const SweepContact& contact, const btTransform& pose, int piece) {
-            const float fraction = contact.distance / cast_.length;
-            if (fraction >= results_.m_closestHitFraction) return;
+            float fraction = 0.0f;
+            if (!Improves(contact, fraction)) return;
             btCollisionWorld::LocalShapeInfo info{-1, piece};
             btCollisionWorld::LocalRayResult hit(&object, piece >= 0 ? &info : nullptr,
                                                  pose.getBasis() * ToBt(contact.normal), fraction);
@@ -201,19 +193,20 @@ class TriangleSweep : public btTriangleCallback {
                       contact) != Touch::Hit ||
         contact.distance <= skin_)
       return;
-    nearest = contact;
+    nearest_ = contact;
     triangle_ = index;
     // Only a nearer triangle matters now: the shorter sweep passes most of the others by early.
     sweep_.length = contact.distance;
   }
+  // The nearest touch and its triangle (-1 when none was touched).
+  const SweepContact& nearest() const { return nearest_; }
   int triangle() const { return triangle_; }
-
-  SweepContact nearest;
 
  private:
   SphereSweep sweep_;
   btVector3 scale_;
   float skin_;
+  SweepContact nearest_;
   int triangle_ = -1;
 };
 
@@ -259,13 +252,13 @@ class SphereQuery : public CastQuery<btCollisionWorld::ConvexResultCallback> {
     const btVector3 start = ToBt(local.origin);
     const btVector3 end = ToBt(local.origin + local.dir * local.length);
     tree->performConvexcast(&triangles, start / scale, end / scale, -reach, reach);
-    if (triangles.triangle() >= 0) Report(object, triangles.nearest, pose, triangles.triangle());
+    if (triangles.triangle() >= 0) Report(object, triangles.nearest(), pose, triangles.triangle());
     return true;
   }
 
   void Report(const btCollisionObject& object, const SweepContact& contact, const btTransform& pose, int index) {
-    const float fraction = contact.distance / cast_.length;
-    if (fraction >= results_.m_closestHitFraction) return;
+    float fraction = 0.0f;
+    if (!Improves(contact, fraction)) return;
     const btVector3 normal = pose.getBasis() * ToBt(contact.normal);
     const btVector3 touch = ToBt(cast_.origin + cast_.dir * contact.distance) - normal * cast_.radius;
     btCollisionWorld::LocalShapeInfo info{-1, index};

@@ -22,21 +22,7 @@ void Keep(Touch touch, const SweepContact& contact, Touch& best, SweepContact& b
 Touch EnterBox(const SphereSweep& s, const vec3& e, SweepContact& contact) {
   float near = -INFINITY, far = INFINITY;
   int axis = -1;
-  for (int i = 0; i < 3; ++i) {
-    if (std::abs(s.dir[i]) < 1e-12f) {
-      if (std::abs(s.origin[i]) > e[i]) return Touch::Miss;
-      continue;
-    }
-    float t0 = (-e[i] - s.origin[i]) / s.dir[i];
-    float t1 = (e[i] - s.origin[i]) / s.dir[i];
-    if (t0 > t1) std::swap(t0, t1);
-    if (t0 > near) {
-      near = t0;
-      axis = i;
-    }
-    far = std::min(far, t1);
-  }
-  if (axis < 0 || near > far || far < 0.0f) return Touch::Miss;
+  if (!ClipLineToBox(s.origin, s.dir, -e, e, near, far, &axis) || axis < 0 || far < 0.0f) return Touch::Miss;
   if (near < 0.0f) return Touch::Inside;
   if (near > s.length) return Touch::Miss;
   contact.distance = near;
