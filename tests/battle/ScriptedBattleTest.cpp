@@ -35,6 +35,17 @@ std::vector<Moment> BattleMoments(const std::vector<nlohmann::json>& trace) {
 TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePodiumAndHome) {
   const auto trace = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle.txt", dir_);
   ASSERT_FALSE(trace.empty());
+  // The run's clock goes on through the reload after the battle: one line per time, the script's last
+  // lines on time, and the scene's own clock starting again in the park that is loaded.
+  size_t backwards = 0;
+  for (size_t i = 1; i < trace.size(); ++i)
+    if (trace[i]["t"].get<double>() <= trace[i - 1]["t"].get<double>()) ++backwards;
+  EXPECT_EQ(backwards, 0u);
+  EXPECT_NEAR(trace.back()["t"].get<double>(), 280.0, 0.05);
+  int sceneStarts = 0;
+  for (size_t i = 1; i < trace.size(); ++i)
+    if (trace[i].value("scene", 0.0) < trace[i - 1].value("scene", 0.0)) ++sceneStarts;
+  EXPECT_EQ(sceneStarts, 1);
   const std::vector<Moment> moments = BattleMoments(trace);
   std::vector<std::string> entries;
   double go = -1, finish = -1;
