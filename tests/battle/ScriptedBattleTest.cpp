@@ -92,6 +92,29 @@ TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePo
   EXPECT_GE(db().CurrentSta, 50);
 }
 
+// Exactly the 30 of the entry, spent just now so the menu gives none back first: the battle takes them all,
+// and its landings never exhaust the rider.
+TEST_F(ScriptedBattle, ABattleEnteredWithTheLastThirtyStaminaIsRiddenToTheEnd) {
+  const char* clock = "2027-01-04 10:00:00";
+  GameClock::SetDeviceClock([clock] { return *ParseDateTime(clock); });
+  db().FluctStamina(30 - db().CurrentSta);
+  kt::PreferenceStore::ClosePlayer();
+  const auto trace = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle.txt", dir_,
+                                               std::string("--clock \"") + clock + "\"");
+  ASSERT_FALSE(trace.empty());
+  int battleLines = 0;
+  for (const auto& line : trace) {
+    if (!line.contains("battle")) continue;
+    ++battleLines;
+    EXPECT_NE(line["state"], "TIRED") << line["t"];
+  }
+  EXPECT_GT(battleLines, 10000);
+  const std::vector<Moment> moments = BattleMoments(trace);
+  EXPECT_TRUE(std::any_of(moments.begin(), moments.end(), [](const Moment& m) { return m.event.rfind("result ", 0) == 0; }));
+  RestartGame();
+  EXPECT_EQ(db().CurrentSta, 0);
+}
+
 TEST_F(ScriptedBattle, WithoutThirtyStaminaThePromptRefusesAndNothingChanges) {
   db().FluctStamina(29 - db().CurrentSta);
   kt::PreferenceStore::ClosePlayer();
