@@ -13,7 +13,6 @@
 #include "skater/Skater.h"
 #include "ui/ScreenText.h"
 #include "ui/UIController.h"
-#include "ui/UIDialog.h"
 
 namespace {
 void Show(kt::GameObject* o, bool show) {
@@ -265,12 +264,8 @@ void UIEditSkater::setCheckBtn(int ind, int n) {
 
 void UIEditSkater::check() {
   if (kt::BrawnManager::Instance().Coins() < CheckTotal()) {
-    // The shell offers coins; where it shows nothing of its own, the game's coin offer does.
-    kt::UIManager& shell = kt::UIManager::Instance();
-    if (!shell.coinsPanelRequested.empty())
-      shell.GetCoinsPanel();
-    else if (uiController && uiController->dialog)
-      uiController->dialog->PutDialogCoin();
+    // The shell's coin offer (the header's coin exchange answers it); the buy button stays for after it.
+    kt::UIManager::Instance().GetCoinsPanel();
     return;
   }
   uiController->PutDialogYesNo(screen_text::ByInterface("确定要购买嘛?", "Are you sure you want to purchase"),

@@ -127,4 +127,27 @@ TEST_F(ScriptedEditorTest, AKickerBuiltMovedTurnedScaledAndCopiedIsSavedAsItWasL
   scene.reset();
 }
 
+// A jib bought without enough coins: the popup's yes opens the coin exchange the skater editor opens, and after
+// it the same yes buys the jib with the coins it gave.
+TEST_F(ScriptedEditorTest, AJibShortOfCoinsOpensTheCoinExchangeAndIsBoughtAfterIt) {
+  store().SetInt("CurrentChargedX", 100);
+  kt::PreferenceStore::ClosePlayer();
+  const auto frames =
+      kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "buy_a_warp_gate.txt", dir_);
+  ASSERT_FALSE(frames.empty());
+  auto at = [&](double t) -> const json& {
+    for (const json& f : frames)
+      if (f["t"].get<double>() >= t) return f;
+    return frames.back();
+  };
+  EXPECT_EQ(at(10.5)["coins"], 0);
+  EXPECT_EQ(at(10.95)["dialog"], "1000 COIN を購入しますか？\nX 100 を消費します");
+  EXPECT_EQ(at(12.0)["coins"], 1000);
+  EXPECT_EQ(frames.back()["coins"], 800);
+  ASSERT_TRUE(frames.back().contains("edit"));
+  EXPECT_EQ(frames.back()["edit"]["jib"].get<std::string>().substr(3), "_059");
+  RestartGame();
+  EXPECT_EQ(db().CurrentChargedX, 0);
+}
+
 }  // namespace

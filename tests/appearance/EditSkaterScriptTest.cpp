@@ -75,4 +75,38 @@ TEST(EditSkaterScriptTest, ABoughtCapIsWornAndOwnedAfterARestart) {
   kt::PreferenceStore::ClosePlayer();
 }
 
+// Without the coins for the cap, the buy button opens the coin exchange: 1000 coins for 100 X are paid at once,
+// and once the exchange is closed the buy button buys the cap with them.
+TEST(EditSkaterScriptTest, TheCoinExchangeOfTheBuyButtonPaysAndTheCapIsThenBought) {
+  kt::test::TempDir dir;
+  kt::test::TempDir data;
+  kt::DataFolder::Set(data.path());
+  kt::PreferenceStore::Player().SetInt("CurrentChargedX", 100);
+  kt::PreferenceStore::ClosePlayer();
+
+  const Frames frames = kt::test::PlayScriptedRun(KICKTURN_BINARY, Script(dir, "exchange.txt", R"(
+2 tap btnMenu
+3 tap btnHeads
+4 tap btnTex6
+5 tap BtnCheck
+6 tap btnCoin1000
+7 tap btnYes
+7.5 tap btnCoinBack
+8 tap BtnCheck
+9 tap btnYes
+10 quit
+)"), data);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(At(frames, 4.5)["coins"], 0);
+  EXPECT_EQ(At(frames, 4.5)["check"], 700);
+  EXPECT_EQ(At(frames, 7.5)["coins"], 1000);
+  EXPECT_EQ(At(frames, 7.5)["check"], 700) << "the cap is still to be bought";
+  EXPECT_EQ(At(frames, 8.5)["dialog"], "Are you sure you want to purchase");
+  EXPECT_EQ(frames.back()["coins"], 300);
+  EXPECT_EQ(frames.back()["check"], 0);
+  kt::DataFolder::Set(data.path());
+  EXPECT_EQ(kt::PreferenceStore::Player().GetInt("CurrentChargedX"), 0);
+  kt::PreferenceStore::ClosePlayer();
+}
+
 }  // namespace
