@@ -60,6 +60,7 @@ void UIEditSkater::ShowRootMenu(bool isStart) {
     defaultCordinate = {body, headsSelector[sex][0], topsSelector[sex][0], pantsSelector[sex][0], shoesSelector[sex][0],
                         decksSelector[std::clamp(body, 0, 4)][0]};
     if (lockInnerId >= 0) defaultInner = lockInnerId;
+    faceBought_ = false;
   } else {
     if (open_ != Open::None) BackRoot();
     Show(goWearRoot, false);
@@ -286,6 +287,9 @@ void UIEditSkater::buy() {
     db.GetItem(4, shoesSelector[body][0]);
     clearInnerLock();
   }
+  // What was paid for is worn from now on, even if the game ends before the screen is left.
+  faceBought_ = faceBought_ || IsChangeFace();
+  ReserveTextures();
   resetPriceTag();
   Show(innerSelector, false);
   SetText(txCheckNum, 0);
@@ -297,7 +301,7 @@ void UIEditSkater::buy() {
 
 bool UIEditSkater::IsChangeFace() const {
   SkaterEdit* e = edit();
-  return e && e->avater && e->avater->IsChangeFace();
+  return faceBought_ || (e && e->avater && e->avater->IsChangeFace());
 }
 
 void UIEditSkater::ReserveTextures() {

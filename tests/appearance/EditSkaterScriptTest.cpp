@@ -109,4 +109,37 @@ TEST(EditSkaterScriptTest, TheCoinExchangeOfTheBuyButtonPaysAndTheCapIsThenBough
   kt::PreferenceStore::ClosePlayer();
 }
 
+// A top bought, then a deck tried on, and the game closed while still in the skater editor: the next start
+// wears the top that was paid for (the deck that was not is dropped) and has the coins the purchase left.
+TEST(EditSkaterScriptTest, APurchaseIsKeptWhenTheGameEndsInTheEditor) {
+  kt::test::TempDir dir;
+  kt::test::TempDir data;
+  kt::DataFolder::Set(data.path());
+  kt::PreferenceStore::Player().SetInt(kt::BrawnManager::kCoinKey, 1000);
+  kt::PreferenceStore::ClosePlayer();
+
+  const Frames first = kt::test::PlayScriptedRun(KICKTURN_BINARY, Script(dir, "buy_then_quit.txt", R"(
+2 tap btnMenu
+3 tap btnTops
+4 tap btnTex3
+5 tap BtnCheck
+5.5 tap btnYes
+6 tap btnBack
+6.5 tap btnDecks
+7 tap btnTex2
+8 quit
+)"), data);
+  ASSERT_FALSE(first.empty());
+  const std::string bought = "0,2,3,3,2,0,0,2,2,1,0,0,4,0,0,0,0";
+  EXPECT_EQ(At(first, 5.8)["wear"], bought);
+  EXPECT_EQ(At(first, 5.8)["coins"], 300);
+  EXPECT_EQ(first.back()["screen"], "skater-editor");
+  EXPECT_NE(first.back()["wear"], bought) << "the deck is on trial";
+
+  const Frames second = kt::test::PlayScriptedRun(KICKTURN_BINARY, Script(dir, "look.txt", "1 quit\n"), data);
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.front()["wear"], bought);
+  EXPECT_EQ(second.front()["coins"], 300);
+}
+
 }  // namespace
