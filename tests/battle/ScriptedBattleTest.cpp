@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -113,6 +118,39 @@ TEST_F(ScriptedBattle, ABattleEnteredWithTheLastThirtyStaminaIsRiddenToTheEnd) {
   EXPECT_TRUE(std::any_of(moments.begin(), moments.end(), [](const Moment& m) { return m.event.rfind("result ", 0) == 0; }));
   RestartGame();
   EXPECT_EQ(db().CurrentSta, 0);
+}
+
+// The sound of a whole battle, its music with every landing and grind over it: no sample reaches full scale
+// (the mix goes through a limiter), and no sound starts with a click: from the sample before each start the
+// recording listed through its first quarter millisecond, no two neighbouring samples are more than 0.1 apart.
+TEST_F(ScriptedBattle, ARecordedBattleNeverClipsAndNoSoundStartsWithAClick) {
+  const std::string wav = (dir_ / "battle.wav").string();
+  const auto trace = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle.txt", dir_,
+                                               "--record-audio " + wav);
+  ASSERT_FALSE(trace.empty());
+  std::ifstream in(wav, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44u);
+  std::vector<int16_t> samples((bytes.size() - 44) / 2);
+  std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+  EXPECT_NEAR(samples.size() / 44100.0, 280.0, 0.1);
+  EXPECT_EQ(std::count_if(samples.begin(), samples.end(), [](int16_t s) { return s >= 32767 || s <= -32767; }), 0);
+
+  std::ifstream cues(wav + ".cues");
+  int starts = 0, landings = 0;
+  double seconds = 0;
+  for (std::string name; cues >> seconds >> name;) {
+    ++starts;
+    landings += name == "randing";
+    const size_t first = static_cast<size_t>(std::llround(seconds * 44100));
+    ASSERT_LT(first, samples.size()) << name;
+    double steepest = 0;
+    for (size_t i = std::max<size_t>(first, 1); i < std::min(samples.size(), first + 11); ++i)
+      steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]) / 32768.0);
+    EXPECT_LE(steepest, 0.1) << name << " at " << seconds << " s";
+  }
+  EXPECT_GT(starts, 100);
+  EXPECT_GT(landings, 20);
 }
 
 TEST_F(ScriptedBattle, WithoutThirtyStaminaThePromptRefusesAndNothingChanges) {
