@@ -56,6 +56,10 @@ TEST(EditSkaterScriptTest, ABoughtCapIsWornAndOwnedAfterARestart) {
   EXPECT_EQ(bought["coins"], 300);
   EXPECT_EQ(bought["check"], 0);
   EXPECT_NE(first.back()["screen"], "skater-editor");
+  // Leaving with the new cap takes its face picture before the main menu shows.
+  const std::vector<std::string> screens = kt::test::ScreensOf(first);
+  EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 4),
+            (std::vector<std::string>{"riding", "skater-editor", "face-capture", "main-menu"}));
 
   const Frames second = kt::test::PlayScriptedRun(KICKTURN_BINARY, Script(dir, "again.txt", R"(
 2 tap btnMenu
