@@ -62,6 +62,7 @@ const char* CommandLine::Usage() {
          "  --script FILE        play timed inputs from FILE (\"TIME COMMAND ARGS\" per line)\n"
          "  --trace FILE         write the player's ride to FILE, one JSON line per physics step\n"
          "  --record-audio WAV   mix the game's sound into the file WAV on the game clock, instead of playing it\n"
+         "                       (WAV.cues lists the second and name of every sound started)\n"
          "  --trace-all FILE     the same for every rider, with its name and whether it is a bot\n"
          "  --bots N             start with N bots (0-9) in the park instead of the usual draw\n"
          "  --park NAME          start in another park: \"battle\" (the battle park, no battle)\n"

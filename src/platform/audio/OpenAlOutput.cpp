@@ -93,9 +93,11 @@ class OpenAlOutput : public AudioOutput {
       b.clip = clip;
       alGenBuffers(1, &b.name);
       std::vector<int16_t> samples = clip->samples;
-      if (!loops)
-        for (size_t i = 0; i < samples.size() && StartRamp(static_cast<double>(i) / clip->sampleRate) < 1.0f; ++i)
-          samples[i] = static_cast<int16_t>(samples[i] * StartRamp(static_cast<double>(i) / clip->sampleRate));
+      for (size_t i = 0; i < samples.size() && !loops; ++i) {
+        const float gain = StartRamp(static_cast<double>(i) / clip->sampleRate);
+        if (gain >= 1.0f) break;
+        samples[i] = static_cast<int16_t>(samples[i] * gain);
+      }
       alBufferData(b.name, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
                    clip->sampleRate);
     }
