@@ -30,6 +30,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return whole(text.data(), text.data() + x, width) && whole(text.data() + x + 1, text.data() + text.size(), height);
 }
 
+// "2027-01-04T09:30:00" (a space for the "T", ".mmm" and a closing "Z" for UTC are taken too).
+std::optional<DateTime> ParseClock(std::string_view text) {
+  if (text.ends_with('Z')) text.remove_suffix(1);
+  return ParseDateTime(text);
+}
+
 }  // namespace
 
 namespace {
@@ -49,11 +55,14 @@ const char* CommandLine::Usage() {
          "  --seed N             seed the random generator (the same seed plays the same game)\n"
          "  --quit-after SECONDS quit after this many seconds of game time\n"
          "  --fixed-frames       advance every frame by exactly 1/60 s (reproducible runs)\n"
+         "  --clock ISO-TIME     start the device clock at ISO-TIME (2027-01-04T09:30:00); it then moves\n"
+         "                       with the frames' time instead of the real clock\n"
          "  --screenshot PATH    write a PNG of the last frame when the game quits (windowed only)\n"
          "  --delete-data        wipe the player's stored progress at start, then show an empty scene\n"
          "  --script FILE        play timed inputs from FILE (\"TIME COMMAND ARGS\" per line)\n"
          "  --trace FILE         write the player's ride to FILE, one JSON line per physics step\n"
          "  --record-audio WAV   mix the game's sound into the file WAV on the game clock, instead of playing it\n"
+         "                       (WAV.cues lists the second and name of every sound started)\n"
          "  --trace-all FILE     the same for every rider, with its name and whether it is a bot\n"
          "  --bots N             start with N bots (0-9) in the park instead of the usual draw\n"
          "  --park NAME          start in another park: \"battle\" (the battle park, no battle)\n"
@@ -139,6 +148,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       options.quitAfter = seconds;
+    } else if (a == "--clock") {
+      if (!value(text)) return std::nullopt;
+      options.clock = ParseClock(text);
+      if (!options.clock) {
+        error = "--clock needs a date and time like 2027-01-04T09:30:00, not \"" + text + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--shadow-taps") {
       if (!value(text)) return std::nullopt;
       if (text != "1" && text != "4" && text != "9") {

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/DateTime.h"
+
 // What the game was started with.
 struct CommandLine {
   bool headless = false;           // no window, no GL, no audio device; the same game loop
   std::string dataDir;             // the player's data folder instead of the default
   std::optional<uint64_t> seed;    // seed of the one random generator
-  std::optional<double> quitAfter; // quit after this many seconds of scene time
+  std::optional<double> quitAfter; // quit after this many seconds of game time since the start
   bool fixedFrames = false;        // every frame advances exactly 1/60 s
+  std::optional<DateTime> clock;   // the device clock starts here and moves with the frames' time
   std::string screenshot;          // PNG of the last frame, written at quit (windowed only)
   bool deleteData = false;         // wipe the player's stored progress at start (and set up nothing else)
   std::string script;              // timed inputs to play (see PlayScript.h)

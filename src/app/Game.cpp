@@ -51,7 +51,9 @@ struct Game::Impl {
       scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
     scene->System<kt::AudioSystem>().SetOutput(audio.get());
     kt::Application::BuildScene(name, *scene);
-    // Created after the scene's physics, so each line follows the step it describes.
+    // Created after the scene's physics, so each line follows the step it describes; its times go on from
+    // the game time the scene starts at.
+    if (trace || traceAll) scene->System<RideTrace>().StartsAt(GameClock::GameSeconds());
     if (trace) scene->System<RideTrace>().WriteTo(trace);
     if (traceAll) scene->System<RideTrace>().WriteAllTo(traceAll);
   }
@@ -90,6 +92,7 @@ int Game::Run() {
   // The wipe of --delete-data leaves the folder empty, log included.
   if (!o.deleteData) kt::OpenLogFile(kt::DataFolder::Path() / "kickturn.log");
   kt::Random::Instance().Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
+  if (o.clock) GameClock::StartDeviceClockAt(*o.clock);
   RegisterContent();
   RegisterScenes();
   const std::string firstScene = o.gallery.empty() ? kMainScene : kGalleryPrefix + o.gallery;
@@ -143,7 +146,8 @@ int Game::Run() {
     if (d.window) d.window->PollEvents(input);
     if (input.quitRequested()) kt::Application::Quit();
     std::string scriptScreenshot;
-    if (d.script) d.script->Apply(*d.scene, input, d.scene->time().time, scriptScreenshot);
+    // Script times, like the trace's, count from the start of the run across scene reloads.
+    if (d.script) d.script->Apply(*d.scene, input, GameClock::GameSeconds(), scriptScreenshot);
     kt::UiSystem& ui = d.scene->System<kt::UiSystem>();
     ui.SetScreenSize(d.ScreenSize());
     ui.ProcessInput(input);
@@ -155,7 +159,8 @@ int Game::Run() {
     }
     d.scene->Tick(dt);
     GameClock::AdvanceGame(d.scene->time().deltaTime);
-    const bool timeUp = o.quitAfter && d.scene->time().time + 1e-6 >= *o.quitAfter;
+    GameClock::AdvanceDevice(d.scene->time().unscaledDeltaTime);
+    const bool timeUp = o.quitAfter && GameClock::GameSeconds() + 1e-6 >= *o.quitAfter;
     const bool lastFrame = timeUp || kt::Application::quitRequested();
     if (d.window) {
       const int w = d.window->width(), h = d.window->height();

@@ -4,7 +4,8 @@
 #include <vector>
 
 // A scripted ride: timed inputs given as one command per line, "TIME COMMAND ARGS…", TIME in seconds of
-// scene time. Blank lines and lines starting with '#' are skipped.
+// game time since the run started, running on across scene reloads. Blank lines and lines starting with '#'
+// are skipped.
 //   axis NAME VALUE        set a stick axis ("Horizontal", "Vertical", "HorizontalOllie", "VerticalOllie")
 //   key NAME down|up       press or release a key ("Space", "W", "Left", …)
 //   press NAME / release NAME / tap NAME   a UI button, by object name

@@ -107,10 +107,12 @@ void RideTrace::write(std::FILE* file, Followed& rider, bool named) {
   const float score = s.score ? s.score->CurrentScore : 0.0f;
   const int points = s.score ? s.score->Points : 0;
   std::fprintf(file,
-               "{\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"z\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"vz\":%.4f,\"yy\":%.3f,"
-               "\"state\":\"%.*s\",\"DisHigh\":%.4f,\"grind\":\"%.*s\",\"score\":%.2f,\"points\":%d",
-               scene_.time().fixedTime, p.x, p.y, p.z, v.x, v.y, v.z, s.yy, static_cast<int>(state.size()),
-               state.data(), s.DisHigh, static_cast<int>(grind.size()), grind.data(), score, points);
+               "{\"t\":%.2f,\"scene\":%.2f,\"x\":%.4f,\"y\":%.4f,\"z\":%.4f,\"vx\":%.4f,\"vy\":%.4f,"
+               "\"vz\":%.4f,\"yy\":%.3f,\"state\":\"%.*s\",\"DisHigh\":%.4f,\"grind\":\"%.*s\",\"score\":%.2f,"
+               "\"points\":%d",
+               startsAt_ + scene_.time().fixedTime, scene_.time().fixedTime, p.x, p.y, p.z, v.x, v.y, v.z, s.yy,
+               static_cast<int>(state.size()), state.data(), s.DisHigh, static_cast<int>(grind.size()), grind.data(),
+               score, points);
   if (named) {
     std::fprintf(file, ",\"rider\":%s,\"bot\":%s", nlohmann::json(s.txmName.text).dump().c_str(),
                  s.IsAi ? "true" : "false");

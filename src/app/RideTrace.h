@@ -18,7 +18,8 @@ class UIEditSkater;
 struct TrickInfo;
 
 // Writes rides to files the frame loop owns (one for all scene loads), one JSON object per line per physics
-// step: time, position, velocity, heading, state, height above the surface, grind kind, current score and
+// step: the game time since the run started ("t", running on across scene reloads) and the scene's own
+// ("scene"), position, velocity, heading, state, height above the surface, grind kind, current score and
 // points, and an "event" on the steps where a trick is set, a score is put, or the rider lands or falls; in
 // a battle also the rider's battle points ("battle"). The player's file has the player's ride, then the
 // screen that shows and the text of the open dialog box (null when none is open), the coins, the wear code the
@@ -31,6 +32,8 @@ class RideTrace : public kt::SceneSystem {
  public:
   explicit RideTrace(kt::Scene& scene) : scene_(scene) {}
 
+  // The game time at which this scene started, added to the scene's own clock for "t".
+  void StartsAt(double gameSeconds) { startsAt_ = gameSeconds; }
   void WriteTo(std::FILE* file) { file_ = file; }
   void WriteAllTo(std::FILE* file) { allFile_ = file; }
   void FixedStep(float dt) override;
@@ -59,6 +62,7 @@ class RideTrace : public kt::SceneSystem {
   kt::Scene& scene_;
   std::FILE* file_ = nullptr;
   std::FILE* allFile_ = nullptr;
+  double startsAt_ = 0.0;
   std::vector<Followed> followed_;
   UIController* screens_ = nullptr;
   BattleManager* battle_ = nullptr;  // heard from once found

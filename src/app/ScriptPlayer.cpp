@@ -6,7 +6,7 @@
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiSystem.h"
 
-void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot) {
+void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double gameTime, std::string& screenshot) {
   // A name the game does not have ends the run as a failure, so a script never passes by doing nothing; a
   // button that exists but is hidden right then is only noted, as a player's tap there would go nowhere.
   auto fail = [this](const PlayScript::Command& c, const std::string& what) {
@@ -23,7 +23,7 @@ void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double sceneTime, s
     kt::ui::ReleaseAt(scene, tapped_, input);
     tapped_.clear();
   }
-  while (next_ < script_.commands.size() && script_.commands[next_].time <= sceneTime + 1e-9) {
+  while (next_ < script_.commands.size() && script_.commands[next_].time <= gameTime + 1e-9) {
     const PlayScript::Command& c = script_.commands[next_++];
     switch (c.kind) {
       case PlayScript::Kind::Axis:

@@ -14,9 +14,10 @@ class ScriptPlayer {
  public:
   explicit ScriptPlayer(PlayScript script) : script_(std::move(script)) {}
 
-  // Applies the commands due at `sceneTime`. A screenshot command leaves its path in `screenshot` (for the
-  // frame loop to write after drawing); quit asks the application to end.
-  void Apply(kt::Scene& scene, kt::Input& input, double sceneTime, std::string& screenshot);
+  // Applies the commands due at `gameTime`, the game seconds since the run started (across scene reloads). A
+  // screenshot command leaves its path in `screenshot` (for the frame loop to write after drawing); quit asks
+  // the application to end.
+  void Apply(kt::Scene& scene, kt::Input& input, double gameTime, std::string& screenshot);
   bool finished() const { return next_ >= script_.commands.size(); }
   // The first command that named something the game does not have ("script line N: …"), which also ended
   // the game; or empty.

@@ -1,10 +1,12 @@
 #include "app/TrickScreens.h"
 
 #include "camera/CameraController.h"
+#include "core/DB.h"
 #include "park/ParkEditor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "skater/GameSound.h"
+#include "skater/Skater.h"
 #include "tricks/GachaCanvas.h"
 #include "tricks/TrickDraws.h"
 #include "tricks/TrickEditorCanvas.h"
@@ -14,7 +16,8 @@
 
 namespace {
 
-// The draw scene's stage: the camera's orbit shot, the park cleared away for it, and the draw's music.
+// The draw scene's stage: the camera's orbit shot, the park and its bots cleared away for it, and the draw's
+// music.
 class DrawStageLinks : public kt::Behaviour<DrawStageLinks>, public DrawStage {
  public:
   CameraController* camera = nullptr;
@@ -24,8 +27,15 @@ class DrawStageLinks : public kt::Behaviour<DrawStageLinks>, public DrawStage {
     return camera->mode == SkaterCamera::ModeCamera::GACHA && camera->OnGachaEnterSec <= 0.0f;
   }
   void StartShot() override { camera->SetGachaPosition(); }
-  void HidePark() override { park->HidePark(); }
-  void AppearPark() override { park->AppearPark(); }
+  // The bots leave with the park (labels and all) and come back with it: the stage is the player's alone.
+  void HidePark() override {
+    park->HidePark();
+    showBots(false);
+  }
+  void AppearPark() override {
+    park->AppearPark();
+    showBots(true);
+  }
   void PlayMusic(bool isPlay) override {
     // The game sound lives on "Attach", which the scene makes after the screens.
     kt::GameObject* attach = scene().Find("Attach");
@@ -35,6 +45,12 @@ class DrawStageLinks : public kt::Behaviour<DrawStageLinks>, public DrawStage {
       sound->StartGacha();
     else
       sound->EndGacha();
+  }
+
+ private:
+  static void showBots(bool show) {
+    for (Skater* rider : DB::instance().Skaters)
+      if (rider && rider->IsAi) rider->gameObject().SetActive(show);
   }
 };
 

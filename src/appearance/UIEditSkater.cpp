@@ -13,7 +13,6 @@
 #include "skater/Skater.h"
 #include "ui/ScreenText.h"
 #include "ui/UIController.h"
-#include "ui/UIDialog.h"
 
 namespace {
 void Show(kt::GameObject* o, bool show) {
@@ -61,6 +60,7 @@ void UIEditSkater::ShowRootMenu(bool isStart) {
     defaultCordinate = {body, headsSelector[sex][0], topsSelector[sex][0], pantsSelector[sex][0], shoesSelector[sex][0],
                         decksSelector[std::clamp(body, 0, 4)][0]};
     if (lockInnerId >= 0) defaultInner = lockInnerId;
+    faceBought_ = false;
   } else {
     if (open_ != Open::None) BackRoot();
     Show(goWearRoot, false);
@@ -265,12 +265,8 @@ void UIEditSkater::setCheckBtn(int ind, int n) {
 
 void UIEditSkater::check() {
   if (kt::BrawnManager::Instance().Coins() < CheckTotal()) {
-    // The shell offers coins; where it shows nothing of its own, the game's coin offer does.
-    kt::UIManager& shell = kt::UIManager::Instance();
-    if (!shell.coinsPanelRequested.empty())
-      shell.GetCoinsPanel();
-    else if (uiController && uiController->dialog)
-      uiController->dialog->PutDialogCoin();
+    // The shell's coin offer (the header's coin exchange answers it); the buy button stays for after it.
+    kt::UIManager::Instance().GetCoinsPanel();
     return;
   }
   uiController->PutDialogYesNo(screen_text::ByInterface("确定要购买嘛?", "Are you sure you want to purchase"),
@@ -291,6 +287,9 @@ void UIEditSkater::buy() {
     db.GetItem(4, shoesSelector[body][0]);
     clearInnerLock();
   }
+  // What was paid for is worn from now on, even if the game ends before the screen is left.
+  faceBought_ = faceBought_ || IsChangeFace();
+  ReserveTextures();
   resetPriceTag();
   Show(innerSelector, false);
   SetText(txCheckNum, 0);
@@ -302,7 +301,7 @@ void UIEditSkater::buy() {
 
 bool UIEditSkater::IsChangeFace() const {
   SkaterEdit* e = edit();
-  return e && e->avater && e->avater->IsChangeFace();
+  return faceBought_ || (e && e->avater && e->avater->IsChangeFace());
 }
 
 void UIEditSkater::ReserveTextures() {

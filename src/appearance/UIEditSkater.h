@@ -130,6 +130,8 @@ class UIEditSkater : public kt::Behaviour<UIEditSkater>, public EditSkaterScreen
   void showCategoryButtons();
 
   Open open_ = Open::None;
+  // A purchase of this visit changed the face; it is stored at once, so the stored look no longer tells.
+  bool faceBought_ = false;
   ItemThumbnails thumbnails_;
 };
 

@@ -103,6 +103,7 @@ bool UIBattle::IsLeaveShown() const { return btnLeave && btnLeave->gameObject().
 
 void UIBattle::leaveBattle() {
   battleManager->StopPlayer();
+  // The question is Chinese only in the Chinese interface: an English player reads English.
   uiController->PutDialogYesNo(ByLang("退出しますか？", ByInterface("确定要退出公园嘛？", "Leave the battle?")),
                                [this] { endBattle(); }, nullptr);
 }

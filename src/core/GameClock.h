@@ -14,6 +14,12 @@ class GameClock {
   // The frame loop adds each frame's scaled time.
   static void AdvanceGame(double scaledSeconds);
 
+  // A run on a clock of its own (`--clock`): the device clock starts at `start` and then moves only with the
+  // frames' unscaled time, so stamina, rentals and visit times can be played again the same way.
+  static void StartDeviceClockAt(DateTime start);
+  // The frame loop adds each frame's unscaled time; nothing moves unless the device clock was started above.
+  static void AdvanceDevice(double realSeconds);
+
   // Tests: a device clock of their own (an empty function restores the real one), a game time of their own.
   static void SetDeviceClock(std::function<DateTime()> now);
   static void SetGameSeconds(double seconds);

@@ -149,24 +149,22 @@ void JibList::stackAction(const Jib& frm, const Jib& to) {
   actions.push_back(UnReAct{frm, to});
 }
 
-void JibList::RaiseIfStored(int32_t idDeploy) {
-  if (Jib* record = FindRecord(idDeploy); record && record->IsStored()) record->pos.y += 100.0f;
+void JibList::TakeRestored(const Jib& restored) {
+  if (Jib* record = FindRecord(restored.idDeploy)) *record = restored;
 }
 
 std::optional<Jib> JibList::Undo() {
   if (cntUndo + 1 > GetActionCount()) return std::nullopt;
   ++cntUndo;
-  const UnReAct& action = actions[actions.size() - cntUndo];
-  const Jib result = action.fromStatus;
-  if (action.toStatus.IsStored()) RaiseIfStored(result.idDeploy);
+  const Jib result = actions[actions.size() - cntUndo].fromStatus;
+  TakeRestored(result);
   return result;
 }
 
 std::optional<Jib> JibList::Redo() {
   if (cntUndo == 0) return std::nullopt;
-  const UnReAct& action = actions[actions.size() - cntUndo];
+  const Jib result = actions[actions.size() - cntUndo].toStatus;
   --cntUndo;
-  const Jib result = action.toStatus;
-  if (action.fromStatus.IsStored()) RaiseIfStored(result.idDeploy);
+  TakeRestored(result);
   return result;
 }

@@ -73,7 +73,8 @@ class JibList : public kt::Behaviour<JibList> {
     cntUndo = 0;
   }
   int32_t GetActionCount() const { return static_cast<int32_t>(actions.size()); }
-  // The record to restore, or none when there is nothing to undo or redo.
+  // The record to restore, or none when there is nothing to undo or redo. The jib's record becomes the
+  // restored one, as the editor puts the jib back so, and a later change starts from where it stands.
   std::optional<Jib> Undo();
   std::optional<Jib> Redo();
   bool IsUndo() const { return cntUndo < GetActionCount(); }
@@ -85,5 +86,5 @@ class JibList : public kt::Behaviour<JibList> {
   Jib* FindRecord(int32_t idDeploy);
   // The number of the ground texture ("floor_NN") on the scene's "ground" object; 0 without one.
   int32_t GroundTextureNumber() const;
-  void RaiseIfStored(int32_t idDeploy);
+  void TakeRestored(const Jib& restored);
 };

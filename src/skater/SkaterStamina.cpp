@@ -52,7 +52,10 @@ void Skater::staminaCheckRiding() {
 }
 
 bool Skater::toTired() {
-  if (IsAi || !uiController || !isCameraMode(SkaterCamera::ModeCamera::SKATE) || DB::instance().CurrentSta != 0)
+  // A battle's stamina is paid at its entry and none is spent inside it, so it never exhausts the rider.
+  const DB& db = DB::instance();
+  if (IsAi || !uiController || !isCameraMode(SkaterCamera::ModeCamera::SKATE) || db.CurrentSta != 0 ||
+      db.gameMode == DB::BATTLE)
     return false;
   cntTired = 0;
   skst->ToState(State::TIRED, true);

@@ -82,9 +82,9 @@ void UIGacha::tapStart() {
 
 void UIGacha::setCardInfo(const TrickInfo& t) {
   txStar->text = StarText(t.Star);
-  std::string name;
-  if (t.Type == TrickInfo::TrickType::NOLLIE) name = IsChineseInterface() ? "反脚豚跳" : "NOLLIE ";
-  txTrick->text = name + std::string(t.DisplayName(IsChineseInterface()));
+  // The card names a trick as the trick lists and the riding screen do: a nollie by its type mark.
+  const std::string mark = t.Type == TrickInfo::TrickType::NOLLIE ? std::string(t.GetTypeText()) + " " : "";
+  txTrick->text = mark + std::string(t.DisplayName(IsChineseInterface()));
   FitToWidth(*txTrick, kCardTrickSize);
   txScore->text = std::to_string(t.Score);
   txCount->text = LengthGacha == 1 ? "" : std::to_string(tapCount + 1) + " / 11";

@@ -222,6 +222,7 @@ std::string_view UIController::ScreenName() const {
   const DB& db = DB::instance();
   if (db.gameMode == DB::BATTLE) return "battle";
   if (drawShowing()) return "draw";
+  if (onCapture) return "face-capture";
   if (Shown(goUiOnSkate) || !skater) return "riding";
   if (uiEditPark && uiEditPark->IsShown()) return "park-editor";
   if (trickEditorShown()) return "trick-editor";

@@ -100,7 +100,8 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   void PutDialogYesNo(const std::string& text, Action actYes, Action actNo) override;
 
   // The screen that shows, for traces: "riding", "main-menu", "skater-editor", "trick-editor",
-  // "park-editor", "other-parks", "settings", "class", "visitors", "ex", "draw" or "battle".
+  // "park-editor", "other-parks", "settings", "class", "visitors", "ex", "draw", "battle" or
+  // "face-capture" (the skater editor left with a new face, while its picture is taken).
   std::string_view ScreenName() const;
 
   void Awake() override;

@@ -6,6 +6,7 @@
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -49,9 +50,15 @@ std::string UIHeader::NameProblem(const std::string& name) {
   return {};
 }
 
+UIHeader::~UIHeader() {
+  if (coinsPanel_.id) kt::UIManager::Instance().coinsPanelRequested.RemoveListener(coinsPanel_.id);
+}
+
 void UIHeader::Init() {
   if (!bound_) {
     bound_ = true;
+    // A purchase short of coins, in any screen, offers the same coin exchange as the header's own top-up.
+    coinsPanel_.id = kt::UIManager::Instance().coinsPanelRequested.AddListener([this] { ShowAddCoin(); });
     if (btnName) btnName->onClick.AddListener([this] { changeName(); });
     if (inputName) inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
     for (kt::Button* add : {btnAddX, btnAddCoin, btnAddSta})

@@ -47,6 +47,10 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   kt::Button* btnShowAddSta = nullptr;
   kt::Button* btnCloseAdd = nullptr;
 
+  ~UIHeader() override;
+
+  // Binds the buttons once, and makes the header the one that answers the shell's coin-offer request (a
+  // purchase short of coins) with the coin exchange.
   void Init();
   void ShowHeader(bool isShow);
   bool IsShown() const;
@@ -71,4 +75,11 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   void moveForWideScreen();
 
   bool bound_ = false;
+  // The id of the listener to the shell's coin-offer request; a copy of the header does not take it over.
+  struct ShellListener {
+    int id = 0;
+    ShellListener() = default;
+    ShellListener(const ShellListener&) {}
+    ShellListener& operator=(const ShellListener&) { return *this; }
+  } coinsPanel_;
 };

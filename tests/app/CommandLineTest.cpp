@@ -31,11 +31,16 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(bots->bots, 9);
   EXPECT_EQ(bots->parkId, 2);
   EXPECT_EQ(bots->traceAll, "riders.jsonl");
+  auto clocked = Parse({"--clock", "2027-01-04T23:55:30"});
+  ASSERT_TRUE(clocked);
+  EXPECT_EQ(clocked->clock, ParseDateTime("2027-01-04 23:55:30"));
+  EXPECT_EQ(Parse({"--clock", "2027-01-04 23:55:30.250Z"})->clock, ParseDateTime("2027-01-04 23:55:30.250"));
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
   EXPECT_FALSE(defaults->seed);
   EXPECT_FALSE(defaults->quitAfter);
+  EXPECT_FALSE(defaults->clock);
   EXPECT_EQ(defaults->windowWidth, 1280);
   EXPECT_EQ(defaults->windowHeight, 720);
   EXPECT_FALSE(defaults->bots);
@@ -66,6 +71,10 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--bots", "-1"}, "--bots needs a whole number from 0 to 9"},
       {{"--park", "moon"}, "--park knows only \"battle\""},
       {{"--trace-all"}, "--trace-all needs a value"},
+      {{"--clock"}, "--clock needs a value"},
+      {{"--clock", "tomorrow"}, "--clock needs a date and time"},
+      {{"--clock", "2027-02-30T10:00:00"}, "--clock needs a date and time"},
+      {{"--clock", "2027-01-04T10:00"}, "--clock needs a date and time"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -127,4 +127,64 @@ TEST_F(ScriptedEditorTest, AKickerBuiltMovedTurnedScaledAndCopiedIsSavedAsItWasL
   scene.reset();
 }
 
+// A jib bought without enough coins: the popup's yes opens the coin exchange the skater editor opens, and after
+// it the same yes buys the jib with the coins it gave.
+TEST_F(ScriptedEditorTest, AJibShortOfCoinsOpensTheCoinExchangeAndIsBoughtAfterIt) {
+  store().SetInt("CurrentChargedX", 100);
+  kt::PreferenceStore::ClosePlayer();
+  const auto frames =
+      kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "buy_a_warp_gate.txt", dir_);
+  ASSERT_FALSE(frames.empty());
+  auto at = [&](double t) -> const json& {
+    for (const json& f : frames)
+      if (f["t"].get<double>() >= t) return f;
+    return frames.back();
+  };
+  EXPECT_EQ(at(10.5)["coins"], 0);
+  EXPECT_EQ(at(10.95)["dialog"], "1000 COIN を購入しますか？\nX 100 を消費します");
+  EXPECT_EQ(at(12.0)["coins"], 1000);
+  EXPECT_EQ(frames.back()["coins"], 800);
+  ASSERT_TRUE(frames.back().contains("edit"));
+  EXPECT_EQ(frames.back()["edit"]["jib"].get<std::string>().substr(3), "_059");
+  RestartGame();
+  EXPECT_EQ(db().CurrentChargedX, 0);
+}
+
+// Removals brought back by undo, twice, and once more after an undone move: the kicker returns turned, widened
+// and where it stood each time, and the save writes it so.
+TEST_F(ScriptedEditorTest, ARemovedJibBroughtBackByUndoKeepsItsPose) {
+  const auto frames =
+      kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "undo_a_removal.txt", dir_);
+  ASSERT_FALSE(frames.empty());
+  auto at = [&](double t) -> const json& {
+    for (const json& f : frames)
+      if (f["t"].get<double>() >= t) return f;
+    return frames.back();
+  };
+  const json& left = at(13.9);
+  ASSERT_TRUE(left.contains("edit"));
+  const glm::vec3 position = Vec(left["edit"]["pos"]);
+  ExpectNear(Vec(left["edit"]["rot"]), {0, 45, 0}, 1e-3f, "turned");
+  ExpectNear(Vec(left["edit"]["sca"]), {1.5f, 1, 1}, 1e-4f, "widened");
+  EXPECT_GT(glm::distance(Vec(at(17.0)["edit"]["pos"]), position), 1.0f) << "the move moved it";
+  for (const double t : {14.9, 15.9, 18.9}) {
+    SCOPED_TRACE(t);
+    const json& back = at(t);
+    ASSERT_TRUE(back.contains("edit"));
+    EXPECT_EQ(back["edit"]["jib"], left["edit"]["jib"]);
+    ExpectNear(Vec(back["edit"]["pos"]), position, 1e-3f, "position");
+    ExpectNear(Vec(back["edit"]["rot"]), {0, 45, 0}, 1e-3f, "rotation");
+    ExpectNear(Vec(back["edit"]["sca"]), {1.5f, 1, 1}, 1e-4f, "scale");
+  }
+  const std::string kicker = left["edit"]["jib"];
+  const json park = ParkFile(dir_)["parkInfo"];
+  const auto entry = std::find_if(park.begin(), park.end(), [&](const json& e) {
+    return e["b"] == std::stoi(kicker.substr(0, 3)) && e["a"] == std::stoi(kicker.substr(4));
+  });
+  ASSERT_NE(entry, park.end());
+  ExpectNear(strToVec((*entry)["c"]).value(), position, 1e-3f, "saved position");
+  EXPECT_EQ((*entry)["d"], "0,45,0");
+  EXPECT_EQ((*entry)["e"], "1.5,1,1");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,43 @@ TEST(ScriptedRide, PushOffFromTheStartOfAnyPark) {
     for (const Step& s : steps) top = std::max(top, s.speed);
     EXPECT_GE(top, 9.7);
   }
+}
+
+// On a clock of its own (--clock), the device time moves with the frames: twelve minutes of ollies in place
+// spend all the stamina, and the landing after the last point puts the rider into TIRED once, with one dialog,
+// the same way on every run.
+TEST(ScriptedRide, TwelveMinutesOnTheRunsOwnClockRunOutOfStaminaOnce) {
+  kt::test::TempDir scripts;
+  const std::string script = (scripts / "ollies.txt").string();
+  {
+    std::ofstream out(script);
+    for (double t = 2.0; t < 718.0; t += 4.0) out << t << " key F down\n" << t + 0.3 << " key F up\n";
+    out << "720 quit\n";
+  }
+  std::vector<std::vector<nlohmann::json>> runs;
+  for (int run = 0; run < 2; ++run) {
+    kt::test::TempDir dir;
+    runs.push_back(kt::test::PlayScriptedRun(KICKTURN_BINARY, script, dir, "--clock 2027-01-04T10:00:00"));
+  }
+  const std::vector<nlohmann::json>& trace = runs[0];
+  ASSERT_FALSE(trace.empty());
+  EXPECT_NEAR(trace.back()["t"].get<double>(), 720.0, 0.05);
+  int tiredEntries = 0, dialogs = 0;
+  double tiredAt = -1;
+  for (size_t i = 1; i < trace.size(); ++i) {
+    if (trace[i]["state"] == "TIRED" && trace[i - 1]["state"] != "TIRED") {
+      ++tiredEntries;
+      tiredAt = trace[i]["t"];
+    }
+    if (trace[i]["dialog"].is_string() && !trace[i - 1]["dialog"].is_string()) ++dialogs;
+  }
+  EXPECT_EQ(tiredEntries, 1);
+  EXPECT_EQ(dialogs, 1);
+  // A hundred points at one about every 6 s leave the rider spent well before the twelve minutes are out.
+  EXPECT_GT(tiredAt, 300.0);
+  EXPECT_LT(tiredAt, 700.0);
+  EXPECT_EQ(trace.back()["state"], "TIRED");
+  EXPECT_EQ(runs[0], runs[1]);
 }
 
 }  // namespace

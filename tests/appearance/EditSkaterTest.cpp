@@ -159,6 +159,9 @@ TEST_F(EditSkaterTest, BuyingChargesOnceAndTheLookIsSavedOnLeaving) {
   EXPECT_FALSE(shown("priceTag9")) << "the deck is owned now";
   EXPECT_EQ(db().ClothUnlocks[1][6], 1);
   EXPECT_EQ(db().ClothUnlocks[5][9], 1);
+  // What was paid for is stored at once, and leaving still takes the face picture of the new cap.
+  EXPECT_EQ(store().GetString("StrWear"), "0,6,1,1,2,0,9,2,6,1,0,0,4,0,0,0,0");
+  EXPECT_TRUE(editor->IsChangeFace());
   Back();
   Back();
   Frame(60);  // the face picture of the new cap

@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,17 @@ std::vector<Moment> BattleMoments(const std::vector<nlohmann::json>& trace) {
 TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePodiumAndHome) {
   const auto trace = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle.txt", dir_);
   ASSERT_FALSE(trace.empty());
+  // The run's clock goes on through the reload after the battle: one line per time, the script's last
+  // lines on time, and the scene's own clock starting again in the park that is loaded.
+  size_t backwards = 0;
+  for (size_t i = 1; i < trace.size(); ++i)
+    if (trace[i]["t"].get<double>() <= trace[i - 1]["t"].get<double>()) ++backwards;
+  EXPECT_EQ(backwards, 0u);
+  EXPECT_NEAR(trace.back()["t"].get<double>(), 280.0, 0.05);
+  int sceneStarts = 0;
+  for (size_t i = 1; i < trace.size(); ++i)
+    if (trace[i].value("scene", 0.0) < trace[i - 1].value("scene", 0.0)) ++sceneStarts;
+  EXPECT_EQ(sceneStarts, 1);
   const std::vector<Moment> moments = BattleMoments(trace);
   std::vector<std::string> entries;
   double go = -1, finish = -1;
@@ -79,6 +95,62 @@ TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePo
   // to play the run, so a few more may have gone.
   EXPECT_LE(db().CurrentSta, 70);
   EXPECT_GE(db().CurrentSta, 50);
+}
+
+// Exactly the 30 of the entry, spent just now so the menu gives none back first: the battle takes them all,
+// and its landings never exhaust the rider.
+TEST_F(ScriptedBattle, ABattleEnteredWithTheLastThirtyStaminaIsRiddenToTheEnd) {
+  const char* clock = "2027-01-04 10:00:00";
+  GameClock::SetDeviceClock([clock] { return *ParseDateTime(clock); });
+  db().FluctStamina(30 - db().CurrentSta);
+  kt::PreferenceStore::ClosePlayer();
+  const auto trace = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle.txt", dir_,
+                                               std::string("--clock \"") + clock + "\"");
+  ASSERT_FALSE(trace.empty());
+  int battleLines = 0;
+  for (const auto& line : trace) {
+    if (!line.contains("battle")) continue;
+    ++battleLines;
+    EXPECT_NE(line["state"], "TIRED") << line["t"];
+  }
+  EXPECT_GT(battleLines, 10000);
+  const std::vector<Moment> moments = BattleMoments(trace);
+  EXPECT_TRUE(std::any_of(moments.begin(), moments.end(), [](const Moment& m) { return m.event.rfind("result ", 0) == 0; }));
+  RestartGame();
+  EXPECT_EQ(db().CurrentSta, 0);
+}
+
+// The sound of a whole battle, its music with every landing and grind over it: no sample reaches full scale
+// (the mix goes through a limiter), and no sound starts with a click: from the sample before each start the
+// recording listed through its first quarter millisecond, no two neighbouring samples are more than 0.1 apart.
+TEST_F(ScriptedBattle, ARecordedBattleNeverClipsAndNoSoundStartsWithAClick) {
+  const std::string wav = (dir_ / "battle.wav").string();
+  const auto trace = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "battle.txt", dir_,
+                                               "--record-audio " + wav);
+  ASSERT_FALSE(trace.empty());
+  std::ifstream in(wav, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44u);
+  std::vector<int16_t> samples((bytes.size() - 44) / 2);
+  std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+  EXPECT_NEAR(samples.size() / 44100.0, 280.0, 0.1);
+  EXPECT_EQ(std::count_if(samples.begin(), samples.end(), [](int16_t s) { return s >= 32767 || s <= -32767; }), 0);
+
+  std::ifstream cues(wav + ".cues");
+  int starts = 0, landings = 0;
+  double seconds = 0;
+  for (std::string name; cues >> seconds >> name;) {
+    ++starts;
+    landings += name == "randing";
+    const size_t first = static_cast<size_t>(std::llround(seconds * 44100));
+    ASSERT_LT(first, samples.size()) << name;
+    double steepest = 0;
+    for (size_t i = std::max<size_t>(first, 1); i < std::min(samples.size(), first + 11); ++i)
+      steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]) / 32768.0);
+    EXPECT_LE(steepest, 0.1) << name << " at " << seconds << " s";
+  }
+  EXPECT_GT(starts, 100);
+  EXPECT_GT(landings, 20);
 }
 
 TEST_F(ScriptedBattle, WithoutThirtyStaminaThePromptRefusesAndNothingChanges) {

@@ -1,8 +1,11 @@
 // Copying, removing, undo and redo with the stock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "park/EditorFixture.h"
 #include "park/JibList.h"
+#include "park/JibName.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 
@@ -71,6 +74,47 @@ TEST_F(EditorToolsTest, UndoOfARemovalBringsTheJibBackTakingAUnit) {
   EXPECT_EQ(Remain(5), placed + 1);
   EXPECT_EQ(editor->SelectTransform, nullptr);
   EXPECT_EQ(std::count(screen.refreshed.begin(), screen.refreshed.end(), 5), 3);
+}
+
+// Undo and redo keep the jib's record as the jib stands, so a later change starts from its real pose: a jib
+// turned and scaled comes back so however often it is removed and brought back, and a removal after an undone
+// move comes back where the undo left it.
+TEST_F(EditorToolsTest, UndoAndRedoKeepTheRecordOnTheJibsPose) {
+  kt::GameObject& jib = PlaceSelected(5, {3, 0, 3});
+  JibList& list = *editor->jibList;
+  auto expectPose = [&](const glm::vec3& at, float yaw, float scale, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(jib.transform().position(), at);
+    EXPECT_NEAR(jib.transform().eulerAngles().y, yaw, 1e-3f);
+    EXPECT_EQ(jib.transform().localScale(), glm::vec3(scale));
+    const auto record = std::find_if(list.Jibs.begin(), list.Jibs.end(),
+                                     [&](const ::Jib& j) { return j.idDeploy == DeployIdOfJibName(jib.name()); });
+    ASSERT_NE(record, list.Jibs.end());
+    EXPECT_EQ(record->pos, at);
+    EXPECT_NEAR(record->rot.y, yaw, 1e-3f);
+    EXPECT_EQ(record->sca, glm::vec3(scale));
+  };
+  // The gizmos record each change when they are let go.
+  jib.transform().SetEulerAngles({0, 45, 0});
+  list.SetInfo(jib);
+  jib.transform().SetLocalScale(glm::vec3(2));
+  list.SetInfo(jib);
+  for (const char* round : {"first removal undone", "second removal undone"}) {
+    editor->ToRemove();
+    editor->ToUnRedo(true);
+    expectPose({3, 0, 3}, 45, 2, round);
+  }
+  editor->ToUnRedo(false);
+  expectPose({3, kStoredJibHeight, 3}, 0, 1, "removal redone");
+  editor->ToUnRedo(true);
+
+  jib.transform().SetPosition({8, 0, 3});
+  list.SetInfo(jib);
+  editor->ToUnRedo(true);
+  expectPose({3, 0, 3}, 45, 2, "move undone");
+  editor->ToRemove();
+  editor->ToUnRedo(true);
+  expectPose({3, 0, 3}, 45, 2, "removal after the undone move undone");
 }
 
 TEST_F(EditorToolsTest, RemovingAWarpStoresItsTwinAndGivesBackOneUnit) {

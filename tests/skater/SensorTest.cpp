@@ -103,6 +103,25 @@ TEST_F(SensorTest, GuardLeavesALyingRiderAloneAndKeepsAWalkersSpeed) {
   EXPECT_EQ(rider->Rigi->velocity(), v);
 }
 
+// The guard steps a rider back level with the ground, however the board is pitched on a ramp: pushing it
+// along a nose-up forward would press it down into the ground, step after step, while the jib is touched.
+TEST_F(SensorTest, GuardStepsARiderBackLevelHoweverItIsPitched) {
+  auto& guard = Sensor<PenetrateGuard>("penetrateGuard");
+  kt::GameObject& box = Box("hip", "Jib", {0.0f, 1.0f, 20.0f}, {4.0f, 2.0f, 2.0f});
+  for (const float pitch : {-25.0f, 25.0f}) {
+    SCOPED_TRACE(pitch);
+    rider->skst->ToState(State::OLLIE, true);
+    rider->transform().SetPosition({0.0f, 0.3f, 0.0f});
+    rider->transform().SetEulerAngles({pitch, 0.0f, 0.0f});
+    ASSERT_GT(std::abs(rider->transform().forward().y), 0.4f);
+    SetVelocity({0.0f, 0.0f, 5.0f});
+    for (int step = 0; step < 5; ++step) guard.OnTriggerStay(ColliderOf(box));
+    EXPECT_NEAR(position().y, 0.3f, 1e-5f);
+    EXPECT_NEAR(position().z, -1.0f, 1e-4f);
+    EXPECT_EQ(rider->Rigi->velocity(), glm::vec3(0.0f));
+  }
+}
+
 // A tilted rider touching down in a jump falls; one that is not jumping is lifted clear instead.
 TEST_F(SensorTest, BalanceSensorFellsATiltedJumper) {
   auto& center = Sensor<CenterCol>("CenterOfBalance");

@@ -146,4 +146,26 @@ TEST_F(StaminaTest, LandingWithoutStaminaExhaustsTheRider) {
   }
 }
 
+// A battle is paid for at the entry: even with no stamina left its landings never exhaust the rider.
+TEST_F(StaminaTest, LandingWithoutStaminaInABattleGoesOnRiding) {
+  db().gameMode = DB::BATTLE;
+  db().CurrentSta = 0;
+  rider->skst->ToState(State::IDLE, true);
+  rider->transform().SetPosition(glm::vec3(0.0f));
+  SetVelocity({0.0f, 0.0f, 8.0f});
+  Ollie(10);
+  bool landed = false;
+  StepUntil([&] {
+    ++steps;
+    landed = landed || state() == State::RANDING;
+    return landed && state() == State::IDLE;
+  }, 300);
+  EXPECT_TRUE(landed);
+  EXPECT_EQ(state(), State::IDLE);
+  Ride(200);
+  EXPECT_NE(state(), State::TIRED);
+  EXPECT_TRUE(screens.dialogs.empty());
+  db().gameMode = DB::MYPARK;
+}
+
 }  // namespace

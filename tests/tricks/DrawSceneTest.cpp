@@ -85,7 +85,7 @@ TEST_F(DrawSceneTest, NothingHappensBeforeTheOpeningShotHasPlayed) {
 TEST_F(DrawSceneTest, ASingleDrawJumpsOnceAndOffersOkWithoutAList) {
   Draw(1);
   EXPECT_TRUE(Jump());
-  EXPECT_EQ(TextOf("txTrick"), std::string(Drawn(0).Type == TrickInfo::TrickType::NOLLIE ? "NOLLIE " : "") +
+  EXPECT_EQ(TextOf("txTrick"), std::string(Drawn(0).Type == TrickInfo::TrickType::NOLLIE ? "N " : "") +
                                    std::string(Drawn(0).MotionName));
   EXPECT_EQ(gacha->txCount->text, "");
   EXPECT_EQ(gacha->txScore->text, std::to_string(Drawn(0).Score));
@@ -106,10 +106,15 @@ TEST_F(DrawSceneTest, ASingleDrawJumpsOnceAndOffersOkWithoutAList) {
 
 TEST_F(DrawSceneTest, ElevenJumpsCountTheirCardsAndEndInTheResultList) {
   Draw(11);
+  // Nollie rows among them, so that the card and the list name them alike.
+  db().dbTrick.GachaResults[2] = 16;
+  db().dbTrick.GachaResults[5] = 32;
+  std::vector<std::string> cards;
   for (int slot = 0; slot < 11; ++slot) {
     EXPECT_TRUE(Jump()) << slot;
     EXPECT_EQ(gacha->txCount->text, std::to_string(slot + 1) + " / 11");
     EXPECT_EQ(gacha->trickInfo, &Drawn(slot));
+    cards.push_back(TextOf("txTrick"));
   }
   ASSERT_TRUE(UntilShown("goResult"));
   EXPECT_FALSE(Shown("goCard"));
@@ -117,6 +122,9 @@ TEST_F(DrawSceneTest, ElevenJumpsCountTheirCardsAndEndInTheResultList) {
   for (int slot = 0; slot < 11; ++slot) {
     const UITrickBar& bar = *gacha->resultBars[static_cast<size_t>(slot)];
     EXPECT_EQ(bar.TrickId, Drawn(slot).ID);
+    // The card names the trick as its row does: the nollie mark the row's badge shows, then the row's name.
+    const std::string mark = Drawn(slot).Type == TrickInfo::TrickType::NOLLIE ? bar.txIconType->text + " " : "";
+    EXPECT_EQ(cards[static_cast<size_t>(slot)], mark + bar.txTrickName->text) << slot;
     EXPECT_FALSE(bar.goTutaOn->activeSelf());
     EXPECT_FALSE(bar.goTutaOff->activeSelf());
   }
@@ -158,7 +166,7 @@ TEST_F(DrawSceneTest, TheCrouchShowsTheRarityOfTheComingTrick) {
 }
 
 TEST_F(DrawSceneTest, LongNamesShrinkToFitTheCard) {
-  gacha->setCardInfo(Trick(60));  // "NOLLIE HeelFlipDarkCatch"
+  gacha->setCardInfo(Trick(60));  // "N HeelFlipDarkCatch"
   EXPECT_LT(gacha->txTrick->fontSize, UIGacha::kCardTrickSize);
   EXPECT_LE(gacha->txTrick->preferredWidth(), gacha->txTrick->rectTransform().sizeDelta.x + 1.0f);
   gacha->setCardInfo(Trick(122));  // "Ollie"
@@ -170,7 +178,7 @@ TEST_F(DrawSceneTest, InChineseTheCardIsChineseAndTheJumpStillPlaysTheTrick) {
   Draw(1);
   db().dbTrick.GachaResults[0] = 16;  // a nollie
   Jump();
-  EXPECT_EQ(TextOf("txTrick"), "反脚豚跳" + std::string(Trick(16).Name));
+  EXPECT_EQ(TextOf("txTrick"), "N " + std::string(Trick(16).Name));
   EXPECT_EQ(rider->skst->TrickName, "MonsterFlip");
 }
 

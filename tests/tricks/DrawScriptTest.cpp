@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
 #include <numeric>
 
 #include "platform/store/DataFolder.h"
@@ -18,12 +21,13 @@ int TotalCount(const std::string& strTrick) {
 
 // A profile with 150 X in a fresh data folder.
 // Plays `script` on a fresh profile with 150 X and returns its trace.
-std::vector<nlohmann::json> PlayWith150X(const kt::test::TempDir& dir, const char* script) {
+std::vector<nlohmann::json> PlayWith150X(const kt::test::TempDir& dir, const char* script,
+                                         const std::string& options = "") {
   kt::PreferenceStore::ClosePlayer();
   kt::DataFolder::Set(dir.path());
   kt::PreferenceStore::Player().SetInt("CurrentFreeX", 150);
   kt::PreferenceStore::ClosePlayer();
-  return kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_TRICK_RIDES) + script, dir);
+  return kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_TRICK_RIDES) + script, dir, options);
 }
 
 // The screens one after another, each once.
@@ -69,6 +73,36 @@ TEST(DrawScriptTest, BackDuringTheDrawChangesNothing) {
     if (f["screen"] == "draw" && !f["dialog"].is_null()) dialogInDraw = f["dialog"];
   EXPECT_EQ(dialogInDraw, "");
   EXPECT_EQ(ScreensOf(frames), kThroughTheDraw);
+}
+
+// The park's bots leave with the park for the draw scene and come back with it: while the draw shows, none
+// of them moves (a hidden rider rides nowhere, and its labels are hidden with it).
+TEST(DrawScriptTest, TheBotsLeaveWithTheParkForTheDraw) {
+  kt::test::TempDir dir;
+  const std::string riders = (dir / "riders.jsonl").string();
+  const auto frames = PlayWith150X(dir, "draw_eleven.txt", "--bots 3 --trace-all " + riders);
+  ASSERT_FALSE(frames.empty());
+  double from = 1e9, to = -1;
+  for (const auto& f : frames)
+    if (f["screen"] == "draw") {
+      from = std::min(from, f["t"].get<double>());
+      to = std::max(to, f["t"].get<double>());
+    }
+  ASSERT_GT(to, from + 20);
+  std::map<std::string, std::vector<nlohmann::json>> bots;
+  std::ifstream in(riders);
+  for (std::string line; std::getline(in, line);) {
+    const auto row = nlohmann::json::parse(line);
+    if (row["bot"] && row["t"].get<double>() >= from && row["t"].get<double>() <= to) bots[row["rider"]].push_back(row);
+  }
+  EXPECT_EQ(bots.size(), 3u);
+  for (const auto& [name, rows] : bots) {
+    SCOPED_TRACE(name);
+    for (const auto& row : rows) {
+      EXPECT_EQ(row["x"], rows.front()["x"]);
+      EXPECT_EQ(row["z"], rows.front()["z"]);
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void AudioChannel::start(std::shared_ptr<const AudioClip> what, bool loops, doub
   soundingLoops_ = loops;
   playing_ = sounding_ && !sounding_->samples.empty();
   time_ = 0.0;
+  sinceStart_ = 0.0;
   ++starts_;
   if (playing_) SetTime(from);
 }
@@ -30,12 +31,14 @@ void AudioChannel::SetPitch(float pitch) { pitch_ = std::clamp(pitch, 0.05f, 3.0
 void AudioChannel::SetTime(double seconds) {
   const double length = sounding_ ? sounding_->length() : 0.0;
   time_ = std::clamp(seconds, 0.0, length);
+  sinceStart_ = 0.0;
   ++starts_;
 }
 
 void AudioChannel::Advance(float dt) {
   if (!playing_) return;
   time_ += static_cast<double>(dt) * pitch_;
+  sinceStart_ += static_cast<double>(dt) * pitch_;
   const double length = sounding_->length();
   if (time_ < length) return;
   if (soundingLoops_) time_ = std::fmod(time_, length);

@@ -40,6 +40,8 @@ class AudioChannel {
   uint64_t id() const { return id_; }
   // Counts starts and jumps, so an output that follows the channel notices a restart of the same clip.
   uint64_t starts() const { return starts_; }
+  // Seconds of the clip played since the last start or jump (a loop's wrap goes on counting).
+  double sinceStart() const { return sinceStart_; }
 
   // Moves the playback on by `dt` seconds of game time: a loop wraps, a clip that ends stops the channel.
   void Advance(float dt);
@@ -54,6 +56,7 @@ class AudioChannel {
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
   double time_ = 0.0;
+  double sinceStart_ = 0.0;
   uint64_t starts_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/audio/AudioMixer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/AudioChannel.h"
 
 namespace kt {
@@ -11,13 +14,26 @@ void MixChannel(const AudioChannel& channel, int rate, std::span<float> out) {
   const double step = static_cast<double>(channel.pitch()) / rate;
   const bool loops = channel.looping();
   double t = channel.time();
+  double played = channel.sinceStart();
   for (float& sample : out) {
     if (t >= length) {
       if (!loops) return;
       t -= length;
     }
-    sample += clip->SampleAt(t) * channel.volume();
+    sample += clip->SampleAt(t) * channel.volume() * StartRamp(played);
     t += step;
+    played += step;
+  }
+}
+
+Limiter::Limiter(int rate) : recovery_(std::exp(-1.0f / (kRelease * static_cast<float>(rate)))) {}
+
+void Limiter::Apply(std::span<float> mix) {
+  for (float& sample : mix) {
+    gain_ = 1.0f - (1.0f - gain_) * recovery_;
+    const float level = std::abs(sample) * gain_;
+    if (level > kCeiling) gain_ *= kCeiling / level;
+    sample = std::clamp(sample * gain_, -kCeiling, kCeiling);
   }
 }
 

@@ -21,8 +21,8 @@ class AudioOutput {
 std::unique_ptr<AudioOutput> OpenSilentOutput();
 // The sound card, through OpenAL. Without one, or when it fails later, one log line and the game runs silent.
 std::unique_ptr<AudioOutput> OpenSoundDevice();
-// Mixes the game's sound on the game clock into a 16-bit mono WAV file at `path`; null when it cannot be
-// written.
+// Mixes the game's sound on the game clock, through a limiter, into a 16-bit mono WAV file at `path`, and
+// lists each sound's start in `path` + ".cues" ("SECONDS NAME" a line); null when either cannot be written.
 std::unique_ptr<AudioOutput> OpenWavRecorder(const std::string& path);
 
 }  // namespace kt

@@ -12,8 +12,10 @@
 
 #include <cstdio>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/AudioChannel.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/scene/Log.h"
 
@@ -71,7 +73,7 @@ class OpenAlOutput : public AudioOutput {
     }
     if (!voice.playing || voice.starts != channel.starts()) {
       alSourceStop(voice.source);
-      alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer(clip)));
+      alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer(clip, channel.looping())));
       alSourcei(voice.source, AL_LOOPING, channel.looping() ? AL_TRUE : AL_FALSE);
       alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(channel.time()));
       alSourcePlay(voice.source);
@@ -82,15 +84,22 @@ class OpenAlOutput : public AudioOutput {
     if (voice.pitch != channel.pitch()) alSourcef(voice.source, AL_PITCH, voice.pitch = channel.pitch());
   }
 
-  // One OpenAL buffer per clip, made when the clip first plays.
-  ALuint buffer(const std::shared_ptr<const AudioClip>& clip) {
-    auto [it, added] = buffers_.try_emplace(clip.get());
+  // One OpenAL buffer per clip and way of playing it, made when the clip first plays so. Played once, the
+  // buffer fades in like the game's own mix does (a loop's start must stay as it is: it follows its end).
+  ALuint buffer(const std::shared_ptr<const AudioClip>& clip, bool loops) {
+    auto [it, added] = buffers_[loops].try_emplace(clip.get());
     Buffer& b = it->second;
     if (added) {
       b.clip = clip;
       alGenBuffers(1, &b.name);
-      alBufferData(b.name, AL_FORMAT_MONO16, clip->samples.data(),
-                   static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+      std::vector<int16_t> samples = clip->samples;
+      for (size_t i = 0; i < samples.size() && !loops; ++i) {
+        const float gain = StartRamp(static_cast<double>(i) / clip->sampleRate);
+        if (gain >= 1.0f) break;
+        samples[i] = static_cast<int16_t>(samples[i] * gain);
+      }
+      alBufferData(b.name, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                   clip->sampleRate);
     }
     return b.name;
   }
@@ -114,8 +123,10 @@ class OpenAlOutput : public AudioOutput {
       alDeleteSources(1, &voice.source);
     }
     voices_.clear();
-    for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.name);
-    buffers_.clear();
+    for (auto& buffers : buffers_) {
+      for (auto& [clip, b] : buffers) alDeleteBuffers(1, &b.name);
+      buffers.clear();
+    }
   }
 
   ALCdevice* device_;
@@ -129,7 +140,7 @@ class OpenAlOutput : public AudioOutput {
     std::shared_ptr<const AudioClip> clip;
     ALuint name = 0;
   };
-  std::unordered_map<const AudioClip*, Buffer> buffers_;
+  std::unordered_map<const AudioClip*, Buffer> buffers_[2];  // played once, looping
 };
 
 // Without a sound card the sound libraries complain on the error stream in many lines of their own; while

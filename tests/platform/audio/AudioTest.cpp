@@ -1,13 +1,16 @@
 // Channels on the game clock, the WAV recording of them, and a game without a sound card.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Scene.h"
@@ -109,9 +112,79 @@ TEST(WavRecorder, WritesEveryFrameOfGameTimeAtTheChannelsVolume) {
   // One second of game time is one second of sound.
   ASSERT_EQ(samples.size(), 44100u);
   EXPECT_EQ(dataBytes, 44100u * 2);
-  EXPECT_NEAR(samples[100], 4000 + 2000, 2);   // both channels
+  EXPECT_NEAR(samples[1000], 4000 + 2000, 2);  // both channels, past their start's fade-in
   EXPECT_NEAR(samples[20000], 4000, 2);        // the one-shot has ended
   EXPECT_EQ(samples[30000], 0);                // and so has the other
+}
+
+// A start or a jump fades in over a millisecond, so a loud first sample never clicks; a loop's wrap
+// goes on at full level.
+TEST(MixChannel, EverySoundStartsWithAShortRamp) {
+  constexpr int kRate = 44100;
+  const int ramp = static_cast<int>(kStartRamp * kRate);
+  AudioChannel channel(1);
+  channel.clip = SteadyClip(0.02, 16384);
+  channel.loop = true;
+  auto mix = [&](size_t samples) {
+    std::vector<float> out(samples, 0.0f);
+    MixChannel(channel, kRate, out);
+    return out;
+  };
+  channel.Play();
+  std::vector<float> out = mix(static_cast<size_t>(ramp) + 10);
+  EXPECT_EQ(out[0], 0.0f);
+  for (int i = 1; i <= ramp; ++i) EXPECT_LT(out[i] - out[i - 1], 0.5f / static_cast<float>(ramp) + 1e-4f) << i;
+  EXPECT_NEAR(out[ramp + 5], 0.5f, 1e-3f);
+  channel.Advance(0.015f);  // past the ramp, 5 ms before the wrap
+  const std::vector<float> wrap = mix(441);
+  EXPECT_NEAR(wrap[100], 0.5f, 1e-3f);
+  EXPECT_NEAR(wrap[300], 0.5f, 1e-3f);  // after the wrap
+  channel.SetTime(0.01);  // a jump is a new start
+  EXPECT_EQ(mix(1)[0], 0.0f);
+}
+
+// Sounds that add up beyond full scale are turned down at once just enough, and the gain comes back after.
+TEST(Limiter, KeepsEveryMixedSampleInsideFullScaleAndRecovers) {
+  Limiter limiter(44100);
+  std::vector<float> mix(44100, 0.4f);
+  for (size_t i = 1000; i < 3000; ++i) mix[i] = (i % 2 ? 1.0f : -1.0f) * 1.8f;
+  limiter.Apply(mix);
+  for (float sample : mix) EXPECT_LE(std::abs(sample), Limiter::kCeiling);
+  EXPECT_NEAR(mix[500], 0.4f, 1e-6f);    // untouched before the loud part
+  EXPECT_LT(mix[3100], 0.4f * 0.7f);     // still turned down just after it
+  EXPECT_NEAR(mix[44000], 0.4f, 1e-3f);  // and back to full gain well after
+}
+
+// Beside the recording, every start of a sound, with the second of its first sample and its clip's name.
+TEST(WavRecorder, ListsEverySoundStartInItsCues) {
+  test::TempDir dir;
+  const std::string path = (dir / "ride.wav").string();
+  {
+    auto recorder = OpenWavRecorder(path);
+    ASSERT_NE(recorder, nullptr);
+    Scene scene("test");
+    AudioSystem& audio = scene.System<AudioSystem>();
+    audio.SetOutput(recorder.get());
+    AudioChannel& music = audio.CreateChannel();
+    AudioChannel& effects = audio.CreateChannel();
+    auto named = [](const char* name, double seconds) {
+      auto clip = SteadyClip(seconds, 4000);
+      clip->name = name;
+      return clip;
+    };
+    music.clip = named("bgm", 0.1);
+    music.loop = true;
+    music.Play();
+    for (int frame = 0; frame < 30; ++frame) {
+      if (frame == 6) effects.PlayOneShot(named("ollie", 0.05));
+      if (frame == 12) effects.PlayOneShot(named("randing", 0.05));
+      scene.Tick(1.0f / 60.0f);
+    }
+  }
+  std::ifstream cues(path + ".cues");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(cues, line);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"0.000000 bgm", "0.100000 ollie", "0.200000 randing"}));
 }
 
 TEST(WavRecorder, IsNotMadeWhereNoFileCanBeWritten) {
