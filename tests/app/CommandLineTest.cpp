@@ -31,6 +31,10 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(bots->bots, 9);
   EXPECT_EQ(bots->parkId, 2);
   EXPECT_EQ(bots->traceAll, "riders.jsonl");
+  auto drawing = Parse({"--quality", "medium", "--frame-stats", "frames.jsonl"});
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(drawing->quality, kt::Quality::Medium);
+  EXPECT_EQ(drawing->frameStats, "frames.jsonl");
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
@@ -40,6 +44,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(defaults->windowHeight, 720);
   EXPECT_FALSE(defaults->bots);
   EXPECT_EQ(defaults->parkId, 0);
+  EXPECT_FALSE(defaults->quality);
+  EXPECT_TRUE(defaults->frameStats.empty());
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
@@ -66,6 +72,9 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--bots", "-1"}, "--bots needs a whole number from 0 to 9"},
       {{"--park", "moon"}, "--park knows only \"battle\""},
       {{"--trace-all"}, "--trace-all needs a value"},
+      {{"--quality", "ultra"}, "--quality takes low, medium, high or auto"},
+      {{"--quality", "High"}, "--quality takes low, medium, high or auto"},
+      {{"--frame-stats"}, "--frame-stats needs a value"},
   };
   for (const Case& c : cases) {
     std::string error;

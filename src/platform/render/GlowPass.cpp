@@ -98,7 +98,7 @@ void DrawScreen(unsigned program, unsigned source) {
 }  // namespace
 
 GlowPass::GlowPass() {
-  maskProgram_ = LinkShaderProgram(std::string(shaders::kSkinning) + kMaskVertex, kMaskFragment);
+  maskProgram_ = LinkShaderProgram(std::string(shaders::kSkinning) + shaders::kPoseUniforms + kMaskVertex, kMaskFragment);
   downProgram_ = LinkShaderProgram(kScreenVertex, kDownFragment);
   blurProgram_ = LinkShaderProgram(kScreenVertex, kBlurFragment);
   addProgram_ = LinkShaderProgram(kScreenVertex, kAddFragment);
@@ -157,7 +157,7 @@ void GlowPass::Blur(const Target& from, const Target& to, const glm::vec2& step)
 }
 
 void GlowPass::Draw(const std::vector<Item>& items, const glm::mat4& viewProjection, const glm::vec3& eye,
-                    const Lighting& light, const GlowEffect& effect, int width, int height) {
+                    const Lighting& light, const GlowEffect& effect, unsigned framebuffer, int width, int height) {
   Resize(width, height);
   const int halfW = std::max(width / 2, 1), halfH = std::max(height / 2, 1);
   const int quarterW = std::max(width / 4, 1), quarterH = std::max(height / 4, 1);
@@ -213,7 +213,7 @@ void GlowPass::Draw(const std::vector<Item>& items, const glm::mat4& viewProject
   Blur(blurB_, blurA_, {0.0f, spread / quarterH});
 
   // Added over the frame.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);
