@@ -40,16 +40,6 @@ void main() {
 }
 )";
 
-// A triangle covering the screen, with texture coordinates 0 … 1 across it.
-constexpr const char* kScreenVertex = R"(
-out vec2 vUv;
-void main() {
-  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vUv = corner * 0.5 + 0.5;
-  gl_Position = vec4(corner, 0.0, 1.0);
-}
-)";
-
 // Four bilinear taps: a 4 x 4 box of the half-size mask into one quarter-size texel.
 constexpr const char* kDownFragment = R"(
 uniform sampler2D uSource;
@@ -99,9 +89,9 @@ void DrawScreen(unsigned program, unsigned source) {
 
 GlowPass::GlowPass() {
   maskProgram_ = LinkShaderProgram(std::string(shaders::kSkinning) + shaders::kPoseUniforms + kMaskVertex, kMaskFragment);
-  downProgram_ = LinkShaderProgram(kScreenVertex, kDownFragment);
-  blurProgram_ = LinkShaderProgram(kScreenVertex, kBlurFragment);
-  addProgram_ = LinkShaderProgram(kScreenVertex, kAddFragment);
+  downProgram_ = LinkShaderProgram(shaders::kScreenVertex, kDownFragment);
+  blurProgram_ = LinkShaderProgram(shaders::kScreenVertex, kBlurFragment);
+  addProgram_ = LinkShaderProgram(shaders::kScreenVertex, kAddFragment);
   glGenVertexArrays(1, &emptyVao_);
 }
 

@@ -3,9 +3,9 @@
 namespace kt {
 namespace {
 // High is the picture as it always was. The shadow square keeps its extent at Low, so its texels are coarser.
-constexpr QualitySettings kLow{0.5f, 0, 1024, 1, 1.5f, true};
-constexpr QualitySettings kMedium{0.75f, 2, 2048, 4, 2.0f, false};
-constexpr QualitySettings kHigh{1.0f, 4, 2048, 0, 2.0f, false};
+constexpr QualitySettings kLow{0.5f, 0, false, 1024, 1, 1.5f, true};
+constexpr QualitySettings kMedium{0.75f, 2, true, 2048, 4, 2.0f, false};
+constexpr QualitySettings kHigh{1.0f, 4, false, 2048, 0, 2.0f, false};
 constexpr const char* kNames[] = {"low", "medium", "high", "auto"};
 }  // namespace
 

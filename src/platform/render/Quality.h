@@ -13,6 +13,7 @@ enum class Quality { Low, Medium, High, Auto };
 struct QualitySettings {
   float renderScale;    // the 3D scene's pixels on a side, of the window's; the UI always draws at full size
   int samples;          // multisampling of the scene, 0 for none
+  bool fxaaInSoftware;  // on a software rasteriser, where a sample costs a pixel: FXAA instead
   int shadowMapSize;    // texels on a side
   int shadowTaps;       // depth comparisons per shadowed pixel; 0: 9 on a GPU, 4 in software
   float pixelRatioCap;  // in the page: the device pixel ratio the canvas is drawn at, at most

@@ -745,7 +745,9 @@ void Renderer::Draw(Scene& scene, int width, int height) {
   const QualitySettings& q = SettingsOf(d.quality);
   stats_.renderWidth = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
   stats_.renderHeight = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
-  const GLuint target = d.sceneTarget.Bind(stats_.renderWidth, stats_.renderHeight, q.samples, width, height);
+  const bool fxaa = q.fxaaInSoftware && SoftwareRendering();
+  const GLuint target =
+      d.sceneTarget.Bind(stats_.renderWidth, stats_.renderHeight, fxaa ? 0 : q.samples, fxaa, width, height);
   d.DrawCollected(light, v, lightViewProjection, target, stats_.renderWidth, stats_.renderHeight, Backdrop{},
                   true, stats_);
   const GlowEffect* glow = camera->GetComponent<GlowEffect>();

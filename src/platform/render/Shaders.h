@@ -170,6 +170,47 @@ inline constexpr const char* kShadowFragment = R"(
 void main() {}
 )";
 
+// A triangle covering the screen, with texture coordinates 0 … 1 across it.
+inline constexpr const char* kScreenVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// Fast approximate antialiasing of the scene as it is stretched over the window: where the brightness
+// changes across a pixel's neighbours, the pixel is blended along the edge instead of across it.
+inline constexpr const char* kFxaaFragment = R"(
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one texel of the scene
+in vec2 vUv;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 centre = texture(uScene, vUv).rgb;
+  float nw = luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+  float ne = luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+  float sw = luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+  float se = luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+  float m = luma(centre);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.0312, hi * 0.125)) {  // no edge here
+    fragColor = vec4(centre, 1.0);
+    return;
+  }
+  vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -8.0, 8.0) * uTexel;
+  vec3 near = 0.5 * (texture(uScene, vUv - along / 6.0).rgb + texture(uScene, vUv + along / 6.0).rgb);
+  vec3 far = 0.5 * near + 0.25 * (texture(uScene, vUv - along * 0.5).rgb + texture(uScene, vUv + along * 0.5).rgb);
+  float farLuma = luma(far);
+  fragColor = vec4(farLuma < lo || farLuma > hi ? near : far, 1.0);
+}
+)";
+
 inline constexpr const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
