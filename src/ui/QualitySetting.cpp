@@ -29,7 +29,9 @@ uint64_t QualitySetting::Changes() { return changes; }
 
 QualitySetting& QualitySetting::Add(kt::GameObject& panel, float y) {
   constexpr float kRow = 125.0f;
-  const glm::vec2 size{150.0f, 100.0f};
+  // Lower than the switches' tracks, and at the top of the row: the panel's last row sits above its policy
+  // button.
+  const glm::vec2 size{160.0f, 80.0f};
   kt::GameObject& row = kt::ui::CreateGroup(panel, "goQuality");
   kt::ui::RectOf(row).Anchor({0.0f, 1.0f}, {70.0f, y}, {1100.0f, kRow});
   kt::Text& label = kt::ui::CreateText(row, "txQualityLabel", "GRAPHICS", 46.0f);
@@ -39,8 +41,8 @@ QualitySetting& QualitySetting::Add(kt::GameObject& panel, float y) {
   QualitySetting& setting = row.AddComponent<QualitySetting>();
   for (int i = 0; i < 4; ++i) {
     kt::Button& b = screen_widgets::MenuButton(row, kButtonNames[i], kLabels[i], size);
-    if (auto* text = b.gameObject().FindChild("Text")) text->GetComponent<kt::Text>()->fontSize = 34.0f;
-    b.rectTransform().Anchor({0.0f, 1.0f}, {420.0f + 170.0f * static_cast<float>(i), -(kRow - size.y) * 0.5f}, size);
+    if (auto* text = b.gameObject().FindChild("Text")) text->GetComponent<kt::Text>()->fontSize = 32.0f;
+    b.rectTransform().Anchor({0.0f, 1.0f}, {420.0f + 170.0f * static_cast<float>(i), -5.0f}, size);
     const auto quality = static_cast<kt::Quality>(i);
     b.onClick.AddListener([&setting, quality] {
       Store(quality);
