@@ -1,13 +1,14 @@
 // The page's frame rate and game speed in headless Chromium (SwiftShader), riding (W held) with nine bots:
 // an 844x390 phone at pixel ratio 3 and 2, and a 1280x720 laptop page. Game speed is the game time the ride
 // trace advanced over the wall time: 1 when the game keeps real time.
-//   node bench/render/page-fps.mjs PAGE-DIR NODE-MODULES-DIR [QUALITY] [SECONDS]
-// QUALITY is a --quality preset; without it the page plays as a player's would, on Auto.
+//   node bench/render/page-fps.mjs PAGE-DIR NODE-MODULES-DIR [QUALITY] [SECONDS] [SHOTS-DIR]
+// QUALITY is a --quality preset ("" or none: the page plays as a player's would, on Auto); SHOTS-DIR gets a
+// screenshot of each page at the end.
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { serve } from '../../scripts/web/serve.mjs';
 
-const [pageDir, modules, quality = '', seconds = '10'] = process.argv.slice(2);
+const [pageDir, modules, quality = '', seconds = '10', shots = ''] = process.argv.slice(2);
 const { chromium } = createRequire(path.resolve(modules) + '/')('playwright-core');
 const server = await serve(pageDir);
 const site = `http://127.0.0.1:${server.address().port}/`;
@@ -40,6 +41,7 @@ for (const {name, ...options} of cases) {
   const b = await sample();
   const wall = (b.wall - a.wall) / 1000;
   const canvas = await page.evaluate(() => [canvas.width, canvas.height].join('x'));
+  if (shots) await page.screenshot({path: path.join(shots, `page-${name.replace(/ /g, '-')}.png`)});
   console.log(`${name}: ${((b.frames - a.frames) / wall).toFixed(1)} frames/s, game speed ` +
               `${((b.game - a.game) / wall).toFixed(2)}, canvas ${canvas}`);
   await context.close();
