@@ -137,14 +137,16 @@ int Game::Run() {
     if (!o.frameStats.empty() && !(d.frameStats = FrameStats::Open(o.frameStats))) return 2;
     kt::WebPage::Instance().opener = [](const std::string& url) { kt::Window::OpenUrl(url); };
     d.uiRenderer = std::make_unique<kt::UiRenderer>();
-  } else if (!o.screenshot.empty() || !o.frameStats.empty()) {
-    kt::Log("--screenshot and --frame-stats need a window; headless, no frame is drawn");
+  } else {
+    if (!o.screenshot.empty()) kt::Log("--screenshot needs a window; no picture is written with --headless");
+    if (!o.frameStats.empty()) kt::Log("--frame-stats needs a window; no frame is drawn with --headless");
   }
   d.LoadScene(firstScene);
 
   kt::Input& input = kt::Input::Instance();
   // In the browser each frame is a callback of the page and this call does not return, with Run's stack
-  // gone: the frames use only what lives on (d, o and input are the game's, last is the frame loop's own).
+  // gone: the frames use only what lives on (d, o and input are the game's, last and frame the frame loop's
+  // own).
   kt::RunFrameLoop([&, last = Clock::now(), frame = 0L]() mutable {
     const auto frameStart = Clock::now();
     const double threadCpuStart = kt::ThreadCpuSeconds(), processCpuStart = kt::ProcessCpuSeconds();
