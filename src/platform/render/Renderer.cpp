@@ -585,6 +585,7 @@ struct Renderer::Impl {
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
       ++stats.drawCalls;
+      stats.alphaTestedDrawCalls += d.cutout;
       stats.triangles += static_cast<int>(sub.indexCount / 3);
     }
     glBindSampler(0, 0);

@@ -41,6 +41,7 @@ class Renderer {
   // What the last Draw did.
   struct Stats {
     int drawCalls = 0;        // of the lit pass
+    int alphaTestedDrawCalls = 0;  // of those, with the shader that may discard (holes, blending)
     int triangles = 0;        // of the lit pass
     int shadowDrawCalls = 0;  // into the shadow map
     int shadowRedraws = 0;    // 1 when the still casters' layer of the shadow map was drawn again

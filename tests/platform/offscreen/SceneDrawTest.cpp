@@ -1,6 +1,6 @@
 // The main view's rules, held by what the renderer counts: the scene's size by preset, the shadow map's
-// still layer drawn once, uniforms that do not grow with the objects, and holes only where a material has
-// them.
+// still layer drawn once, uniforms that do not grow with the objects, and the shader that may discard only
+// where a material has holes.
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
@@ -144,7 +144,8 @@ TEST_F(SceneDraw, HolesShowOnlyWhereAMaterialHasThem) {
     p[0] = p[1] = p[2] = 255;
     p[3] = alpha;
     texture->MarkChanged();
-    Draw();
+    // Only the material with a hole takes the shader that may discard.
+    EXPECT_EQ(Draw().alphaTestedDrawCalls, alpha == 255 ? 0 : 1);
     const Image image = renderer_->Capture(kWidth, kHeight);
     const uint8_t* centre = &image.rgb[(static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 3];
     if (alpha == 255) {
