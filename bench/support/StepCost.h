@@ -8,7 +8,8 @@
 
 // What the frames of a benchmark loop cost beside Bullet's own step in the very same frames, and what they
 // allocated. Made just before the loop; Report sets the counters `allocs_per_step`, `bullet_us` (Bullet's
-// step alone, per step) and `x_bullet` (a whole frame over Bullet's step).
+// step alone, per step: the game's callbacks inside it count as the game's) and `x_bullet` (a whole frame
+// over Bullet's step).
 class StepCost {
  public:
   explicit StepCost(const kt::PhysicsWorld& physics)

@@ -115,7 +115,7 @@ const frames0 = await page.evaluate(() => kickturn.frames), time0 = Date.now();
 await page.waitForTimeout(10000);
 const fps = ((await page.evaluate(() => kickturn.frames)) - frames0) / ((Date.now() - time0) / 1000);
 await page.screenshot({path: path.join(outDir, 'web-1280x720.png')});
-const phone = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 2, isMobile: true,
+const phone = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true,
                                         hasTouch: true});
 const phonePage = await phone.newPage();
 listen(phonePage);
@@ -127,7 +127,8 @@ const finger = type => touch.send('Input.dispatchTouchEvent',
                                   {type, touchPoints: type === 'touchEnd' ? [] : [{x: 724, y: 281, id: 1}]});
 check(await ollies(phonePage, () => finger('touchStart'), () => finger('touchEnd')), 'a finger on OLLIE ollies on a phone');
 const canvasPixels = await phonePage.evaluate(() => [canvas.width, canvas.height]);
-check(canvasPixels[0] === 1688 && canvasPixels[1] === 780, `the canvas is drawn at the phone's pixel ratio (${canvasPixels})`);
+// Fixed frames draw High, whose pixel ratio is 2 at most: a phone's 3 costs more than it shows.
+check(canvasPixels[0] === 1688 && canvasPixels[1] === 780, `the canvas is drawn at the phone's pixel ratio, 2 at most (${canvasPixels})`);
 await phonePage.screenshot({path: path.join(outDir, 'web-844x390.png')});
 // Without WebGL2 the page says so instead of loading the game.
 const bare = await browser.newPage();

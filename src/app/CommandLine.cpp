@@ -69,7 +69,10 @@ const char* CommandLine::Usage() {
          "  --gallery NAME       show a gallery of generated content instead of the park\n"
          "  --clip NAME          with --gallery clips: play only this clip; with\n"
          "                       --gallery wear: every rider plays it\n"
-         "  --shadow-taps N      soft shadow quality, 1, 4 or 9 (default: 9 on a GPU, 4 in software)\n"
+         "  --shadow-taps N      soft shadow quality, 1, 4 or 9, over the preset's (High: 9 on a GPU, 4 in software)\n"
+         "  --quality PRESET     how the park is drawn: low, medium, high or auto (default: the setting, auto;\n"
+         "                       with --fixed-frames high); auto follows the frame rate\n"
+         "  --frame-stats FILE   write what each frame cost to FILE, one JSON line per frame (windowed only)\n"
          "  --window WxH         the window's size in pixels (default 1280x720; headless, the UI's layout size)\n"
          "  --help               show this text\n";
 }
@@ -155,6 +158,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--clock needs a date and time like 2027-01-04T09:30:00, not \"" + text + "\"";
         return std::nullopt;
       }
+    } else if (a == "--quality") {
+      if (!value(text)) return std::nullopt;
+      options.quality = kt::ParseQuality(text);
+      if (!options.quality) {
+        error = "--quality takes low, medium, high or auto, not \"" + text + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--frame-stats") {
+      if (!value(options.frameStats)) return std::nullopt;
     } else if (a == "--shadow-taps") {
       if (!value(text)) return std::nullopt;
       if (text != "1" && text != "4" && text != "9") {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "platform/render/Quality.h"
 
 // What the game was started with.
 struct CommandLine {
@@ -24,7 +25,9 @@ struct CommandLine {
   int parkId = 0;                  // the park to start in: 0 the player's own, 2 the battle park
   std::string gallery;             // show a gallery scene ("gallery/NAME") instead of the park
   std::string clip;                // the one clip the clip gallery plays
-  int shadowTaps = 0;              // depth comparisons per shadowed pixel (1, 4 or 9); 0: by renderer
+  int shadowTaps = 0;              // depth comparisons per shadowed pixel (1, 4 or 9); 0: by the preset
+  std::optional<kt::Quality> quality;  // the drawing preset instead of the stored one (fixed frames: High)
+  std::string frameStats;          // write what each frame cost, one JSON line per frame
   int windowWidth = 1280, windowHeight = 720;  // the window's size; headless, the size the UI is laid out for
   bool help = false;
 

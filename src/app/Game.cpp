@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app/DrawQuality.h"
+#include "app/FrameStats.h"
 #include "app/RideTrace.h"
 #include "app/Scenes.h"
 #include "app/ScriptPlayer.h"
@@ -22,6 +24,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/window/CpuClock.h"
 #include "platform/window/FrameLoop.h"
 #include "platform/window/Window.h"
 
@@ -40,6 +43,8 @@ struct Game::Impl {
   std::unique_ptr<ScriptPlayer> script;
   std::FILE* trace = nullptr;
   std::FILE* traceAll = nullptr;
+  std::FILE* frameStats = nullptr;
+  std::optional<DrawQuality> quality;
   int exitCode = 0;  // of the run, once the frames have stopped
 
   void LoadScene(const std::string& name) {
@@ -74,6 +79,7 @@ Game::~Game() {
   impl_->audio.reset();
   if (impl_->trace) std::fclose(impl_->trace);
   if (impl_->traceAll) std::fclose(impl_->traceAll);
+  if (impl_->frameStats) std::fclose(impl_->frameStats);
   impl_->uiRenderer.reset();
   impl_->renderer.reset();
   impl_->window.reset();
@@ -130,18 +136,23 @@ int Game::Run() {
     }
     d.renderer = std::make_unique<kt::Renderer>();
     d.renderer->SetShadowTaps(o.shadowTaps);
+    d.quality.emplace(o.quality, o.fixedFrames, d.renderer->DeviceName());
+    if (!o.frameStats.empty() && !(d.frameStats = FrameStats::Open(o.frameStats))) return 2;
     kt::WebPage::Instance().opener = [](const std::string& url) { kt::Window::OpenUrl(url); };
     d.uiRenderer = std::make_unique<kt::UiRenderer>();
-  } else if (!o.screenshot.empty()) {
-    kt::Log("--screenshot needs a window; no picture is written with --headless");
+  } else {
+    if (!o.screenshot.empty()) kt::Log("--screenshot needs a window; no picture is written with --headless");
+    if (!o.frameStats.empty()) kt::Log("--frame-stats needs a window; no frame is drawn with --headless");
   }
   d.LoadScene(firstScene);
 
   kt::Input& input = kt::Input::Instance();
   // In the browser each frame is a callback of the page and this call does not return, with Run's stack
-  // gone: the frames use only what lives on (d, o and input are the game's, last is the frame loop's own).
-  kt::RunFrameLoop([&, last = Clock::now()]() mutable {
+  // gone: the frames use only what lives on (d, o and input are the game's, last and frame the frame loop's
+  // own).
+  kt::RunFrameLoop([&, last = Clock::now(), frame = 0L]() mutable {
     const auto frameStart = Clock::now();
+    const double threadCpuStart = kt::ThreadCpuSeconds(), processCpuStart = kt::ProcessCpuSeconds();
     input.BeginFrame();
     if (d.window) d.window->PollEvents(input);
     if (input.quitRequested()) kt::Application::Quit();
@@ -153,16 +164,18 @@ int Game::Run() {
     ui.ProcessInput(input);
 
     float dt = kFrame;
-    if (!o.fixedFrames) {
-      dt = std::chrono::duration<float>(frameStart - last).count();
-      last = frameStart;
-    }
+    const float sinceLast = std::chrono::duration<float>(frameStart - last).count();
+    last = frameStart;
+    if (!o.fixedFrames) dt = sinceLast;
     d.scene->Tick(dt);
     GameClock::AdvanceGame(d.scene->time().deltaTime);
     GameClock::AdvanceDevice(d.scene->time().unscaledDeltaTime);
     const bool timeUp = o.quitAfter && GameClock::GameSeconds() + 1e-6 >= *o.quitAfter;
     const bool lastFrame = timeUp || kt::Application::quitRequested();
     if (d.window) {
+      const kt::Quality preset = d.quality->Frame(sinceLast);
+      d.renderer->SetQuality(preset);
+      d.window->SetPixelRatioCap(kt::SettingsOf(preset).pixelRatioCap);
       const int w = d.window->width(), h = d.window->height();
       d.renderer->Draw(*d.scene, w, h);
       d.uiRenderer->Draw(*d.scene, w, h);
@@ -177,6 +190,10 @@ int Game::Run() {
     }
     if (d.window) {
       d.window->SwapBuffers();
+      if (d.frameStats)
+        FrameStats::Write(d.frameStats, ++frame, (kt::ThreadCpuSeconds() - threadCpuStart) * 1e3,
+                          (kt::ProcessCpuSeconds() - processCpuStart) * 1e3, d.renderer->lastStats(),
+                          d.renderer->quality());
     } else if (!o.fixedFrames) {
       std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<float>(kFrame)));

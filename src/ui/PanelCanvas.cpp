@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "skater/ButtonUD.h"
 #include "ui/PanelCanvas.h"
+#include "ui/QualitySetting.h"
 #include "ui/ScreenWidgets.h"
 #include "ui/UIClass.h"
 #include "ui/UIController.h"
@@ -95,6 +96,8 @@ UISetting& AddSettings(kt::GameObject& canvas) {
   y -= kRow;
   RowLabel(p, "txBotLabel", "BOTS", y);
   Switch(p, "goBot", y, "ON", "OFF", "btnBotOn", "btnBotOff", setting.btnBotOn, setting.btnBotOff, setting.rectBot);
+  y -= kRow;
+  setting.graphics = &QualitySetting::Add(p, y);
   setting.btnPolicy = &MenuButton(p, "btnPolicy", "PRIVACY POLICY", {520.0f, 130.0f});
   setting.btnPolicy->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 50.0f}, {520.0f, 130.0f});
 

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "skater/ButtonUD.h"
+#include "ui/QualitySetting.h"
 #include "ui/ShowHide.h"
 
 namespace {
@@ -35,6 +36,7 @@ void UISetting::SetInfo() {
   placeKnob(rectSound, db.IsSound ? kKnobLeft : kKnobRight);
   // The bot knob follows the stored setting too, so that the panel never shows the other side.
   placeKnob(rectBot, db.IsBot ? kKnobLeft : kKnobRight);
+  if (graphics) graphics->Refresh();
   resetPolicyText();
   bind();
 }

@@ -11,10 +11,11 @@ class RectTransform;
 class Text;
 }  // namespace kt
 class ButtonUD;
+class QualitySetting;
 class UIController;
 
 // The settings panel: the player id, the language, sound and bot switches (a knob that sits left or right;
-// tap a side or drag the knob across) and the privacy policy page.
+// tap a side or drag the knob across), the GRAPHICS choice and the privacy policy page.
 class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
  public:
   // Knob positions, canvas units from the switch's left edge, and the drag that counts as a swipe.
@@ -40,6 +41,7 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   kt::GameObject* goTxPolicyJa = nullptr;
   kt::GameObject* goTxPolicyEn = nullptr;
   kt::Button* btnPolicyDetail = nullptr;
+  QualitySetting* graphics = nullptr;  // the GRAPHICS choice
   // Where the policy detail button sends the player's browser.
   const char* policyAddress = "https://policies.google.com/privacy";
   // Told when the player switches bots off or on (the scene takes them out of the park or brings a draw).

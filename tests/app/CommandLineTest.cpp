@@ -35,6 +35,10 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(clocked);
   EXPECT_EQ(clocked->clock, ParseDateTime("2027-01-04 23:55:30"));
   EXPECT_EQ(Parse({"--clock", "2027-01-04 23:55:30.250Z"})->clock, ParseDateTime("2027-01-04 23:55:30.250"));
+  auto drawing = Parse({"--quality", "medium", "--frame-stats", "frames.jsonl"});
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(drawing->quality, kt::Quality::Medium);
+  EXPECT_EQ(drawing->frameStats, "frames.jsonl");
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
@@ -45,6 +49,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(defaults->windowHeight, 720);
   EXPECT_FALSE(defaults->bots);
   EXPECT_EQ(defaults->parkId, 0);
+  EXPECT_FALSE(defaults->quality);
+  EXPECT_TRUE(defaults->frameStats.empty());
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
@@ -75,6 +81,9 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--clock", "tomorrow"}, "--clock needs a date and time"},
       {{"--clock", "2027-02-30T10:00:00"}, "--clock needs a date and time"},
       {{"--clock", "2027-01-04T10:00"}, "--clock needs a date and time"},
+      {{"--quality", "ultra"}, "--quality takes low, medium, high or auto"},
+      {{"--quality", "High"}, "--quality takes low, medium, high or auto"},
+      {{"--frame-stats"}, "--frame-stats needs a value"},
   };
   for (const Case& c : cases) {
     std::string error;

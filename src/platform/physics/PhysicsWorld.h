@@ -47,8 +47,8 @@ class PhysicsWorld : public SceneSystem {
   bool SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, RaycastHit& hit,
                   float maxDistance = kInfinity, const QueryFilter& filter = {});
 
-  // Time spent inside Bullet's own step so far: benchmarks set the game's cost beside it, measured in the
-  // same frames.
+  // Time spent inside Bullet's own step so far, less the game's callbacks that Bullet makes in it (the pair
+  // filter, the triggers, the materials): benchmarks set the game's cost beside it, measured in the same frames.
   double bulletStepSeconds() const;
 
   void FixedStep(float dt) override;

@@ -39,6 +39,7 @@ bool Finite(const glm::vec3& position, const glm::quat& rotation) {
 // shapes, a mesh's from its triangles (whose shapes carry no entry, so the object's entry answers).
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                       const btCollisionObjectWrapper* b, int, int) {
+  const CallbackTime time;
   auto colliderOf = [](const btCollisionObjectWrapper* w) -> const Collider* {
     const auto* entry = static_cast<const ColliderEntry*>(w->getCollisionShape()->getUserPointer());
     if (!entry) entry = EntryOf(*w->getCollisionObject());
@@ -64,6 +65,7 @@ btScalar DampingFor(float drag, float dt) {
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  const CallbackTime time;
   struct Side {
     const BodyEntry* body = nullptr;
     bool trigger = false;
@@ -586,8 +588,10 @@ void Simulation::Step(float dt) {
   SyncBodies();
   triggers.Begin();  // the dispatcher reports the step's overlaps as it finds them
   const auto bulletStart = std::chrono::steady_clock::now();
+  const double callbacksBefore = CallbackTime::total;
   world.stepSimulation(dt, 0, dt);
-  bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
+  bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count() -
+                   (CallbackTime::total - callbacksBefore);
   WriteBack();
   FollowSolids();
   CollectTriggers();

@@ -1,5 +1,7 @@
 #pragma once
 // The Bullet side of a PhysicsWorld. Only the physics layer includes this.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +16,61 @@
 namespace kt::physics {
 
 struct BodyEntry;
+
+// Times the game's own code that Bullet calls inside its step (the pair filter, the triggers' overlaps, the
+// mixing of materials), so that the step's time can be told apart into Bullet's and the game's. The calls
+// are many and short: about one in kEvery, drawn at random (a step makes the same calls in the same order,
+// which a fixed stride would sample the same way each time), is timed and stands for the others, so the
+// clock costs next to nothing.
+class CallbackTime {
+ public:
+  CallbackTime() : timed_(Draw() % kEvery == 0) {
+    if (timed_) start_ = std::chrono::steady_clock::now();
+  }
+  ~CallbackTime() {
+    if (!timed_) return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    total += kEvery * std::max(seconds - ClockCost() - leftOut_, 0.0);
+  }
+  // Runs `work`, Bullet's own (an overlap test the callback asks for), and leaves its time out.
+  template <class Work>
+  auto Bullets(Work&& work) {
+    if (!timed_) return work();
+    const auto start = std::chrono::steady_clock::now();
+    auto result = work();
+    leftOut_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+  }
+  CallbackTime(const CallbackTime&) = delete;
+  CallbackTime& operator=(const CallbackTime&) = delete;
+  // Seconds so far on this thread, which steps one world at a time.
+  static inline thread_local double total = 0.0;
+
+ private:
+  static constexpr unsigned kEvery = 16;
+  // What reading the clock twice takes by itself, which a timed call would otherwise add.
+  static double ClockCost() {
+    static const double cost = [] {
+      double least = 1.0;
+      for (int i = 0; i < 200; ++i) {
+        const auto a = std::chrono::steady_clock::now();
+        least = std::min(least, std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
+      }
+      return least;
+    }();
+    return cost;
+  }
+  static inline thread_local uint32_t state_ = 2463534242u;
+  static uint32_t Draw() {  // xorshift32
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_;
+  }
+  bool timed_;
+  double leftOut_ = 0.0;
+  std::chrono::steady_clock::time_point start_;
+};
 
 // What a Bullet collision object stands for (its user index; the user pointer is the entry).
 enum class ObjectKind : int { Collider = 1, Body = 2 };
@@ -123,7 +180,7 @@ class Simulation {
   CastStack castStack;  // the queries' walk through the trees
   std::uint64_t seenRevision = 0;
   std::uint64_t nextSerial = 1;
-  double bulletSeconds = 0.0;  // spent inside Bullet's own step so far
+  double bulletSeconds = 0.0;  // spent inside Bullet's own step so far, less the game's callbacks in it
   float stepLength = 0.02f;  // of the last step; drag is converted with it
   TriggerReports triggers;
   // Declared last so that it goes first: it still talks to the objects and the parts above on the way out.

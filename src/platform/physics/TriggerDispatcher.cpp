@@ -59,18 +59,20 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
     return entry && entry->trigger;
   };
   if (isTrigger(a) || isTrigger(b)) {
+    CallbackTime time;  // the game's handling of triggers, not Bullet's
     if (!dispatcher.needsCollision(&a, &b)) return;
-    if (static_cast<TriggerDispatcher&>(dispatcher).ReportOverlaps(a, b)) return;
+    if (static_cast<TriggerDispatcher&>(dispatcher).ReportOverlaps(a, b, time)) return;
   }
   defaultNearCallback(pair, dispatcher, info);
 }
 
-bool TriggerDispatcher::ReportOverlaps(const btCollisionObject& a, const btCollisionObject& b) {
+bool TriggerDispatcher::ReportOverlaps(const btCollisionObject& a, const btCollisionObject& b, CallbackTime& time) {
   const Pieces pa(a), pb(b);
   if (!pa.convex() || !pb.convex()) return false;
   for (int i = 0; i < pa.count(); ++i) {
     for (int j = 0; j < pb.count(); ++j) {
-      if (!Overlap(pa.shape(i), pa.pose(i), pb.shape(j), pb.pose(j))) continue;
+      // The overlap test is the narrow phase Bullet would otherwise run, in a cheaper form: Bullet's time.
+      if (!time.Bullets([&] { return Overlap(pa.shape(i), pa.pose(i), pb.shape(j), pb.pose(j)); })) continue;
       Collider* ca = simulation_.ColliderAt(a, pa.index(i));
       Collider* cb = simulation_.ColliderAt(b, pb.index(j));
       if (ca && cb) simulation_.triggers.Add(*ca, *cb);

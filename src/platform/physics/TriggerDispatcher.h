@@ -4,6 +4,7 @@
 
 namespace kt::physics {
 
+class CallbackTime;
 class Simulation;
 
 // Bullet's dispatcher, except that a pair with a trigger in it is only tested for overlap, straight into the
@@ -18,7 +19,8 @@ class TriggerDispatcher : public btCollisionDispatcher {
  private:
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
   // Reports every overlapping pair of convex pieces of `a` and `b`; false when either is not made of them.
-  bool ReportOverlaps(const btCollisionObject& a, const btCollisionObject& b);
+  // The overlap tests are left out of the game's `time`.
+  bool ReportOverlaps(const btCollisionObject& a, const btCollisionObject& b, CallbackTime& time);
 
   Simulation& simulation_;
 };

@@ -40,16 +40,6 @@ void main() {
 }
 )";
 
-// A triangle covering the screen, with texture coordinates 0 … 1 across it.
-constexpr const char* kScreenVertex = R"(
-out vec2 vUv;
-void main() {
-  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vUv = corner * 0.5 + 0.5;
-  gl_Position = vec4(corner, 0.0, 1.0);
-}
-)";
-
 // Four bilinear taps: a 4 x 4 box of the half-size mask into one quarter-size texel.
 constexpr const char* kDownFragment = R"(
 uniform sampler2D uSource;
@@ -98,10 +88,10 @@ void DrawScreen(unsigned program, unsigned source) {
 }  // namespace
 
 GlowPass::GlowPass() {
-  maskProgram_ = LinkShaderProgram(std::string(shaders::kSkinning) + kMaskVertex, kMaskFragment);
-  downProgram_ = LinkShaderProgram(kScreenVertex, kDownFragment);
-  blurProgram_ = LinkShaderProgram(kScreenVertex, kBlurFragment);
-  addProgram_ = LinkShaderProgram(kScreenVertex, kAddFragment);
+  maskProgram_ = LinkShaderProgram(std::string(shaders::kSkinning) + shaders::kPoseUniforms + kMaskVertex, kMaskFragment);
+  downProgram_ = LinkShaderProgram(shaders::kScreenVertex, kDownFragment);
+  blurProgram_ = LinkShaderProgram(shaders::kScreenVertex, kBlurFragment);
+  addProgram_ = LinkShaderProgram(shaders::kScreenVertex, kAddFragment);
   glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -157,7 +147,7 @@ void GlowPass::Blur(const Target& from, const Target& to, const glm::vec2& step)
 }
 
 void GlowPass::Draw(const std::vector<Item>& items, const glm::mat4& viewProjection, const glm::vec3& eye,
-                    const Lighting& light, const GlowEffect& effect, int width, int height) {
+                    const Lighting& light, const GlowEffect& effect, unsigned framebuffer, int width, int height) {
   Resize(width, height);
   const int halfW = std::max(width / 2, 1), halfH = std::max(height / 2, 1);
   const int quarterW = std::max(width / 4, 1), quarterH = std::max(height / 4, 1);
@@ -213,7 +203,7 @@ void GlowPass::Draw(const std::vector<Item>& items, const glm::mat4& viewProject
   Blur(blurB_, blurA_, {0.0f, spread / quarterH});
 
   // Added over the frame.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);

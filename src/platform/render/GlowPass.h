@@ -24,9 +24,9 @@ class GlowPass {
   GlowPass(const GlowPass&) = delete;
   GlowPass& operator=(const GlowPass&) = delete;
 
-  // Adds the halo of the glowing items among `items` to the current framebuffer of `width` x `height`.
+  // Adds the halo of the glowing items among `items` to `framebuffer` of `width` x `height`.
   void Draw(const std::vector<Item>& items, const glm::mat4& viewProjection, const glm::vec3& eye,
-            const Lighting& light, const GlowEffect& effect, int width, int height);
+            const Lighting& light, const GlowEffect& effect, unsigned framebuffer, int width, int height);
 
  private:
   struct Target {

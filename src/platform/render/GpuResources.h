@@ -9,12 +9,14 @@ namespace kt {
 struct GpuMesh {
   unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
   uint64_t version = 0;
+  float minAlpha = 1.0f;  // of the vertex colours: below the alpha test's limit, the mesh has holes
   ~GpuMesh();
 };
 
 struct GpuTexture {
   unsigned id = 0;
   uint64_t version = 0;
+  float minAlpha = 1.0f;  // of the texels, as for GpuMesh
   ~GpuTexture();
 };
 

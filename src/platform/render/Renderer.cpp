@@ -1,10 +1,14 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Gl.h"
@@ -14,7 +18,10 @@
 #include "platform/render/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenShot.h"
+#include "platform/render/Quality.h"
 #include "platform/render/RenderList.h"
+#include "platform/render/SceneTarget.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/ShotTarget.h"
 #include "platform/scene/Log.h"
@@ -23,7 +30,6 @@
 namespace kt {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
 constexpr int kMaxBones = 64;
 // Shots are drawn at twice their size and averaged down: smooth edges without a multisampled target.
 constexpr int kShotSupersampling = 2;
@@ -112,6 +118,8 @@ void Upload(Mesh& mesh) {
   put(offUv, sizeUv, uvs.data());
   std::vector<glm::vec4> colors = mesh.colors;
   colors.resize(n, glm::vec4(1));
+  gpu.minAlpha = 1.0f;
+  for (const glm::vec4& c : colors) gpu.minAlpha = std::min(gpu.minAlpha, c.a);
   put(offColor, sizeColor, colors.data());
   put(offJoints, sizeJoints, mesh.joints.data());
   put(offWeights, sizeWeights, mesh.weights.data());
@@ -167,6 +175,9 @@ void Upload(Texture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texture.pixels.data());
+  uint8_t minAlpha = 255;
+  for (size_t i = 3; i < texture.pixels.size(); i += 4) minAlpha = std::min(minAlpha, texture.pixels[i]);
+  gpu.minAlpha = minAlpha / 255.0f;
   const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -241,11 +252,77 @@ struct Backdrop {
   glm::vec4 color{0.0f};
 };
 
+namespace {
+
+// The lit pass's uniform blocks as std140 lays them out (see shaders::kLitBlocks).
+struct FrameBlock {
+  glm::mat4 viewProjection, lightViewProjection;
+  glm::vec4 sunDirection, sunColor, ambientSky, ambientGround, fogColor, cameraPosition, fogShadow;
+};
+struct DrawBlock {
+  glm::mat4 model, normalMatrix;
+  glm::vec4 color, emission, textureTransform, surface;
+  glm::ivec4 flags;
+};
+constexpr GLuint kFrameBinding = 0, kDrawBinding = 1;
+
+// A park's object that has stood where it is for this many frames counts as still: its shadow is kept.
+constexpr int kStillFrames = 30;
+// The shadow square moves in steps of this part of its side, so the still layer stays valid in between.
+constexpr float kShadowSquareSteps = 16.0f;
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+  return hash;
+}
+
+uint64_t HashOf(const glm::mat4& m) {
+  uint64_t hash = 0;
+  const float* f = glm::value_ptr(m);
+  for (int i = 0; i < 16; ++i) {
+    uint32_t bits;
+    std::memcpy(&bits, &f[i], sizeof bits);
+    hash = Mix(hash, bits);
+  }
+  return hash;
+}
+
+}  // namespace
+
 struct Renderer::Impl {
-  Uniforms lit, shadow, sky;
-  GLuint shadowFramebuffer = 0, shadowTexture = 0, emptyVao = 0;
+  // A lit program and what it was last given.
+  struct LitProgram {
+    Uniforms u;
+    GLint bones = -1;
+  };
+  // By [cheap shading][alpha test], each linked when first drawn with.
+  LitProgram programs[2][2];
+  GLuint plainMipSamplers[2] = {0, 0};  // clamped, repeating: no blending between mipmap levels
+
+  // A lit program with its blocks and samplers bound once.
+  LitProgram& Program(bool cheap, bool cutout) {
+    LitProgram& p = programs[cheap][cutout];
+    if (p.u.program) return p;
+    const std::string blocks = shaders::kLitBlocks;
+    const std::string defines = std::string(cheap ? "#define CHEAP\n" : "") + (cutout ? "#define ALPHA_TEST\n" : "");
+    p.u.program = LinkProgram(std::string(shaders::kSkinning) + blocks + shaders::kLitVertex,
+                              defines + blocks + shaders::kLitFragment);
+    glUniformBlockBinding(p.u.program, glGetUniformBlockIndex(p.u.program, "Frame"), kFrameBinding);
+    glUniformBlockBinding(p.u.program, glGetUniformBlockIndex(p.u.program, "Draw"), kDrawBinding);
+    glUseProgram(p.u.program);
+    glUniform1i(p.u.Get("uTexture"), 0);
+    glUniform1i(p.u.Get("uShadowMap"), 1);
+    p.bones = p.u.Get("uBones");
+    return p;
+  }
+  Uniforms shadow, sky;
+  GLuint emptyVao = 0, frameBuffer = 0, drawBuffer = 0;
+  GLint drawStride = 256;
   std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1);
-  int shadowTaps = 0;  // 0: chosen by the kind of renderer
+  int shadowTaps = 0;  // asked for on the command line; 0: by preset
+  Quality quality = Quality::High;
+  ShadowMap shadowMap;
+  SceneTarget sceneTarget;
   ShotTarget shotTarget;
   std::vector<MeshRenderer*> shotRenderers;
 
@@ -255,9 +332,36 @@ struct Renderer::Impl {
     float distance;
     bool mirrored;
   };
-  std::vector<Item> opaque, transparent, overlay, casters;
+  std::vector<Item> opaque, transparent, overlay, casters, stillCasters, movingCasters;
   std::unique_ptr<GlowPass> glow;  // made the first time something glows
   std::vector<GlowPass::Item> glowItems;
+
+  // One submesh's draw in the lit pass, its uniforms the `block`th of the draw buffer.
+  struct DrawCall {
+    const Item* item;
+    uint32_t submesh;
+    const Texture* texture;
+    bool cutout;
+    uint32_t block;
+  };
+  std::vector<DrawCall> draws;
+  std::vector<uint8_t> drawData;
+  size_t drawCapacity = 0;
+
+  // How long each shadow caster of the park has stood still, to tell the still from the moving.
+  struct Stillness {
+    glm::mat4 model;
+    int frames;
+    uint64_t seen;
+  };
+  std::unordered_map<const MeshRenderer*, Stillness> stillness;
+  uint64_t frame = 0;
+
+  int ShadowTaps() const {
+    if (shadowTaps) return shadowTaps;
+    const int taps = SettingsOf(quality).shadowTaps;
+    return taps ? taps : SoftwareRendering() ? 4 : 9;
+  }
 
   // The visible items for the glow pass; false when none of them glows.
   bool CollectGlow(unsigned glowLayers) {
@@ -276,25 +380,32 @@ struct Renderer::Impl {
     return any;
   }
 
-  void SetBones(const Uniforms& u, const MeshRenderer& r, const glm::mat4& model) {
-    const bool skinned = r.mesh->skinned() && !r.boneMatrices.empty();
+  static bool Skinned(const MeshRenderer& r) { return r.mesh->skinned() && !r.boneMatrices.empty(); }
+
+  void SetBones(const Uniforms& u, const MeshRenderer& r, const glm::mat4& model, Stats& stats) {
+    const bool skinned = Skinned(r);
     glUniform1i(u.Get("uSkinned"), skinned);
     glUniformMatrix4fv(u.Get("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    if (skinned) {
-      const GLsizei count = static_cast<GLsizei>(std::min<size_t>(r.boneMatrices.size(), kMaxBones));
-      glUniformMatrix4fv(u.Get("uBones"), count, GL_FALSE, glm::value_ptr(r.boneMatrices[0]));
-    }
+    stats.uniformCalls += 2;
+    if (skinned) SendBones(u.Get("uBones"), r, stats);
   }
 
-  // The sun's shadow square follows the view, snapped to whole shadow texels so edges do not crawl.
-  static glm::mat4 LightViewProjection(const Lighting& light, const RenderView& v) {
+  static void SendBones(GLint location, const MeshRenderer& r, Stats& stats) {
+    const GLsizei count = static_cast<GLsizei>(std::min<size_t>(r.boneMatrices.size(), kMaxBones));
+    glUniformMatrix4fv(location, count, GL_FALSE, glm::value_ptr(r.boneMatrices[0]));
+    ++stats.uniformCalls;
+  }
+
+  // The sun's shadow square follows the view in steps of a part of its side (whole shadow texels, so edges
+  // do not crawl), and stands still in between.
+  glm::mat4 LightViewProjection(const Lighting& light, const RenderView& v) const {
     const glm::vec3 sun = glm::normalize(light.sunDirection);
     glm::vec3 focus = v.eye + v.forward * (light.shadowExtent * 0.35f);
     const glm::vec3 lightUp = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.0f), sun, lightUp);
-    const float texel = light.shadowExtent / kShadowMapSize;
+    const float step = light.shadowExtent / kShadowSquareSteps;
     glm::vec3 focusInLight = glm::vec3(lightView * glm::vec4(focus, 1.0f));
-    focusInLight = glm::floor(focusInLight / texel) * texel;
+    focusInLight = glm::floor(focusInLight / step + 0.5f) * step;
     focus = glm::vec3(glm::inverse(lightView) * glm::vec4(focusInLight, 1.0f));
     lightView = glm::lookAtLH(focus - sun * 250.0f, focus, lightUp);
     const float half = light.shadowExtent * 0.5f;
@@ -327,34 +438,169 @@ struct Renderer::Impl {
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
   }
 
-  // The shadow map, the backdrop and the collected meshes, into `framebuffer` of `width` x `height`.
+  // Splits the casters into the still ones and the moving ones (skinned, or moved in the last frames), and
+  // returns what the still layer of the shadow map is drawn from: the light's square, the map's size and
+  // the still casters.
+  uint64_t SplitCasters(const glm::mat4& lightViewProjection) {
+    ++frame;
+    stillCasters.clear();
+    movingCasters.clear();
+    uint64_t key = Mix(HashOf(lightViewProjection), static_cast<uint64_t>(shadowMap.size()));
+    for (const Item& item : casters) {
+      const MeshRenderer& r = *item.renderer;
+      // Something seen for the first time is taken to stand still: a park's pieces are kept at once.
+      auto [it, added] = stillness.try_emplace(&r, Stillness{item.model, kStillFrames, frame});
+      Stillness& s = it->second;
+      s.seen = frame;
+      if (!added && s.model != item.model) {
+        s.model = item.model;
+        s.frames = 0;
+      } else if (s.frames < kStillFrames) {
+        ++s.frames;
+      }
+      if (Skinned(r) || s.frames < kStillFrames) {
+        movingCasters.push_back(item);
+        continue;
+      }
+      stillCasters.push_back(item);
+      key = Mix(Mix(Mix(key, reinterpret_cast<uintptr_t>(&r)), reinterpret_cast<uintptr_t>(r.mesh.get())),
+                r.mesh->version);
+    }
+    // What has gone from the light's square (or from the scene) is forgotten now and then.
+    if (frame % 300 == 0) std::erase_if(stillness, [this](const auto& e) { return e.second.seen + 300 < frame; });
+    return key;
+  }
+
+  void DrawCasters(const std::vector<Item>& items, const glm::mat4& lightViewProjection, Stats& stats) {
+    if (items.empty()) return;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glUseProgram(shadow.program);
+    glUniformMatrix4fv(shadow.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    ++stats.uniformCalls;
+    for (const Item& item : items) {
+      Upload(*item.renderer->mesh);
+      SetBones(shadow, *item.renderer, item.model, stats);
+      glBindVertexArray(item.renderer->mesh->gpu->vao);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.renderer->mesh->indices.size()), GL_UNSIGNED_INT,
+                     nullptr);
+      ++stats.shadowDrawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+
+  // The shadow map for the main view: the still layer when it is out of date, the moving casters over it.
+  void DrawShadows(const glm::mat4& lightViewProjection, Stats& stats) {
+    shadowMap.Resize(SettingsOf(quality).shadowMapSize);
+    const uint64_t key = SplitCasters(lightViewProjection);
+    if (shadowMap.BeginStill(key)) {
+      DrawCasters(stillCasters, lightViewProjection, stats);
+      ++stats.shadowRedraws;
+    }
+    if (movingCasters.empty()) return;
+    shadowMap.BeginMoving();
+    DrawCasters(movingCasters, lightViewProjection, stats);
+  }
+
+  // A picture's uniforms into the frame block.
+  void SendFrame(const Lighting& light, const RenderView& v, const glm::mat4& lightViewProjection) {
+    FrameBlock f;
+    f.viewProjection = v.viewProjection;
+    f.lightViewProjection = lightViewProjection;
+    f.sunDirection = glm::vec4(glm::normalize(light.sunDirection), 0.0f);
+    // Light colours go to the shader in linear terms; intensities scale linear light.
+    f.sunColor = glm::vec4(ToLinear(light.sunColor) * light.sunIntensity, 0.0f);
+    f.ambientSky = glm::vec4(ToLinear(light.ambientSky) * light.ambientIntensity, 0.0f);
+    f.ambientGround = glm::vec4(ToLinear(light.ambientGround) * light.ambientIntensity, 0.0f);
+    f.fogColor = glm::vec4(light.fogColor, 0.0f);
+    f.cameraPosition = glm::vec4(v.eye, 1.0f);
+    f.fogShadow = glm::vec4(light.fogStart, light.fogEnd, 1.0f / static_cast<float>(shadowMap.size()),
+                            static_cast<float>(ShadowTaps()));
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof f, &f);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer);
+  }
+
+  // The draws of `items`, one per submesh, with their blocks.
+  void AddDraws(const std::vector<Item>& items, bool shadows, bool alwaysCutout) {
+    for (const Item& item : items) {
+      MeshRenderer& r = *item.renderer;
+      Mesh& mesh = *r.mesh;
+      Upload(mesh);
+      const glm::mat4 normalMatrix(glm::transpose(glm::inverse(glm::mat3(item.model))));
+      for (size_t s = 0; s < mesh.submeshCount(); ++s) {
+        const Material& m = *r.material(s);
+        Texture& texture = m.mainTexture ? *m.mainTexture : *white;
+        Upload(texture);
+        const bool holes = m.color.a * mesh.gpu->minAlpha * texture.gpu->minAlpha < 0.02f;
+        const size_t at = drawData.size();
+        draws.push_back({&item, static_cast<uint32_t>(s), &texture, alwaysCutout || holes,
+                         static_cast<uint32_t>(at / static_cast<size_t>(drawStride))});
+        DrawBlock b;
+        b.model = item.model;
+        b.normalMatrix = normalMatrix;
+        b.color = m.color;
+        b.emission = glm::vec4(m.emission, 0.0f);
+        b.textureTransform = glm::vec4(m.textureScale, m.textureOffset);
+        b.surface = glm::vec4(m.specular, m.smoothness, 0.0f, 0.0f);
+        b.flags = glm::ivec4(Skinned(r), m.mainTexture != nullptr, m.unlit, shadows && r.receiveShadows);
+        drawData.resize(at + static_cast<size_t>(drawStride));
+        std::memcpy(&drawData[at], &b, sizeof b);
+      }
+    }
+  }
+
+  // Draws [first, last) of `draws`, changing only what differs from the draw before.
+  void DrawRange(size_t first, size_t last, bool cheap, Stats& stats) {
+    const LitProgram* program = nullptr;
+    const Item* bonesOf[2] = {nullptr, nullptr};
+    const Texture* texture = nullptr;
+    GLuint vao = 0;
+    int winding = -1;
+    for (size_t i = first; i < last; ++i) {
+      const DrawCall& d = draws[i];
+      LitProgram& p = Program(cheap, d.cutout);
+      if (&p != program) {
+        program = &p;
+        glUseProgram(p.u.program);
+      }
+      const MeshRenderer& r = *d.item->renderer;
+      if (Skinned(r) && bonesOf[d.cutout] != d.item) {
+        bonesOf[d.cutout] = d.item;
+        SendBones(p.bones, r, stats);
+      }
+      glBindBufferRange(GL_UNIFORM_BUFFER, kDrawBinding, drawBuffer, static_cast<GLintptr>(d.block) * drawStride,
+                        sizeof(DrawBlock));
+      if (d.texture != texture) {
+        texture = d.texture;
+        glBindTexture(GL_TEXTURE_2D, texture->gpu->id);
+        const bool plainMips = cheap && texture->mipmaps && !texture->filterNearest;
+        glBindSampler(0, plainMips ? plainMipSamplers[texture->repeat] : 0);
+      }
+      if (r.mesh->gpu->vao != vao) glBindVertexArray(vao = r.mesh->gpu->vao);
+      // Triangles face the viewer when wound clockwise on screen; a mirrored pose flips the winding.
+      if (winding != d.item->mirrored) glFrontFace((winding = d.item->mirrored) ? GL_CCW : GL_CW);
+      const Mesh::Submesh sub = r.mesh->submesh(d.submesh);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
+      ++stats.drawCalls;
+      stats.alphaTestedDrawCalls += d.cutout;
+      stats.triangles += static_cast<int>(sub.indexCount / 3);
+    }
+    glBindSampler(0, 0);
+  }
+
+  // The backdrop and the collected meshes into `framebuffer` of `width` x `height`, over the shadow map
+  // already drawn.
   void DrawCollected(const Lighting& light, const RenderView& v, const glm::mat4& lightViewProjection,
                      GLuint framebuffer, int width, int height, const Backdrop& backdrop, bool shadows,
                      Stats& stats) {
-    const glm::vec3 sun = glm::normalize(light.sunDirection);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    if (shadows) {
-      glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-      glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-      glClear(GL_DEPTH_BUFFER_BIT);
-      glDisable(GL_CULL_FACE);
-      glEnable(GL_POLYGON_OFFSET_FILL);
-      glPolygonOffset(1.5f, 3.0f);
-      glUseProgram(shadow.program);
-      glUniformMatrix4fv(shadow.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-      for (const Item& item : casters) {
-        Upload(*item.renderer->mesh);
-        SetBones(shadow, *item.renderer, item.model);
-        glBindVertexArray(item.renderer->mesh->gpu->vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.renderer->mesh->indices.size()), GL_UNSIGNED_INT,
-                       nullptr);
-      }
-      glDisable(GL_POLYGON_OFFSET_FILL);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
 
     if (backdrop.sky) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -365,8 +611,10 @@ struct Renderer::Impl {
       glUniform3fv(sky.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
       glUniform3fv(sky.Get("uZenith"), 1, glm::value_ptr(light.skyZenith));
       glUniform3fv(sky.Get("uHorizon"), 1, glm::value_ptr(light.skyHorizon));
+      const glm::vec3 sun = glm::normalize(light.sunDirection);
       glUniform3fv(sky.Get("uSunDirection"), 1, glm::value_ptr(sun));
       glUniform3fv(sky.Get("uSunColor"), 1, glm::value_ptr(light.sunColor));
+      stats.uniformCalls += 6;
       glBindVertexArray(emptyVao);
       glDrawArrays(GL_TRIANGLES, 0, 3);
       glDepthMask(GL_TRUE);
@@ -375,131 +623,113 @@ struct Renderer::Impl {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    const Uniforms& u = lit;
-    glUseProgram(u.program);
-    glUniformMatrix4fv(u.Get("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
-    glUniformMatrix4fv(u.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-    glUniform3fv(u.Get("uSunDirection"), 1, glm::value_ptr(sun));
-    // Light colours go to the shader in linear terms; intensities scale linear light.
-    const glm::vec3 sunLinear = ToLinear(light.sunColor) * light.sunIntensity;
-    const glm::vec3 skyLinear = ToLinear(light.ambientSky) * light.ambientIntensity;
-    const glm::vec3 groundLinear = ToLinear(light.ambientGround) * light.ambientIntensity;
-    glUniform3fv(u.Get("uSunColor"), 1, glm::value_ptr(sunLinear));
-    glUniform3fv(u.Get("uAmbientSky"), 1, glm::value_ptr(skyLinear));
-    glUniform3fv(u.Get("uAmbientGround"), 1, glm::value_ptr(groundLinear));
-    glUniform3fv(u.Get("uFogColor"), 1, glm::value_ptr(light.fogColor));
-    glUniform1f(u.Get("uFogStart"), light.fogStart);
-    glUniform1f(u.Get("uFogEnd"), light.fogEnd);
-    glUniform3fv(u.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
-    glUniform1f(u.Get("uShadowTexel"), 1.0f / kShadowMapSize);
-    glUniform1i(u.Get("uShadowTaps"), shadowTaps ? shadowTaps : SoftwareRendering() ? 4 : 9);
-    glUniform1i(u.Get("uTexture"), 0);
-    glUniform1i(u.Get("uShadowMap"), 1);
+    SendFrame(light, v, lightViewProjection);
+    // Opaque draws go by program and texture, so that each changes as seldom as it can; the blended ones
+    // keep their order from far to near.
+    draws.clear();
+    drawData.clear();
+    AddDraws(opaque, shadows, false);
+    std::stable_sort(draws.begin(), draws.end(), [](const DrawCall& a, const DrawCall& b) {
+      return std::tie(a.cutout, a.item->distance) < std::tie(b.cutout, b.item->distance);
+    });
+    const size_t opaqueEnd = draws.size();
+    AddDraws(transparent, shadows, true);
+    const size_t transparentEnd = draws.size();
+    AddDraws(overlay, shadows, true);
+    UploadDraws();
+
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-
-    auto drawItems = [&](const std::vector<Item>& items) {
-      for (const Item& item : items) {
-        MeshRenderer& r = *item.renderer;
-        Mesh& mesh = *r.mesh;
-        Upload(mesh);
-        SetBones(u, r, item.model);
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(u.Get("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform1i(u.Get("uReceiveShadows"), shadows && r.receiveShadows);
-        // Triangles face the viewer when wound clockwise on screen; a mirrored pose flips the winding.
-        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-        glBindVertexArray(mesh.gpu->vao);
-        for (size_t s = 0; s < mesh.submeshCount(); ++s) {
-          const Material& m = *r.material(s);
-          Texture& texture = m.mainTexture ? *m.mainTexture : *white;
-          Upload(texture);
-          glBindTexture(GL_TEXTURE_2D, texture.gpu->id);
-          glUniform1i(u.Get("uHasTexture"), m.mainTexture != nullptr);
-          glUniform4fv(u.Get("uColor"), 1, glm::value_ptr(m.color));
-          glUniform2fv(u.Get("uTextureScale"), 1, glm::value_ptr(m.textureScale));
-          glUniform2fv(u.Get("uTextureOffset"), 1, glm::value_ptr(m.textureOffset));
-          glUniform3fv(u.Get("uEmission"), 1, glm::value_ptr(m.emission));
-          glUniform1f(u.Get("uSpecular"), m.specular);
-          glUniform1f(u.Get("uSmoothness"), m.smoothness);
-          glUniform1i(u.Get("uUnlit"), m.unlit);
-          const Mesh::Submesh sub = mesh.submesh(s);
-          glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                         reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
-          ++stats.drawCalls;
-          stats.triangles += static_cast<int>(sub.indexCount / 3);
-        }
-      }
-    };
-    drawItems(opaque);
+    const bool cheap = SettingsOf(quality).cheapShading;
+    DrawRange(0, opaqueEnd, cheap, stats);
     glEnable(GL_BLEND);
     // Colour blends by alpha; the picture's own alpha gathers coverage, for shots shown over the UI.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawItems(transparent);
+    DrawRange(opaqueEnd, transparentEnd, cheap, stats);
     glDepthMask(GL_TRUE);
-    if (!overlay.empty()) {
+    if (transparentEnd < draws.size()) {
       // Over everything drawn so far, yet hiding its own back parts.
       glClear(GL_DEPTH_BUFFER_BIT);
-      drawItems(overlay);
+      DrawRange(transparentEnd, draws.size(), cheap, stats);
     }
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);
     glBindVertexArray(0);
   }
+
+  void UploadDraws() {
+    glBindBuffer(GL_UNIFORM_BUFFER, drawBuffer);
+    if (drawData.size() > drawCapacity) {
+      drawCapacity = std::max(drawData.size(), drawCapacity * 2);
+      glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(drawCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (!drawData.empty())
+      glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(drawData.size()), drawData.data());
+  }
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   SetGlContextAlive(true);
-  impl_->lit.program = LinkProgram(std::string(shaders::kSkinning) + shaders::kLitVertex, shaders::kLitFragment);
-  impl_->shadow.program =
-      LinkProgram(std::string(shaders::kSkinning) + shaders::kShadowVertex, shaders::kShadowFragment);
-  impl_->sky.program = LinkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
-  glGenVertexArrays(1, &impl_->emptyVao);
-
-  glGenTextures(1, &impl_->shadowTexture);
-  glBindTexture(GL_TEXTURE_2D, impl_->shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &impl_->shadowFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, impl_->shadowFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, impl_->shadowTexture, 0);
-  const GLenum noColour = GL_NONE;
-  glDrawBuffers(1, &noColour);
-  glReadBuffer(GL_NONE);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Impl& d = *impl_;
+  d.Program(false, false);  // the one every picture needs, built before the first frame
+  d.shadow.program = LinkProgram(std::string(shaders::kSkinning) + shaders::kPoseUniforms + shaders::kShadowVertex,
+                                 shaders::kShadowFragment);
+  d.sky.program = LinkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
+  glGenVertexArrays(1, &d.emptyVao);
+  glGenBuffers(1, &d.frameBuffer);
+  glBindBuffer(GL_UNIFORM_BUFFER, d.frameBuffer);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
+  glGenBuffers(1, &d.drawBuffer);
+  GLint alignment = 256;
+  glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+  const GLint size = sizeof(DrawBlock);
+  d.drawStride = (size + alignment - 1) / alignment * alignment;
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
+  glGenSamplers(2, d.plainMipSamplers);
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    const GLuint sampler = d.plainMipSamplers[repeat];
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
 }
 
 Renderer::~Renderer() {
-  glDeleteProgram(impl_->lit.program);
-  glDeleteProgram(impl_->shadow.program);
-  glDeleteProgram(impl_->sky.program);
-  glDeleteFramebuffers(1, &impl_->shadowFramebuffer);
-  glDeleteTextures(1, &impl_->shadowTexture);
-  glDeleteVertexArrays(1, &impl_->emptyVao);
+  Impl& d = *impl_;
+  for (auto& byCutout : d.programs)
+    for (Impl::LitProgram& p : byCutout)
+      if (p.u.program) glDeleteProgram(p.u.program);
+  glDeleteProgram(d.shadow.program);
+  glDeleteProgram(d.sky.program);
+  glDeleteBuffers(1, &d.frameBuffer);
+  glDeleteBuffers(1, &d.drawBuffer);
+  glDeleteSamplers(2, d.plainMipSamplers);
+  glDeleteVertexArrays(1, &d.emptyVao);
 }
 
 void Renderer::SetShadowTaps(int taps) { impl_->shadowTaps = taps == 1 || taps == 4 || taps == 9 ? taps : 0; }
+
+void Renderer::SetQuality(Quality quality) { impl_->quality = quality == Quality::Auto ? Quality::High : quality; }
+
+Quality Renderer::quality() const { return impl_->quality; }
+
+std::string Renderer::DeviceName() const { return GlRendererName(); }
 
 void Renderer::Draw(Scene& scene, int width, int height) {
   Impl& d = *impl_;
   if (OffscreenShots* shots = scene.FindSystem<OffscreenShots>(); shots && shots->HasPending())
     for (const OffscreenShot& shot : shots->TakePending()) DrawShot(scene, shot);
   stats_ = {};
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
   Camera* camera = Camera::Main(scene);
   const Lighting& light = scene.System<Lighting>();
   if (!camera) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     glClearColor(light.skyHorizon.r, light.skyHorizon.g, light.skyHorizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
@@ -508,15 +738,27 @@ void Renderer::Draw(Scene& scene, int width, int height) {
   const glm::mat4 view = camera->ViewMatrix();
   const RenderView v{view, camera->ProjectionMatrix() * view, camera->transform().position(),
                      camera->transform().forward()};
-  const glm::mat4 lightViewProjection = Impl::LightViewProjection(light, v);
+  const glm::mat4 lightViewProjection = d.LightViewProjection(light, v);
   d.Collect(scene.System<RenderList>().renderers(), camera->cullingMask, v, lightViewProjection);
-  d.DrawCollected(light, v, lightViewProjection, 0, width, height, Backdrop{}, true, stats_);
+  d.DrawShadows(lightViewProjection, stats_);
 
+  // The scene at the preset's share of the window, which the UI then covers at full size.
+  const QualitySettings& q = SettingsOf(d.quality);
+  stats_.renderWidth = std::max(1, static_cast<int>(std::lround(width * q.renderScale)));
+  stats_.renderHeight = std::max(1, static_cast<int>(std::lround(height * q.renderScale)));
+  const bool fxaa = q.fxaaInSoftware && SoftwareRendering();
+  const GLuint target =
+      d.sceneTarget.Bind(stats_.renderWidth, stats_.renderHeight, fxaa ? 0 : q.samples, fxaa, width, height);
+  d.DrawCollected(light, v, lightViewProjection, target, stats_.renderWidth, stats_.renderHeight, Backdrop{},
+                  true, stats_);
   const GlowEffect* glow = camera->GetComponent<GlowEffect>();
   if (glow && glow->isActiveAndEnabled() && d.CollectGlow(glow->layerMask)) {
     if (!d.glow) d.glow = std::make_unique<GlowPass>();
-    d.glow->Draw(d.glowItems, v.viewProjection, v.eye, light, *glow, width, height);
+    d.glow->Draw(d.glowItems, v.viewProjection, v.eye, light, *glow, target, stats_.renderWidth,
+                 stats_.renderHeight);
   }
+  d.sceneTarget.Present(width, height);
+  glViewport(0, 0, width, height);
 }
 
 void Renderer::DrawShot(Scene& scene, const OffscreenShot& shot) {
@@ -531,7 +773,7 @@ void Renderer::DrawShot(Scene& scene, const OffscreenShot& shot) {
                                                      s.nearClip, s.farClip);
   const RenderView v{view, projection * view, s.position, forward};
   const Lighting& light = scene.System<Lighting>();
-  const glm::mat4 lightViewProjection = Impl::LightViewProjection(light, v);
+  const glm::mat4 lightViewProjection = d.LightViewProjection(light, v);
   d.shotRenderers.clear();
   if (shot.subjects.empty()) {
     d.shotRenderers = scene.System<RenderList>().renderers();
@@ -540,6 +782,12 @@ void Renderer::DrawShot(Scene& scene, const OffscreenShot& shot) {
   }
   d.Collect(d.shotRenderers, kAllLayers, v, lightViewProjection);
   Stats ignored;
+  if (shot.shadows) {
+    // A shot looks from elsewhere: all of its casters are drawn, and the still layer is left as it is.
+    d.shadowMap.Resize(SettingsOf(d.quality).shadowMapSize);
+    d.shadowMap.BeginAll();
+    d.DrawCasters(d.casters, lightViewProjection, ignored);
+  }
   d.DrawCollected(light, v, lightViewProjection, d.shotTarget.Bind(width, height), width, height,
                   Backdrop{shot.sky, shot.background}, shot.shadows, ignored);
   d.shotTarget.ReadInto(target, kShotSupersampling);

@@ -11,26 +11,53 @@ inline constexpr const char* kVersionHeader =
 inline constexpr const char* kVersionHeader = "#version 330 core\n";
 #endif
 
-// Shared by the lit and the shadow pass: rigid or skinned vertex positions in world space.
+// Shared by every pass that draws meshes: rigid or skinned vertex positions in world space.
 inline constexpr const char* kSkinning = R"(
-uniform mat4 uModel;
-uniform bool uSkinned;
 uniform mat4 uBones[64];
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 4) in uvec4 aJoints;
 layout(location = 5) in vec4 aWeights;
-mat4 skinMatrix() {
-  if (!uSkinned) return uModel;
+mat4 skinMatrix(mat4 model, bool skinned) {
+  if (!skinned) return model;
   return aWeights.x * uBones[aJoints.x] + aWeights.y * uBones[aJoints.y] +
          aWeights.z * uBones[aJoints.z] + aWeights.w * uBones[aJoints.w];
 }
 )";
 
+// The pose as plain uniforms, for the passes that set it mesh by mesh (the shadow map, the glow mask).
+inline constexpr const char* kPoseUniforms = R"(
+uniform mat4 uModel;
+uniform bool uSkinned;
+mat4 skinMatrix() { return skinMatrix(uModel, uSkinned); }
+)";
+
+// The lit pass's uniforms in two blocks, in both of its stages: the picture's, filled once, and each
+// draw's (the object's pose and its material), all of a picture's draws in one buffer.
+inline constexpr const char* kLitBlocks = R"(
+layout(std140) uniform Frame {
+  mat4 uViewProjection;
+  mat4 uLightViewProjection;
+  vec4 uSunDirection;
+  vec4 uSunColor;
+  vec4 uAmbientSky;
+  vec4 uAmbientGround;
+  vec4 uFogColor;
+  vec4 uCameraPosition;
+  vec4 uFogShadow;  // fog start, fog end, shadow texel, depth comparisons per pixel (9, 4 or 1)
+};
+layout(std140) uniform Draw {
+  mat4 uModel;
+  mat4 uNormalMatrix;  // its upper 3 x 3
+  vec4 uColor;
+  vec4 uEmission;
+  vec4 uTextureTransform;  // scale, offset
+  vec4 uSurface;           // specular, smoothness
+  ivec4 uFlags;            // skinned, textured, unlit, receives shadows
+};
+)";
+
 inline constexpr const char* kLitVertex = R"(
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform mat4 uLightViewProjection;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 out vec3 vWorld;
@@ -39,10 +66,11 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vLight;
 void main() {
-  mat4 m = skinMatrix();
+  bool skinned = uFlags.x != 0;
+  mat4 m = skinMatrix(uModel, skinned);
   vec4 world = m * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uSkinned ? mat3(m) * aNormal : uNormalMatrix * aNormal;
+  vNormal = skinned ? mat3(m) * aNormal : mat3(uNormalMatrix) * aNormal;
   vUv = aUv;
   vColor = aColor;
   vLight = uLightViewProjection * world;
@@ -50,28 +78,13 @@ void main() {
 }
 )";
 
+// Opaque surfaces write every pixel they cover, which keeps early depth testing on; built with ALPHA_TEST
+// defined, for materials with holes and the blended ones, it drops the pixels that are all but clear. With
+// CHEAP defined (the Low preset) a square stands in for the gamma curve and there is no sun highlight: the
+// powers are most of a pixel's cost in a software rasteriser.
 inline constexpr const char* kLitFragment = R"(
-uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform bool uHasTexture;
-uniform vec2 uTextureScale;
-uniform vec2 uTextureOffset;
-uniform vec3 uEmission;
-uniform float uSpecular;
-uniform float uSmoothness;
-uniform bool uUnlit;
-uniform bool uReceiveShadows;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
-uniform int uShadowTaps;  // depth comparisons per pixel: 9, 4 or 1
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -79,56 +92,72 @@ in vec4 vColor;
 in vec4 vLight;
 out vec4 fragColor;
 
+#ifdef CHEAP
+vec3 toLinear(vec3 c) { return c * c; }
+vec3 toGamma(vec3 c) { return sqrt(c); }
+#else
 vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 toGamma(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
+#endif
 
 float sunShadow(vec3 n) {
-  if (!uReceiveShadows) return 1.0;
+  if (uFlags.w == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float slope = 1.0 - max(dot(n, -uSunDirection), 0.0);
+  vec3 toSun = -uSunDirection.xyz;
+  float slope = 1.0 - max(dot(n, toSun), 0.0);
   float bias = 0.0006 + 0.0025 * slope;
-  if (uShadowTaps == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+  float texel = uFogShadow.z;
+  int taps = int(uFogShadow.w);
+  if (taps == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
   float lit = 0.0;
-  if (uShadowTaps == 4) {
+  if (taps == 4) {
     // Four filtered comparisons half a texel apart soften the edge almost as well as nine.
     for (int x = 0; x <= 1; ++x)
       for (int y = 0; y <= 1; ++y)
-        lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * uShadowTexel, p.z - bias));
+        lit += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - 0.5) * texel, p.z - bias));
     return lit / 4.0;
   }
   for (int x = -1; x <= 1; ++x)
     for (int y = -1; y <= 1; ++y)
-      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
+      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
   return lit / 9.0;
 }
 
 void main() {
   vec4 base = uColor * vColor;
-  if (uHasTexture) base *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
+  if (uFlags.y != 0) base *= texture(uTexture, vUv * uTextureTransform.xy + uTextureTransform.zw);
+#ifdef ALPHA_TEST
   if (base.a < 0.02) discard;
+#endif
   vec3 albedo = toLinear(base.rgb);
+  vec3 emission = toLinear(uEmission.rgb);
   vec3 color;
-  if (uUnlit) {
-    color = albedo + toLinear(uEmission);
+  if (uFlags.z != 0) {
+    color = albedo + emission;
   } else {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 toSun = -uSunDirection;
+    vec3 toSun = -uSunDirection.xyz;
     float diffuse = max(dot(n, toSun), 0.0);
     float shadow = diffuse > 0.0 ? sunShadow(n) : 0.0;
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5);
+#ifdef CHEAP
+    float highlight = 0.0;
+#else
+    vec3 toEye = normalize(uCameraPosition.xyz - vWorld);
     vec3 halfway = normalize(toSun + toEye);
-    float power = mix(8.0, 160.0, uSmoothness);
-    float highlight = uSpecular * pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 25.0;
-    vec3 sun = uSunColor;
-    color = albedo * (ambient + sun * diffuse * shadow) + sun * highlight * shadow + toLinear(uEmission);
+    float power = mix(8.0, 160.0, uSurface.y);
+    float highlight = uSurface.x * pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 25.0;
+#endif
+    vec3 sun = uSunColor.rgb;
+    color = albedo * (ambient + sun * diffuse * shadow) + sun * highlight * shadow + emission;
   }
-  float distance = length(vWorld - uCameraPosition);
-  float fog = smoothstep(uFogStart, uFogEnd, distance);
-  color = mix(color, toLinear(uFogColor), fog);
+  float distance = length(vWorld - uCameraPosition.xyz);
+  float fog = smoothstep(uFogShadow.x, uFogShadow.y, distance);
+  color = mix(color, toLinear(uFogColor.rgb), fog);
   // Gentle roll-off so that bright sunlit concrete keeps its detail.
   color = color / (1.0 + 0.12 * color);
-  fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+  fragColor = vec4(toGamma(color), base.a);
 }
 )";
 
@@ -139,6 +168,47 @@ void main() { gl_Position = uLightViewProjection * (skinMatrix() * vec4(aPositio
 
 inline constexpr const char* kShadowFragment = R"(
 void main() {}
+)";
+
+// A triangle covering the screen, with texture coordinates 0 … 1 across it.
+inline constexpr const char* kScreenVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// Fast approximate antialiasing of the scene as it is stretched over the window: where the brightness
+// changes across a pixel's neighbours, the pixel is blended along the edge instead of across it.
+inline constexpr const char* kFxaaFragment = R"(
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one texel of the scene
+in vec2 vUv;
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 centre = texture(uScene, vUv).rgb;
+  float nw = luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+  float ne = luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+  float sw = luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+  float se = luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+  float m = luma(centre);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.0312, hi * 0.125)) {  // no edge here
+    fragColor = vec4(centre, 1.0);
+    return;
+  }
+  vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -8.0, 8.0) * uTexel;
+  vec3 near = 0.5 * (texture(uScene, vUv - along / 6.0).rgb + texture(uScene, vUv + along / 6.0).rgb);
+  vec3 far = 0.5 * near + 0.25 * (texture(uScene, vUv - along * 0.5).rgb + texture(uScene, vUv + along * 0.5).rgb);
+  float farLuma = luma(far);
+  fragColor = vec4(farLuma < lo || farLuma > hi ? near : far, 1.0);
+}
 )";
 
 inline constexpr const char* kSkyVertex = R"(

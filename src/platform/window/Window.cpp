@@ -1,12 +1,14 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/render/Gl.h"
 #include "platform/render/GpuResources.h"
 #include "platform/scene/Log.h"
 
@@ -139,17 +141,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
 #endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+  // No multisampling of the window itself: the renderer draws the scene multisampled by its quality preset
+  // and the UI needs none.
   auto impl = std::make_unique<Impl>();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (!impl->window) {
-    // Some displays offer no multisampling: try once more without it.
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  }
   if (!impl->window) {
     Log(std::string("Cannot open the window: ") + SDL_GetError());
     SDL_Quit();
@@ -163,9 +159,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
-#ifndef __EMSCRIPTEN__
-  glEnable(GL_MULTISAMPLE);  // a WebGL2 canvas asked for multisampling has it on always
-#endif
   // Desktop SDL starts with text input on; it is switched on only while a text field is being edited.
   SDL_StopTextInput();
   impl->start = SDL_GetPerformanceCounter();
@@ -318,6 +311,19 @@ double Window::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - impl_->start) /
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
+
+#ifdef __EMSCRIPTEN__
+void Window::SetPixelRatioCap(float cap) {
+  // The page's devicePixelRatio answers with the cap (index.html), and SDL takes a new ratio on a resize.
+  EM_ASM({
+    if (Module.pixelRatioCap === $0) return;
+    Module.pixelRatioCap = $0;
+    dispatchEvent(new Event('resize'));
+  }, cap);
+}
+#else
+void Window::SetPixelRatioCap(float) {}
+#endif
 
 void Window::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log("Cannot open " + url + ": " + SDL_GetError());

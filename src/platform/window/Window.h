@@ -24,6 +24,9 @@ class Window {
   int height() const;
   // Seconds since the window opened, from the high-resolution clock.
   double Seconds() const;
+  // In the page: draws the canvas at the device's pixel ratio, `cap` at most (a phone's 3 costs more than
+  // it shows). Elsewhere the drawable is the window's own.
+  void SetPixelRatioCap(float cap);
   // Opens `url` in the desktop's browser.
   static void OpenUrl(const std::string& url);
 

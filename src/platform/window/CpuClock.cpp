@@ -1,0 +1,22 @@
+#include "platform/window/CpuClock.h"
+
+#include <ctime>
+
+namespace kt {
+namespace {
+double Seconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+double ThreadCpuSeconds() { return Seconds(CLOCK_MONOTONIC); }
+double ProcessCpuSeconds() { return Seconds(CLOCK_MONOTONIC); }
+#else
+double ThreadCpuSeconds() { return Seconds(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessCpuSeconds() { return Seconds(CLOCK_PROCESS_CPUTIME_ID); }
+#endif
+
+}  // namespace kt
