@@ -23,6 +23,7 @@ struct CommandLine {
   std::string clip;                // the one clip the clip gallery plays
   int shadowTaps = 0;              // depth comparisons per shadowed pixel (1, 4 or 9); 0: by renderer
   int windowWidth = 1280, windowHeight = 720;  // the window's size; headless, the size the UI is laid out for
+  std::string server;              // the server to go online through ("nats://HOST:PORT,…"), stored; "none" forgets it
   bool help = false;
 
   // Parses the arguments after the program name. On a bad argument returns nothing and sets `error`.

@@ -31,6 +31,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(bots->bots, 9);
   EXPECT_EQ(bots->parkId, 2);
   EXPECT_EQ(bots->traceAll, "riders.jsonl");
+  auto online = Parse({"--server", "nats://a:4222,nats://b:4222"});
+  ASSERT_TRUE(online);
+  EXPECT_EQ(online->server, "nats://a:4222,nats://b:4222");
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
@@ -40,6 +43,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(defaults->windowHeight, 720);
   EXPECT_FALSE(defaults->bots);
   EXPECT_EQ(defaults->parkId, 0);
+  EXPECT_EQ(defaults->server, "");  // offline
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
@@ -66,6 +70,8 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--bots", "-1"}, "--bots needs a whole number from 0 to 9"},
       {{"--park", "moon"}, "--park knows only \"battle\""},
       {{"--trace-all"}, "--trace-all needs a value"},
+      {{"--server"}, "--server needs a value"},
+      {{"--server", "http://example.org"}, "--server needs nats://HOST:PORT"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -50,10 +50,6 @@ class NatsTransport final : public Transport {
 
   bool Available() const override { return true; }
   bool Online() const override { return online_; }
-  std::string Node() const override {
-    std::lock_guard lock(nodeMutex_);
-    return node_;
-  }
 
   void Connect(const std::vector<std::string>& servers) override {
     run([this, servers] { connect(servers); });
@@ -284,6 +280,7 @@ class NatsTransport final : public Transport {
     if (s == NATS_OK) s = natsOptions_SetRetryOnFailedConnect(options, true, &NatsTransport::OnConnected, this);
     if (s == NATS_OK) s = natsOptions_SetDisconnectedCB(options, &NatsTransport::OnDisconnected, this);
     if (s == NATS_OK) s = natsOptions_SetReconnectedCB(options, &NatsTransport::OnConnected, this);
+    if (s == NATS_OK) s = natsOptions_SetClosedCB(options, &NatsTransport::OnClosed, this);
     if (s == NATS_OK) {
       s = natsConnection_Connect(&nc_, options);
       if (s == NATS_OK) OnConnected(nc_, this);
@@ -301,12 +298,16 @@ class NatsTransport final : public Transport {
     auto* self = static_cast<NatsTransport*>(closure);
     char url[256] = {};
     natsConnection_GetConnectedUrl(nc, url, sizeof url);
-    {
-      std::lock_guard lock(self->nodeMutex_);
-      self->node_ = url;
-    }
     self->online_ = true;
     self->log(std::string("Online through ") + url);
+  }
+  // The library's last call for a connection, made from its own thread like the others: until it has come,
+  // this object must stay.
+  static void OnClosed(natsConnection*, void* closure) {
+    auto* self = static_cast<NatsTransport*>(closure);
+    std::lock_guard lock(self->closeMutex_);
+    self->closed_ = true;
+    self->closedCv_.notify_all();
   }
   static void OnDisconnected(natsConnection*, void* closure) {
     auto* self = static_cast<NatsTransport*>(closure);
@@ -354,6 +355,9 @@ class NatsTransport final : public Transport {
     jsCtx_Destroy(js_);
     if (nc_) {
       natsConnection_Close(nc_);
+      std::unique_lock lock(closeMutex_);
+      closedCv_.wait(lock, [this] { return closed_; });
+      lock.unlock();
       natsConnection_Destroy(nc_);
     }
   }
@@ -364,8 +368,9 @@ class NatsTransport final : public Transport {
   std::deque<std::function<void()>> results_;
   bool stopping_ = false;
   std::atomic<bool> online_{false};
-  mutable std::mutex nodeMutex_;
-  std::string node_;
+  std::mutex closeMutex_;
+  std::condition_variable closedCv_;
+  bool closed_ = false;
   // The link's thread alone touches these.
   natsConnection* nc_ = nullptr;
   jsCtx* js_ = nullptr;

@@ -39,8 +39,6 @@ class Transport {
   virtual void Connect(const std::vector<std::string>& servers) = 0;
   // Reached a node and holds the line to it now.
   virtual bool Online() const = 0;
-  // The node the link is on ("nats://host:port"), or empty.
-  virtual std::string Node() const = 0;
 
   // Writes `value` under `key` in `bucket`; a newer revision replaces the old.
   virtual void Put(const std::string& bucket, const std::string& key, std::string value, Done done) = 0;

@@ -11,7 +11,6 @@ class NoTransport final : public Transport {
   bool Available() const override { return false; }
   void Connect(const std::vector<std::string>&) override {}
   bool Online() const override { return false; }
-  std::string Node() const override { return {}; }
   void Put(const std::string&, const std::string&, std::string, Done done) override { done(false, kNone); }
   void History(const std::string&, const std::string&,
                std::function<void(std::vector<Entry>, const std::string&)> done) override {
