@@ -5,6 +5,7 @@
 #include <climits>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -291,6 +292,8 @@ void OnlineSession::takeVisits() {
                      taking_ = false;
                      tookSinceNudge_ = true;
                      if (!ok) kt::Log("Online: new visits did not come: " + error);
+                     // The visit book counts what came, once for the whole batch.
+                     if (std::exchange(received_, false)) visit_book::ReceiveVisits(dataFolder_);
                    });
 }
 
@@ -332,7 +335,8 @@ bool OnlineSession::takeVisit(const kt::net::Delivery& delivery) {
   }
   // Kept as a visit file addressed to the player, which the visit book counts once.
   visit->ownerId = DB::instance().UserID;
+  // Stored before the server is told it was taken: a crash in between leaves a file to count at the next start.
   if (!visit->Write(dataFolder_)) return false;  // comes again later
-  visit_book::ReceiveVisits(dataFolder_);
+  received_ = true;
   return true;
 }

@@ -103,6 +103,7 @@ class OnlineSession {
   double sinceTake_ = 0.0;
   bool taking_ = false;
   bool tookSinceNudge_ = true;
+  bool received_ = false;  // visits of this batch were stored
   bool wantParks_ = false;  // the parks were asked for and have not come
   bool retryDue_ = false;   // something published did not reach the server
   int asking_ = 0;  // puts, removals, reports and clock checks on their way

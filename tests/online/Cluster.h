@@ -70,14 +70,14 @@ inline bool PortIsFree(int port) {
 }
 
 // A cluster of three nodes on loopback ports, each a "kickturn server" of the game binary, with the game's
-// buckets and streams kept on all three. Each test takes a range of ports of its own (`range` … + 99: three
+// buckets and streams kept on all three. Each test takes a range of ports of its own (`range` … + 49: three
 // for the players, three above them for the routes, in the first free block of six), so tests can run side
 // by side.
 class Cluster {
  public:
   explicit Cluster(int range) {
     int first = range;
-    while (first + 6 < range + 100 && !(PortIsFree(first) && PortIsFree(first + 1) && PortIsFree(first + 2) &&
+    while (first + 6 < range + 50 && !(PortIsFree(first) && PortIsFree(first + 1) && PortIsFree(first + 2) &&
                                         PortIsFree(first + 3) && PortIsFree(first + 4) && PortIsFree(first + 5)))
       first += 6;
     for (int i = 0; i < 3; ++i) ports_.push_back(first + i);
@@ -95,13 +95,22 @@ class Cluster {
       for (int p : ports_) logs += "--- node " + std::to_string(p) + ":\n" + kt::test::ReadFile(dir_ / ("node-" + std::to_string(p) + ".log"));
     EXPECT_TRUE(ready_) << error << "\n" << logs;
   }
+  // A bucket just made takes a moment to answer on every node.
+  void AwaitBuckets();
   ~Cluster() {
     for (pid_t pid : pids_)
       if (pid > 0) ::kill(pid, SIGTERM);
     for (pid_t pid : pids_)
       if (pid > 0) ::waitpid(pid, nullptr, 0);
   }
-  bool ready() const { return ready_; }
+  // Made, and answering on every node.
+  bool ready() {
+    if (ready_ && !awaited_) {
+      awaited_ = true;
+      AwaitBuckets();
+    }
+    return ready_;
+  }
   std::vector<std::string> Urls() const {
     std::vector<std::string> urls;
     for (int p : ports_) urls.push_back("nats://127.0.0.1:" + std::to_string(p));
@@ -127,6 +136,7 @@ class Cluster {
   std::vector<int> ports_;
   std::vector<pid_t> pids_;
   bool ready_ = false;
+  bool awaited_ = false;
 };
 
 // A link of the test's own to the cluster, waited on: what a hostile client could send.
@@ -177,5 +187,13 @@ class Client {
   }
   std::unique_ptr<kt::net::Transport> link_;
 };
+
+inline void Cluster::AwaitBuckets() {
+  for (const std::string& url : Urls()) {
+    Client node({url});
+    ready_ = ready_ && WaitFor([&] { return node.Put(online_plan::kClock, "ready", "").empty(); }, 60.0);
+  }
+  EXPECT_TRUE(ready_) << "the buckets do not answer on every node";
+}
 
 }  // namespace online_test
