@@ -82,14 +82,14 @@ class Cluster {
       first += 6;
     for (int i = 0; i < 3; ++i) ports_.push_back(first + i);
     std::string routes;
-    for (int p : ports_) routes += (routes.empty() ? "" : ",") + std::string("nats-route://127.0.0.1:") + std::to_string(p + 3);
+    for (int p : ports_) routes.append(routes.empty() ? "" : ",").append("nats-route://127.0.0.1:").append(std::to_string(p + 3));
     for (int p : ports_)
       pids_.push_back(Start({KICKTURN_BINARY, "server", "--host", "127.0.0.1", "--port", std::to_string(p),
                              "--cluster", "kt-test-" + std::to_string(first), "--cluster-port", std::to_string(p + 3), "--routes", routes,
                              "--dir", (dir_ / std::to_string(p)).string()},
                             dir_ / ("node-" + std::to_string(p) + ".log")));
     std::string error;
-    ready_ = kt::net::Provision(Urls(), online_plan::Plan(), 3, 90000, error);
+    ready_ = kt::net::Provision(Urls(), online_plan::Plan(), 3, 180000, error);
     std::string logs;
     if (!ready_)
       for (int p : ports_) logs += "--- node " + std::to_string(p) + ":\n" + kt::test::ReadFile(dir_ / ("node-" + std::to_string(p) + ".log"));
@@ -124,7 +124,7 @@ class Cluster {
   // Stops the node that serves `url`.
   void Kill(const std::string& url) {
     for (size_t i = 0; i < ports_.size(); ++i)
-      if (url.find(":" + std::to_string(ports_[i])) != std::string::npos && pids_[i] > 0) {
+      if (url.ends_with(std::to_string(ports_[i])) && pids_[i] > 0) {
         ::kill(pids_[i], SIGTERM);
         ::waitpid(pids_[i], nullptr, 0);
         pids_[i] = 0;

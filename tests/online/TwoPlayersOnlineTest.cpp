@@ -75,7 +75,9 @@ TEST(TwoPlayersOnline, AParkSharedOnlineIsVisitedAndPaysOnceWhileANodeGoes) {
   const auto shared = SharedPark::FromText(opened->body, error);
   ASSERT_TRUE(shared) << error;
   EXPECT_EQ(shared->owner.userId, idA);
-  if (windowed) EXPECT_TRUE(shared->PictureTexture());
+  if (windowed) {
+    EXPECT_TRUE(shared->PictureTexture());
+  }
   const int exA = StoredEx(a);
 
   // A plays on in real time; the node it is on stops, and it carries on through another.
@@ -95,7 +97,9 @@ TEST(TwoPlayersOnline, AParkSharedOnlineIsVisitedAndPaysOnceWhileANodeGoes) {
             (std::vector<std::string>{"riding", "skater-editor", "main-menu", "other-parks", "riding",
                                       "skater-editor", "main-menu", "riding"}))
       << kt::test::ReadFile(b / "kickturn.log");
-  if (windowed) EXPECT_NE(kt::test::ReadFile(b / "kickturn.log").find("1 online, 1 with a picture"), std::string::npos);
+  if (windowed) {
+    EXPECT_NE(kt::test::ReadFile(b / "kickturn.log").find("1 online, 1 with a picture"), std::string::npos);
+  }
   const std::vector<VisitFile> visits = VisitFile::ReadTo(b.path(), idA);
   ASSERT_EQ(visits.size(), 1u);
   EXPECT_GT(visits[0].ex, 0);

@@ -213,12 +213,13 @@ class NatsTransport final : public Transport {
   }
 
   void Poll() override {
-    std::deque<std::function<void()>> ready;
     {
       std::lock_guard lock(mutex_);
-      ready.swap(results_);
+      if (results_.empty()) return;
+      polled_.swap(results_);
     }
-    for (auto& result : ready) result();
+    for (auto& result : polled_) result();
+    polled_.clear();
   }
 
  private:
@@ -366,6 +367,7 @@ class NatsTransport final : public Transport {
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
   std::deque<std::function<void()>> results_;
+  std::deque<std::function<void()>> polled_;  // the game thread's: results being run
   bool stopping_ = false;
   std::atomic<bool> online_{false};
   std::mutex closeMutex_;
