@@ -138,11 +138,10 @@ void OnlineSession::RefreshParks() {
   // Asked while the server is away (or busy with the last asking), the parks are fetched when it can.
   wantParks_ = !transport_->Online() || fetching_ > 0;
   if (wantParks_) return;
-  const int generation = ++generation_;
   fetched_.clear();
   fetching_ = 1;  // the listing itself
   transport_->Newest(online_plan::kParks, online_plan::kNewestParks + 1,
-                     [this, generation](std::vector<kt::net::Entry> entries, const std::string& error) {
+                     [this](std::vector<kt::net::Entry> entries, const std::string& error) {
                        if (!error.empty()) {
                          kt::Log("Online: the newest parks did not come: " + error);
                          wantParks_ = true;
@@ -152,15 +151,15 @@ void OnlineSession::RefreshParks() {
                        for (const std::string& picked : park_picks::Picks()) owners.insert(picked);
                        for (const std::string& owner : owners)
                          if (owner != keys_->OnlineId() && online_plan::IsOnlineId(owner) && !IsHidden(owner))
-                           fetchPark(owner, generation);
-                       parkFetched(generation);
+                           fetchPark(owner);
+                       parkFetched();
                      });
 }
 
-void OnlineSession::fetchPark(const std::string& owner, int generation) {
+void OnlineSession::fetchPark(const std::string& owner) {
   ++fetching_;
   transport_->History(online_plan::kParks, owner,
-                      [this, owner, generation](std::vector<kt::net::Entry> entries, const std::string& error) {
+                      [this, owner](std::vector<kt::net::Entry> entries, const std::string& error) {
                         if (!error.empty()) {
                           kt::Log("Online: the park of " + owner + " did not come: " + error);
                           wantParks_ = true;
@@ -171,12 +170,12 @@ void OnlineSession::fetchPark(const std::string& owner, int generation) {
                             fetched_[owner] = std::move(*park);
                             break;
                           }
-                        parkFetched(generation);
+                        parkFetched();
                       });
 }
 
-void OnlineSession::parkFetched(int generation) {
-  if (generation != generation_ || --fetching_ > 0) return;
+void OnlineSession::parkFetched() {
+  if (--fetching_ > 0) return;
   parks_.clear();
   for (auto& [owner, park] : fetched_) parks_.push_back(std::move(park));
   fetched_.clear();

@@ -92,8 +92,8 @@ class OnlineSession {
   void resendVisits();
   void publishVisit(const VisitFile& visit);
   std::optional<SharedPark> checkPark(const std::string& owner, const kt::net::Entry& entry) const;
-  void fetchPark(const std::string& owner, int generation);
-  void parkFetched(int generation);
+  void fetchPark(const std::string& owner);
+  void parkFetched();
 
   std::unique_ptr<kt::net::Transport> transport_;
   std::filesystem::path dataFolder_;
@@ -107,8 +107,7 @@ class OnlineSession {
   bool wantParks_ = false;  // the parks were asked for and have not come
   bool retryDue_ = false;   // something published did not reach the server
   int asking_ = 0;  // puts, removals, reports and clock checks on their way
-  // Parks being fetched for the browser.
-  int generation_ = 0;
+  // Parks being fetched for the browser: the listing and each park, until all have come.
   int fetching_ = 0;
   std::map<std::string, SharedPark> fetched_;
   std::vector<SharedPark> parks_;

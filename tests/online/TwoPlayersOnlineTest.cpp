@@ -51,7 +51,10 @@ TEST(TwoPlayersOnline, AParkSharedOnlineIsVisitedAndPaysOnceWhileANodeGoes) {
   // A shares online, in a window where there is a display to make one in, so the park has its picture.
   const bool windowed = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
   if (windowed) {
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(KICKTURN_BINARY) +
+    // As for every drawn test, the sanitizer build looks for no leaks there: the GL driver and D-Bus keep
+    // allocations past exit that are not the game's to free.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                std::string(KICKTURN_BINARY) +
                                 " --fixed-frames --seed 1 --data-dir " + a.path().string() + " --script " +
                                 Script("share_park.txt") + " " + server + " > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
