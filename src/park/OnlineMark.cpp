@@ -18,9 +18,11 @@ void OnlineMark::Update() {
   if (!txOnline) return;
   txOnline->gameObject().SetActive(online != nullptr);
   if (!online) return;
-  const bool on = online->Online();
-  txOnline->text = on ? "ONLINE" : "OFFLINE";
-  txOnline->color = on ? kOnline : kOffline;
+  const char* mark = online->Online() ? "ONLINE" : "OFFLINE";
+  if (txOnline->text != mark) {
+    txOnline->text = mark;
+    txOnline->color = online->Online() ? kOnline : kOffline;
+  }
   if (const std::string notice = online->TakeNotice(); !notice.empty() && uiController)
     uiController->PutDialogOk(notice, nullptr);
 }
