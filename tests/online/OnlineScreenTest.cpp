@@ -139,4 +139,24 @@ TEST_F(OnlineScreenTest, TheNewestOnlineParkShowsAndCanBeHiddenAndReported) {
   EXPECT_NE(dialogText()->find("off the server"), std::string::npos);
 }
 
+// A key file that went missing makes a new online id, and the player hears of it once.
+TEST_F(OnlineScreenTest, ALostKeyGivesANewOnlineIdAndThePlayerIsTold) {
+  const std::string before = session->OnlineId();
+  session.reset();
+  std::filesystem::remove(dir_ / "online/key.secret");
+  session = std::make_unique<OnlineSession>(std::make_unique<FakeServer>(), std::vector<std::string>{"nats://x:1"},
+                                            dir_.path());
+  EXPECT_NE(session->OnlineId(), before);
+  EXPECT_EQ(kt::PreferenceStore::Player().GetString(OnlineSession::kIdKey), session->OnlineId());
+  Start();
+  scene->System<OnlineLink>().session = session.get();
+  Tap("btnMenu");  // the header shows, and with it the news
+  Frames(1);
+  ASSERT_NE(dialogText(), nullptr);
+  EXPECT_NE(dialogText()->find("online key was lost"), std::string::npos);
+  ASSERT_TRUE(Tap("btnOk"));
+  Frames(2);
+  EXPECT_EQ(dialogText(), nullptr);  // told once
+}
+
 }  // namespace
