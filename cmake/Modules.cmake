@@ -25,9 +25,10 @@ function(kickturn_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# kickturn_tests(NAME DEPS ...): one GoogleTest executable of the folder's .cpp files, registered with CTest.
+# kickturn_tests(NAME [LOCK RESOURCE] DEPS ...): one GoogleTest executable of the folder's .cpp files,
+# registered with CTest; with LOCK, no two of its tests (or of any that name the same RESOURCE) run at once.
 function(kickturn_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
@@ -52,7 +53,11 @@ function(kickturn_tests name)
                                   --gtest_filter=-${skipped})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "KICKTURN_TEST=1" TIMEOUT 600)
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KICKTURN_TEST=1")
+    set(lock)
+    if(ARG_LOCK)
+      set(lock RESOURCE_LOCK ${ARG_LOCK})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KICKTURN_TEST=1" ${lock})
   endif()
 endfunction()
 

@@ -44,8 +44,10 @@ endforeach()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
-# The folders of tests that need a display or a sound card, or start the game binary from CTest, stay out.
-set(KICKTURN_WEB_SKIPPED tests/app tests/platform/offscreen tests/platform/audiodevice bench)
+# The folders of tests that need a display or a sound card, a server, or start the game binary from CTest, stay
+# out.
+set(KICKTURN_WEB_SKIPPED tests/app tests/platform/offscreen tests/platform/audiodevice tests/platform/net tests/online
+                         bench)
 
 # The game as a page: kickturn.js, kickturn.wasm and kickturn.data (the fonts) beside web/index.html.
 function(kickturn_web_page target)

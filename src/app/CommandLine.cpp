@@ -74,7 +74,13 @@ const char* CommandLine::Usage() {
          "                       with --fixed-frames high); auto follows the frame rate\n"
          "  --frame-stats FILE   write what each frame cost to FILE, one JSON line per frame (windowed only)\n"
          "  --window WxH         the window's size in pixels (default 1280x720; headless, the UI's layout size)\n"
-         "  --help               show this text\n";
+         "  --server URL         go online through the server URL (nats://HOST:PORT; the nodes of a cluster\n"
+         "                       comma-separated), and from now on; \"none\": stay offline from now on\n"
+         "  --help               show this text\n"
+         "\n"
+         "       kickturn server [--port N] [--host ADDRESS] [--dir DIR]\n"
+         "                       [--cluster NAME --cluster-port N --routes nats-route://HOST:PORT,…]\n"
+         "  runs a server for friends (or one node of a cluster): nats-server with the game's buckets and limits\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -104,6 +110,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(options.screenshot)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(options.script)) return std::nullopt;
+    } else if (a == "--server") {
+      if (!value(options.server)) return std::nullopt;
+      if (options.server != "none" && options.server.rfind("nats://", 0) != 0) {
+        error = "--server needs nats://HOST:PORT (or \"none\"), not \"" + options.server + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--trace") {
       if (!value(options.trace)) return std::nullopt;
     } else if (a == "--record-audio") {

@@ -29,6 +29,7 @@ struct CommandLine {
   std::optional<kt::Quality> quality;  // the drawing preset instead of the stored one (fixed frames: High)
   std::string frameStats;          // write what each frame cost, one JSON line per frame
   int windowWidth = 1280, windowHeight = 720;  // the window's size; headless, the size the UI is laid out for
+  std::string server;              // the server to go online through ("nats://HOST:PORT,…"), stored; "none" forgets it
   bool help = false;
 
   // Parses the arguments after the program name. On a bad argument returns nothing and sets `error`.

@@ -10,9 +10,11 @@
 #include "app/ScriptPlayer.h"
 #include "content/Content.h"
 #include "core/GameClock.h"
+#include "park/OnlineSession.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
+#include "platform/net/Transport.h"
 #include "platform/render/FrameSource.h"
 #include "platform/render/GpuResources.h"
 #include "platform/render/Renderer.h"
@@ -39,6 +41,7 @@ struct Game::Impl {
   std::unique_ptr<kt::Renderer> renderer;
   std::unique_ptr<kt::UiRenderer> uiRenderer;
   std::unique_ptr<kt::AudioOutput> audio;
+  std::unique_ptr<OnlineSession> online;  // with a server set; outlives the scenes
   std::unique_ptr<kt::Scene> scene;
   std::unique_ptr<ScriptPlayer> script;
   std::FILE* trace = nullptr;
@@ -55,6 +58,7 @@ struct Game::Impl {
     if (renderer)
       scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
     scene->System<kt::AudioSystem>().SetOutput(audio.get());
+    scene->System<OnlineLink>().session = online.get();
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes; its times go on from
     // the game time the scene starts at.
@@ -76,6 +80,7 @@ Game::Game(const CommandLine& options) : impl_(std::make_unique<Impl>()) { impl_
 
 Game::~Game() {
   impl_->scene.reset();
+  impl_->online.reset();
   impl_->audio.reset();
   if (impl_->trace) std::fclose(impl_->trace);
   if (impl_->traceAll) std::fclose(impl_->traceAll);
@@ -101,6 +106,10 @@ int Game::Run() {
   if (o.clock) GameClock::StartDeviceClockAt(*o.clock);
   RegisterContent();
   RegisterScenes();
+  // Without a server (none given, none stored) the game is offline and nothing of the network starts.
+  if (!o.server.empty()) OnlineSession::StoreServers(o.server);
+  if (const auto servers = OnlineSession::StoredServers(); !servers.empty() && !o.deleteData && o.gallery.empty())
+    d.online = std::make_unique<OnlineSession>(kt::net::OpenTransport(), servers, kt::DataFolder::Path());
   const std::string firstScene = o.gallery.empty() ? kMainScene : kGalleryPrefix + o.gallery;
   if (!kt::Application::HasScene(firstScene)) {
     kt::Log("kickturn: there is no gallery \"" + o.gallery + "\"");
@@ -167,6 +176,7 @@ int Game::Run() {
     const float sinceLast = std::chrono::duration<float>(frameStart - last).count();
     last = frameStart;
     if (!o.fixedFrames) dt = sinceLast;
+    if (d.online) d.online->Poll(dt);
     d.scene->Tick(dt);
     GameClock::AdvanceGame(d.scene->time().deltaTime);
     GameClock::AdvanceDevice(d.scene->time().unscaledDeltaTime);

@@ -12,9 +12,13 @@
 //   pointer down|move X Y, pointer up   the pointer (one touch, or the left mouse button) at X, Y of the
 //                          1920 x 1080 reference canvas, (0, 0) at the bottom left
 //   screenshot PATH        write a PNG of this frame (windowed only)
+//   sync                   with a server: hold the script (the game runs on) until the game is online and
+//                          has heard back about all it asked, and has looked for new visits once, at most
+//                          60 s of the wall clock; the later commands' times count on from when it ends.
+//                          Offline it does nothing
 //   quit                   end the game
 struct PlayScript {
-  enum class Kind { Axis, Key, Press, Release, Tap, Pointer, Screenshot, Quit };
+  enum class Kind { Axis, Key, Press, Release, Tap, Pointer, Screenshot, Sync, Quit };
   struct Command {
     double time = 0.0;
     Kind kind = Kind::Quit;

@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "park/OnlineSession.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
@@ -23,7 +24,8 @@ void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double gameTime, st
     kt::ui::ReleaseAt(scene, tapped_, input);
     tapped_.clear();
   }
-  while (next_ < script_.commands.size() && script_.commands[next_].time <= gameTime + 1e-9) {
+  while (next_ < script_.commands.size() && script_.commands[next_].time + shift_ <= gameTime + 1e-9) {
+    if (script_.commands[next_].kind == PlayScript::Kind::Sync && holding(scene, gameTime)) break;
     const PlayScript::Command& c = script_.commands[next_++];
     switch (c.kind) {
       case PlayScript::Kind::Axis:
@@ -59,9 +61,28 @@ void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double gameTime, st
       case PlayScript::Kind::Screenshot:
         screenshot = c.name;
         break;
+      case PlayScript::Kind::Sync:
+        break;
       case PlayScript::Kind::Quit:
         kt::Application::Quit();
         break;
     }
   }
+}
+
+bool ScriptPlayer::holding(kt::Scene& scene, double gameTime) {
+  OnlineSession* online = scene.System<OnlineLink>().session;
+  if (!online) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (!syncSince_) {
+    syncSince_ = gameTime;
+    syncDeadline_ = now + std::chrono::seconds(60);
+    online->Nudge();
+    return true;
+  }
+  if (!online->Settled() && now < syncDeadline_) return true;
+  if (!online->Settled()) kt::Log("script: the server did not answer in time; the script goes on");
+  shift_ += gameTime - *syncSince_;
+  syncSince_.reset();
+  return false;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "app/PlayScript.h"
@@ -26,6 +28,12 @@ class ScriptPlayer {
  private:
   PlayScript script_;
   size_t next_ = 0;
-  std::string tapped_;  // a button pressed by "tap", released on the next frame
+  // Whether a sync command still holds the script at `gameTime`.
+  bool holding(kt::Scene& scene, double gameTime);
+
+  std::string tapped_;
+  double shift_ = 0.0;  // game time the syncs have held the script
+  std::optional<double> syncSince_;
+  std::chrono::steady_clock::time_point syncDeadline_;  // a button pressed by "tap", released on the next frame
   std::string error_;
 };

@@ -19,6 +19,7 @@
 #include "appearance/RiderDressing.h"
 #include "appearance/SkaterEdit.h"
 #include "core/TimeManager.h"
+#include "park/OnlineMark.h"
 #include "park/OtherParkCanvas.h"
 #include "park/ParkEditor.h"
 #include "park/ParkGizmos.h"
@@ -39,6 +40,7 @@
 #include "ui/UISetting.h"
 #include "ui/ScreenCanvases.h"
 #include "ui/UIController.h"
+#include "ui/UIHeader.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   SkaterEdit& posed = AddPosedRider(scene);
   popGoPark.skaterEdit = &posed;
   popGoPark.poseModel = [&posed] { return PosedPicture(posed); };
+  if (screens.uiHeader && screens.uiHeader->goHeader) AddOnlineMark(*screens.uiHeader->goHeader, screens);
   BuildCanvasDialog(scene, screens);
   screens.gameObject().SetActive(true);
   return screens;

@@ -4,8 +4,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/ServerCommand.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "server") return RunServerCommand(std::vector<std::string>(argv + 2, argv + argc));
   std::string error;
   const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {

@@ -86,6 +86,9 @@ UIOtherPark& AddBrowser(kt::GameObject& canvas) {
   browser.txTabNew->color.a = 0.5f;
   browser.btnShare = &MenuButton(p, "btnShare", "SHARE MY PARK", {420.0f, kTab.y});
   browser.btnShare->rectTransform().Anchor({1.0f, 1.0f}, {-30.0f, -30.0f}, {420.0f, kTab.y});
+  browser.btnTakeDown = &MenuButton(p, "btnTakeDown", "TAKE DOWN", {300.0f, kTab.y});
+  browser.btnTakeDown->rectTransform().Anchor({1.0f, 1.0f}, {-470.0f, -30.0f}, {300.0f, kTab.y});
+  browser.btnTakeDown->gameObject().SetActive(false);
   const auto page = [&](const std::string& name, kt::RectTransform*& content) {
     kt::GameObject& g = kt::ui::CreateGroup(p, name);
     content = &Window(g, name + "List", kBrowserWindow, 40.0f);
@@ -187,6 +190,9 @@ UIPopGoPark& AddPopup(kt::GameObject& canvas) {
   pop.btnPick = &MenuButton(p, "btnPick", "PICK", button);
   pop.btnPick->rectTransform().Anchor({1.0f, 0.0f}, {-50.0f, 220.0f}, button);
   pop.txPick = pop.btnPick->gameObject().FindChild("Text")->GetComponent<kt::Text>();
+  pop.btnHidePark = &MenuButton(p, "btnHidePark", "HIDE & REPORT", button);
+  pop.btnHidePark->rectTransform().Anchor({1.0f, 0.0f}, {-50.0f, 380.0f}, button);
+  pop.btnHidePark->gameObject().SetActive(false);
   kt::Button& close = kt::ui::CreateButton(p, "btnClosePop", "X", {kt::theme::kTouchTarget, kt::theme::kTouchTarget});
   close.rectTransform().Anchor({1.0f, 1.0f}, {-20.0f, -20.0f}, {kt::theme::kTouchTarget, kt::theme::kTouchTarget});
   close.onClick.AddListener([&pop] { pop.ToPopClose(); });

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/DB.h"
+#include "park/OnlineSession.h"
 #include "park/SharedPark.h"
 #include "platform/render/Lighting.h"
 #include "platform/scene/GameObject.h"
@@ -63,10 +64,13 @@ class OverviewShot {
 }  // namespace
 
 void ShareMyPark(PictureController& pictures, std::function<void(bool written)> done) {
-  pictures.TakePark([done = std::move(done)](const std::vector<uint8_t>& jpeg) {
+  // With a server the share goes there too (the session outlives the scene).
+  OnlineSession* online = pictures.scene().System<OnlineLink>().session;
+  pictures.TakePark([done = std::move(done), online](const std::vector<uint8_t>& jpeg) {
     const DB& db = DB::instance();
     SharedPark park{SkaterCard::Mine(), db.dbJib.JsonParkMy, jpeg, db.GetUtcTime(false)};
     const bool written = park.Write(kt::DataFolder::Path());
+    if (written && online) online->ShareMyPark(park);
     if (done) done(written);
   });
 }
@@ -82,10 +86,17 @@ void ShareFromScreen(UIController& screens, bool overview) {
     }
   std::optional<OverviewShot> view;
   if (overview) view.emplace(screens.scene());
-  ShareMyPark(*screens.pictureController, [&screens, hidden, view](bool written) {
+  const bool online = screens.scene().System<OnlineLink>().session != nullptr;
+  ShareMyPark(*screens.pictureController, [&screens, hidden, view, online](bool written) {
     if (view) view->Restore();
     for (kt::GameObject* o : hidden) o->SetActive(true);
     const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), DB::instance().UserID).string();
+    if (written && online) {
+      screens.PutDialogOk(ByLang("パークをオンラインで共有しました\n(サーバーがないときは戻ったときに送ります)",
+                                 "Your park is shared online.\n(Should the server be away, it goes when it is back.)"),
+                          nullptr);
+      return;
+    }
     screens.PutDialogOk(written ? ByLang("パークを共有しました:\n" + file + "\nこのファイルを友達の shared-parks フォルダへ",
                                          "Your park is shared:\n" + file + "\nGive this file to a friend for their shared-parks folder.")
                                 : ByLang("パークを共有できませんでした", "Your park could not be shared."),

@@ -1,12 +1,16 @@
 #include "park/UIOtherPark.h"
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 #include "core/DB.h"
+#include "park/OnlineSession.h"
 #include "park/ParkPicks.h"
 #include "park/ParkSharing.h"
 #include "park/UIPopGoPark.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/Button.h"
@@ -40,6 +44,34 @@ void UIOtherPark::bind() {
   OnClick(btnShare, [this] {
     if (uiController) park_sharing::ShareFromScreen(*uiController, true);
   });
+  OnClick(btnTakeDown, [this] {
+    if (!online() || !uiController) return;
+    online()->TakeDown([screens = uiController](bool ok) {
+      screens->PutDialogOk(ok ? ByLang("パークをサーバーから下ろしました", "Your park is off the server.")
+                              : ByLang("サーバーに届きませんでした", "The server could not be reached."),
+                           nullptr);
+    });
+  });
+}
+
+OnlineSession* UIOtherPark::online() { return scene().System<OnlineLink>().session; }
+
+void UIOtherPark::Update() {
+  if (btnTakeDown) btnTakeDown->gameObject().SetActive(online() != nullptr);
+  if (!online() || online()->ParksVersion() == onlineVersion_) return;
+  onlineVersion_ = online()->ParksVersion();
+  const auto& parks = online()->Parks();
+  const auto pictured = std::count_if(parks.begin(), parks.end(), [](const SharedPark& p) { return !p.picture.empty(); });
+  kt::LogDebug("Other parks: " + std::to_string(parks.size()) + " online, " + std::to_string(pictured) + " with a picture");
+  mergeParks();
+  if (IsActive()) rebuildLists();
+}
+
+void UIOtherPark::rebuildLists() {
+  imgThms.clear();
+  imgThmsPick.clear();
+  if (Shown(goNew)) toTabNew();
+  else toTabPick();
 }
 
 void UIOtherPark::ShowOtherParks(bool isshow) {
@@ -154,14 +186,24 @@ const SharedPark* UIOtherPark::FindPark(const std::string& userId) {
 }
 
 void UIOtherPark::loadParks() {
+  if (online()) online()->RefreshParks();
+  mergeParks();
+  DB::instance().SetTimeUpdateParkList(true);
+  loaded_ = true;
+}
+
+void UIOtherPark::mergeParks() {
   DB& db = DB::instance();
   parks_ = SharedPark::ReadAll(kt::DataFolder::Path(), db.UserID);
+  if (online()) {
+    for (const SharedPark& park : online()->Parks()) parks_.push_back(park);
+    std::erase_if(parks_, [this](const SharedPark& park) { return online()->IsHidden(park.owner.userId); });
+    std::stable_sort(parks_.begin(), parks_.end(), [](const SharedPark& a, const SharedPark& b) { return a.time > b.time; });
+  }
   pictures_.clear();
   db.ListParkInfoNew.clear();
   for (const SharedPark& park : parks_)
     db.ListParkInfoNew.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
-  db.SetTimeUpdateParkList(true);
-  loaded_ = true;
   picksChanged_ = true;
 }
 

@@ -17,12 +17,14 @@ class Text;
 struct Texture;
 }  // namespace kt
 class UIController;
+class OnlineSession;
 class UIPopGoPark;
 
 // The other-parks browser: two tabs of park thumbnails, "pick" (24 places, the parks the player picked) and
 // "new" (48 places, the shared parks newest first), four to a row; a tap opens the go-to-park popup for the
-// park's owner. The parks are the share files of the data folder's "shared-parks/" folder, read when the new
-// tab is built and again once its refresh time of 10 minutes has passed.
+// park's owner. The parks are the share files of the data folder's "shared-parks/" folder and, with a server,
+// the newest parks online (OnlineSession), read when the new tab is built and again once its refresh time of
+// 10 minutes has passed; online parks that come later join the lists as they arrive.
 class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
  public:
   static constexpr int kPickPlaces = 24;
@@ -44,6 +46,7 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   kt::GameObject* pfbThm = nullptr;  // the thumbnail template: a button with the images "imgThm" and the text "txThm"
   kt::Text* txEmpty = nullptr;       // says where shared parks come from while a tab has none
   kt::Button* btnShare = nullptr;    // shares the player's own park
+  kt::Button* btnTakeDown = nullptr; // takes the player's park off the server (shown only online)
   int idSelectPark = 0;
   std::vector<kt::Image*> imgThms, imgThmsPick;
 
@@ -59,6 +62,8 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   // The pick tab is built again the next time it shows.
   void PicksChanged() { picksChanged_ = true; }
 
+  void Update() override;
+
   // OtherParkScreen
   void ShowList(bool isShow) override { ShowOtherParks(isShow); }
   bool IsShown() const override { return IsActive(); }
@@ -69,6 +74,10 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   // The buttons are bound on the first showing, once the scene has set them.
   void bind();
   void loadParks();
+  // The share files and the online parks as one list, newest first, one park per owner.
+  void mergeParks();
+  void rebuildLists();
+  OnlineSession* online();
   void showTab(bool isNew);
   void showEmptyNote(bool isNew);
   std::shared_ptr<kt::Texture> pictureOf(const std::string& userId);
@@ -78,4 +87,5 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   bool loaded_ = false;
   bool picksChanged_ = false;
   bool bound_ = false;
+  int onlineVersion_ = 0;
 };

@@ -2,9 +2,12 @@
 
 #include "core/DB.h"
 #include "park/ParkDocument.h"
+#include "park/OnlinePlan.h"
+#include "park/OnlineSession.h"
 #include "park/ParkPicks.h"
 #include "park/SharedPark.h"
 #include "park/UIOtherPark.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -25,6 +28,7 @@ void UIPopGoPark::bind() {
   bound_ = true;
   OnClick(btnGoPark, [this] { toChangePark(); });
   OnClick(btnPick, [this] { toPick(); });
+  OnClick(btnHidePark, [this] { toHidePark(); });
 }
 
 void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::string& dname, const std::string& wear,
@@ -47,6 +51,8 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
     Show(goNotOpen, !isOpen);
     showPickLabel();
   }
+  OnlineSession* online = scene().System<OnlineLink>().session;
+  Show(btnHidePark, online && online_plan::IsOnlineId(currentUserName));
   Show(goPop, true);
   showModel();
   Invoke("pose", kPoseDelay, [this] {
@@ -109,6 +115,14 @@ void UIPopGoPark::toPick() {
   park_picks::Toggle(currentUserName);
   showPickLabel();
   if (uiOtherPark) uiOtherPark->PicksChanged();
+}
+
+void UIPopGoPark::toHidePark() {
+  OnlineSession* online = scene().System<OnlineLink>().session;
+  if (!online || !uiController) return;
+  ToPopClose();
+  uiController->PutDialogYesNo(ByLang("このパークを隠して報告しますか？", "Hide this park and report it?"),
+                               [online, owner = currentUserName] { online->HideAndReport(owner); }, nullptr);
 }
 
 void UIPopGoPark::showPickLabel() {

@@ -41,6 +41,7 @@ class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
   kt::Button* btnGoPark = nullptr;
   kt::Button* btnPick = nullptr;
   kt::Text* txPick = nullptr;
+  kt::Button* btnHidePark = nullptr;  // hides an online park for good and reports it (shown only online)
   kt::GameObject* goNotOpen = nullptr;
   kt::Text* txNotOpen = nullptr;
   kt::Text* txParkInfo = nullptr;  // the shared park's jibs and date
@@ -52,6 +53,7 @@ class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
   void ToPopClose();
   void toChangePark();
   void toPick();
+  void toHidePark();
 
  private:
   // The buttons are bound on the first showing, once the scene has set them.

@@ -1,7 +1,9 @@
 #include "park/VisitRecorder.h"
 
 #include "core/DB.h"
+#include "park/OnlineSession.h"
 #include "park/SharedPark.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/DataFolder.h"
 #include "skater/Skater.h"
 #include "skater/SkaterScore.h"
@@ -23,7 +25,12 @@ void VisitRecorder::Update() {
   const int ex = DB::ExForRide(player->score->Points, player->score->SumExScore);
   if (ex == visit_.ex) return;
   visit_.ex = ex;
+  record();
+}
+
+void VisitRecorder::record() {
   visit_.Write(kt::DataFolder::Path());
+  if (OnlineSession* online = scene().System<OnlineLink>().session) online->SendVisit(visit_);
 }
 
 void VisitRecorder::begin() {
@@ -32,5 +39,5 @@ void VisitRecorder::begin() {
   visit_ = VisitFile{db.CurrentParkOwnerName, SkaterCard::Mine(), db.GetUtcTime(false), 0, false};
   std::error_code error;
   visit_.isOpen = std::filesystem::exists(SharedPark::FileOf(kt::DataFolder::Path(), db.UserID), error);
-  visit_.Write(kt::DataFolder::Path());
+  record();
 }

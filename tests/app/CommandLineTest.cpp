@@ -39,6 +39,9 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_TRUE(drawing);
   EXPECT_EQ(drawing->quality, kt::Quality::Medium);
   EXPECT_EQ(drawing->frameStats, "frames.jsonl");
+  auto online = Parse({"--server", "nats://a:4222,nats://b:4222"});
+  ASSERT_TRUE(online);
+  EXPECT_EQ(online->server, "nats://a:4222,nats://b:4222");
   auto defaults = Parse({});
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->headless);
@@ -51,6 +54,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(defaults->parkId, 0);
   EXPECT_FALSE(defaults->quality);
   EXPECT_TRUE(defaults->frameStats.empty());
+  EXPECT_EQ(defaults->server, "");  // offline
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
@@ -84,6 +88,8 @@ TEST(CommandLine, RejectsBadArgumentsWithAClearMessage) {
       {{"--quality", "ultra"}, "--quality takes low, medium, high or auto"},
       {{"--quality", "High"}, "--quality takes low, medium, high or auto"},
       {{"--frame-stats"}, "--frame-stats needs a value"},
+      {{"--server"}, "--server needs a value"},
+      {{"--server", "http://example.org"}, "--server needs nats://HOST:PORT"},
   };
   for (const Case& c : cases) {
     std::string error;
