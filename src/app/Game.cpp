@@ -118,7 +118,6 @@ int Game::Run() {
     kt::Log("kickturn: cannot write the sound recording " + o.recordAudio);
     return 2;
   }
-  if (!d.audio) d.audio = o.headless ? kt::OpenSilentOutput() : kt::OpenSoundDevice();
   if (!o.headless) {
     d.window = kt::Window::Open("Kickturn", o.windowWidth, o.windowHeight);
     if (!d.window) {
@@ -132,6 +131,8 @@ int Game::Run() {
   } else if (!o.screenshot.empty()) {
     kt::Log("--screenshot needs a window; no picture is written with --headless");
   }
+  // The sound device after the window: without a display the game's one message is that it needs one.
+  if (!d.audio) d.audio = o.headless ? kt::OpenSilentOutput() : kt::OpenSoundDevice();
   d.LoadScene(firstScene);
 
   kt::Input& input = kt::Input::Instance();

@@ -7,15 +7,13 @@
 #else
 #include <AL/alext.h>
 #endif
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <unordered_map>
 
 #include "platform/audio/AudioChannel.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/QuietErrors.h"
 
 namespace kt {
 namespace {
@@ -130,30 +128,6 @@ class OpenAlOutput : public AudioOutput {
     ALuint name = 0;
   };
   std::unordered_map<const AudioClip*, Buffer> buffers_;
-};
-
-// Without a sound card the sound libraries complain on the error stream in many lines of their own; while
-// the device opens they are kept quiet, and the game says what happened in one line.
-class QuietErrors {
- public:
-  QuietErrors() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, STDERR_FILENO);
-      close(null);
-    }
-  }
-  ~QuietErrors() {
-    std::fflush(stderr);
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_ = -1;
 };
 
 }  // namespace
