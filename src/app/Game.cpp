@@ -136,7 +136,6 @@ int Game::Run() {
     kt::Log("kickturn: cannot write the sound recording " + o.recordAudio);
     return 2;
   }
-  if (!d.audio) d.audio = o.headless ? kt::OpenSilentOutput() : kt::OpenSoundDevice();
   if (!o.headless) {
     d.window = kt::Window::Open("Kickturn", o.windowWidth, o.windowHeight);
     if (!d.window) {
@@ -153,6 +152,8 @@ int Game::Run() {
     if (!o.screenshot.empty()) kt::Log("--screenshot needs a window; no picture is written with --headless");
     if (!o.frameStats.empty()) kt::Log("--frame-stats needs a window; no frame is drawn with --headless");
   }
+  // The sound device after the window: without a display the game's one message is that it needs one.
+  if (!d.audio) d.audio = o.headless ? kt::OpenSilentOutput() : kt::OpenSoundDevice();
   d.LoadScene(firstScene);
 
   kt::Input& input = kt::Input::Instance();

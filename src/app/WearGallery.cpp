@@ -47,7 +47,7 @@ struct Page {
 
 std::vector<Page> Pages() {
   std::vector<Page> pages;
-  Page bodies{"bodies"};
+  Page bodies{"bodies", {}};
   for (int b = 0; b < 5; ++b) bodies.riders.push_back(With({{kBody, b}, {kSkin, b <= 1 ? 2 : 0}}));
   pages.push_back(bodies);
 

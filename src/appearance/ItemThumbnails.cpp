@@ -94,7 +94,7 @@ std::shared_ptr<kt::Texture> ItemThumbnails::Item(kt::Scene& scene, int category
 std::shared_ptr<kt::Texture> ItemThumbnails::Variant(kt::Scene& scene, int category, int sex, int item, int variant) {
   const Avater& n = Names();
   const std::string s = Sex(sex);
-  const std::string key = "v" + std::to_string(category) + s + std::to_string(item) + "_" + std::to_string(variant);
+  const std::string key = 'v' + std::to_string(category) + s + std::to_string(item) + "_" + std::to_string(variant);
   if (category == 1) {
     std::string model = n.getNameModelHeads(item, variant).replace(5, 1, s);
     return shot(scene, key, {model}, {}, false);

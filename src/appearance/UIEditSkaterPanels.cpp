@@ -104,7 +104,7 @@ void UIEditSkater::BackRoot() {
     case Open::None: Show(goWearRoot, true); break;
   }
   Show(priceTagSelect, false);
-  if (priceSelect) priceSelect->text = "0";
+  if (priceSelect) priceSelect->text = '0';
 }
 
 void UIEditSkater::showColors(Colors colors, int count) {
@@ -188,7 +188,7 @@ void UIEditSkater::toTops(bool isshow) {
   if (!isshow) {
     Show(innerSelector, false);
     Show(priceTagSelectInner, false);
-    if (priceSelectInner) priceSelectInner->text = "0";
+    if (priceSelectInner) priceSelectInner->text = '0';
     return closePanel(Open::Tops);
   }
   openPanel(Open::Tops, 2, kButtons);

@@ -52,7 +52,7 @@ void BattleManager::onWait() {
     if (putBot) putBot();
     return;
   }
-  Invoke("prepareBattle", kPrepareDelay, [this] {
+  Invoke("prepareBattle", kPrepareDelay, [] {
     if (Skater* player = Player()) player->prepareBattle();
   });
 }
@@ -71,7 +71,7 @@ void BattleManager::PrepareBattle() {
 void BattleManager::showEntry() {
   cameraController->SetMode(SkaterCamera::ModeCamera::BATTLEPAUSE);
   uiBattle->ShowEntryList(true);
-  Invoke("startBattle", kEntryListSeconds, [this] {
+  Invoke("startBattle", kEntryListSeconds, [] {
     if (Skater* player = Player()) player->startBattle();
   });
 }

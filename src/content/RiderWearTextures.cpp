@@ -19,7 +19,6 @@ using glm::vec3;
 
 float Fract(float x) { return x - std::floor(x); }
 float Grain(float u, float v, uint32_t seed, int cells = 64) { return TilingNoise(u * cells, v * cells, cells, seed) - 0.5f; }
-bool Inside(float u, float v, float u0, float v0, float u1, float v1) { return u >= u0 && u < u1 && v >= v0 && v < v1; }
 // Distance from (u, v) to (cu, cv), the u axis stretched by `aspect` (a texture spread over a long piece).
 float Dist(float u, float v, float cu, float cv, float aspect = 1.0f) { return std::hypot((u - cu) * aspect, v - cv); }
 
@@ -121,8 +120,8 @@ Pattern Top(const std::string& print, vec3 c) {
     if (print == "t_skl" && chest && Skull(x, y * 1.1f)) return ink;
     if (print == "t_raglan") {
       // Sleeves and the shoulders down to the armpits, cut on the diagonal.
-      const float x = 0.5f * std::abs(Fract(u * 2.0f) - 0.5f);  // metres from the middle of the front or back
-      if (x > 0.165f || (v < 0.3f && x > 0.165f - (0.3f - v) * 0.4f)) return ink * (0.96f + 0.05f * Grain(u, v, 22u, 128));
+      const float off = 0.5f * std::abs(Fract(u * 2.0f) - 0.5f);  // metres from the middle of the front or back
+      if (off > 0.165f || (v < 0.3f && off > 0.165f - (0.3f - v) * 0.4f)) return ink * (0.96f + 0.05f * Grain(u, v, 22u, 128));
     }
     if (print == "flannel") {
       const float a = Fract(u * 14.0f), b = Fract(v * 12.0f);

@@ -12,7 +12,6 @@ namespace {
 constexpr float kHeight = 2.2f;      // motes rise from the board to above the rider's head
 constexpr float kMoteSize = 0.08f;
 constexpr int kVerticesPerMote = 8;  // two crossed quads, so a mote shows from every side
-constexpr int kIndicesPerMote = 12;
 
 const std::shared_ptr<kt::Material>& AuraMaterial() {
   static const std::shared_ptr<kt::Material> material = [] {

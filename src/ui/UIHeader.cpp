@@ -175,8 +175,7 @@ void UIHeader::showAddX() {
 void UIHeader::showAddSta() {
   UIDialog* dialog = uiController ? uiController->dialog : nullptr;
   if (!dialog) return;
-  DB& db = DB::instance();
-  if (db.CurrentSta >= 100) {
+  if (DB::instance().CurrentSta >= 100) {
     dialog->PutDialogOk(ByInterface("能量已经是满的了。\n", "The energy is full.\n"));
     return;
   }

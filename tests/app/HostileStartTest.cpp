@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -102,12 +103,15 @@ TEST(HostileStart, ABrokenScriptEndsTheRunWithStatus2) {
   }
 }
 
-// Without a display Debian's SDL draws off screen, where the game would run unseen and never end.
+// Without a display Debian's SDL draws off screen, where the game would run unseen and never end. The
+// player reads why and what to do, and nothing before it: no display library's complaint, no sound notice.
 TEST(HostileStart, WithoutADisplayTheGameSaysToStartHeadless) {
   const kt::test::TempDir data;
-  const Outcome run = Play("--quit-after 1", data, "env -u DISPLAY -u WAYLAND_DISPLAY");
+  const Outcome run = Play("--quit-after 1", data, "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.errors.find("--headless"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.rfind("Cannot start the display: ", 0), 0u) << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 2) << run.errors;
+  EXPECT_TRUE(run.errors.ends_with("\nStart with --headless to play without a display.\n")) << run.errors;
 }
 
 }  // namespace

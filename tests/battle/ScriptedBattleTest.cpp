@@ -73,7 +73,9 @@ TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePo
   for (const auto& line : trace) {
     if (!line.contains("battle")) continue;
     const double t = line["t"], points = line["battle"];
-    if (t < go) EXPECT_EQ(points, 0.0) << t;
+    if (t < go) {
+      EXPECT_EQ(points, 0.0) << t;
+    }
     best = std::max(best, points);
   }
   EXPECT_GT(best, 0.0);

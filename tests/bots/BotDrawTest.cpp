@@ -91,8 +91,11 @@ TEST_F(BotsInTheParkTest, TheBotSettingDecidesWhetherTheParkGetsTheDrawAndSwitch
   ASSERT_GT(Bots(), 0);
   EXPECT_LE(Bots(), 9);
   EXPECT_FALSE(db().Skaters.front()->IsAi);
-  for (const Skater* s : db().Skaters)
-    if (s->IsAi) EXPECT_FALSE(s->txmName.text.empty());
+  for (const Skater* s : db().Skaters) {
+    if (s->IsAi) {
+      EXPECT_FALSE(s->txmName.text.empty());
+    }
+  }
 
   // Switched off, they go; on again, a new draw comes (again and again until one brings some).
   ProgressManager& progress = *scene_->Find("Attach")->GetComponent<ProgressManager>();

@@ -168,7 +168,9 @@ TEST_F(BotTest, InTheAirOnlyARailNearlyStraightAheadAndWithinReachIsPickedUp) {
     ai().ToFixedUpdate();  // takes in where it is
     ai().GetTargetAir();
     EXPECT_EQ(ai().targetType() == Intention::GRIND, c.picked);
-    if (c.picked) EXPECT_EQ(ai().targetJib(), rail.FindChild("col"));
+    if (c.picked) {
+      EXPECT_EQ(ai().targetJib(), rail.FindChild("col"));
+    }
     rail.SetActive(false);
     rider->gameObject().SetActive(false);
     db().Skaters.clear();

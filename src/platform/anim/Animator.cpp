@@ -66,11 +66,11 @@ bool Animator::CrossFade(const std::string& name, float fadeSeconds) {
   const int state = Load(name);
   if (state < 0) return false;
   if (fadeSeconds > 0.0f && state == current_ && !stopped_) return true;
-  Start(state, fadeSeconds);
+  StartState(state, fadeSeconds);
   return true;
 }
 
-void Animator::Start(int state, float fadeSeconds) {
+void Animator::StartState(int state, float fadeSeconds) {
   EnsureBuffers();
   Pose();  // as it stood before this play
   if (fadeSeconds > 0.0f && current_ >= 0) {

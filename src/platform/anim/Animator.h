@@ -97,7 +97,7 @@ class Animator : public Behaviour<Animator> {
   };
   int Find(const std::string& name) const;
   int Load(const std::string& name);
-  void Start(int state, float fadeSeconds);
+  void StartState(int state, float fadeSeconds);
   // Raises the events of the current clip with from < time <= to (from <= time when `fromIncluded`).
   void RaiseEvents(float from, float to, bool fromIncluded);
   void Raise(const std::string& name);

@@ -7,9 +7,6 @@
 #else
 #include <AL/alext.h>
 #endif
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/QuietErrors.h"
 
 namespace kt {
 namespace {
@@ -141,30 +139,6 @@ class OpenAlOutput : public AudioOutput {
     ALuint name = 0;
   };
   std::unordered_map<const AudioClip*, Buffer> buffers_[2];  // played once, looping
-};
-
-// Without a sound card the sound libraries complain on the error stream in many lines of their own; while
-// the device opens they are kept quiet, and the game says what happened in one line.
-class QuietErrors {
- public:
-  QuietErrors() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, STDERR_FILENO);
-      close(null);
-    }
-  }
-  ~QuietErrors() {
-    std::fflush(stderr);
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_ = -1;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 EM_JS(void, ReadWebGlRenderer, (char* out, int capacity), {
   const gl = Module.ctx;
   const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
-  stringToUTF8(info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '', out, capacity);
+  stringToUTF8(info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "", out, capacity);
 });
 // clang-format on
 }  // namespace

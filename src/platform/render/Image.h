@@ -11,7 +11,8 @@ namespace kt {
 struct Texture;
 
 // An RGB picture, rows from the top: a captured frame, a thumbnail.
-struct Image {
+class Image {
+ public:
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgb;

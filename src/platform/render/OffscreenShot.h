@@ -34,11 +34,11 @@ struct ShotView {
 // objects; they are drawn with their active children whatever their layer. The scene's sun lights them.
 struct OffscreenShot {
   std::vector<const GameObject*> subjects;  // empty: everything the scene draws
-  ShotView view;
+  ShotView view{};
   glm::vec4 background{0.0f};  // alpha 0 gives a picture that shows what is behind it in the UI
   bool sky = false;            // the scene's sky instead of the background colour
   bool shadows = false;        // the sun's shadows (costs a shadow pass)
-  std::shared_ptr<Texture> target;  // the picture, RGBA, of the texture's size
+  std::shared_ptr<Texture> target{};  // the picture, RGBA, of the texture's size
 };
 
 // Shots waiting for the renderer, which draws them before the next frame and fills their textures. Without a

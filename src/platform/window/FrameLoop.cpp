@@ -13,11 +13,13 @@ std::function<bool()>& PageFrame() {
   return frame;
 }
 
+// The page counts the frames (its first frame time and frame rate come from here).
+EM_JS(void, TellPageFrame, (int frames), { if (Module.onFrame) Module.onFrame(frames); });
+
 void OnAnimationFrame() {
   static int frames = 0;
   const bool more = PageFrame()();
-  // The page counts the frames (its first frame time and frame rate come from here).
-  EM_ASM({ if (Module.onFrame) Module.onFrame($0); }, ++frames);
+  TellPageFrame(++frames);
   if (more) return;
   emscripten_cancel_main_loop();
   // The page learns that the game is over (a scripted ride has ended).

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/GpuResources.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/QuietErrors.h"
 
 namespace kt {
 namespace {
@@ -108,7 +109,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   // Touches arrive as touches only, the mouse as the mouse: no synthetic events in either direction.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+  int started;
+  {
+    QuietErrors quiet;  // the display libraries SDL tries in turn say on their own why they found none
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  }
+  if (started != 0) {
     Log(std::string("Cannot start the display: ") + SDL_GetError());
     return nullptr;
   }

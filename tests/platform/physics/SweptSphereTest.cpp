@@ -136,7 +136,9 @@ TEST(SweptSphereTest, AgreesWithWalkingThePath) {
       EXPECT_NE(clearlyIn, 0.0f) << n << " starts inside";
       ASSERT_GE(touching, 0.0f) << n << " never comes near";
       EXPECT_LE(touching, contact.distance + 2e-3f) << n;
-      if (clearlyIn >= 0.0f) EXPECT_GE(clearlyIn, contact.distance - 2e-3f) << n;
+      if (clearlyIn >= 0.0f) {
+        EXPECT_GE(clearlyIn, contact.distance - 2e-3f) << n;
+      }
       EXPECT_NEAR(shape.distance(s.origin + s.dir * contact.distance), s.radius, 1e-3f) << n;
       ++hits;
     }
