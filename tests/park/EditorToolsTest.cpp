@@ -81,24 +81,24 @@ TEST_F(EditorToolsTest, UndoOfARemovalBringsTheJibBackTakingAUnit) {
 // move comes back where the undo left it.
 TEST_F(EditorToolsTest, UndoAndRedoKeepTheRecordOnTheJibsPose) {
   kt::GameObject& jib = PlaceSelected(5, {3, 0, 3});
-  JibList& list = *editor->jibList;
+  JibList& jibs = *editor->jibList;
   auto expectPose = [&](const glm::vec3& at, float yaw, float scale, const char* when) {
     SCOPED_TRACE(when);
     EXPECT_EQ(jib.transform().position(), at);
     EXPECT_NEAR(jib.transform().eulerAngles().y, yaw, 1e-3f);
     EXPECT_EQ(jib.transform().localScale(), glm::vec3(scale));
-    const auto record = std::find_if(list.Jibs.begin(), list.Jibs.end(),
+    const auto record = std::find_if(jibs.Jibs.begin(), jibs.Jibs.end(),
                                      [&](const ::Jib& j) { return j.idDeploy == DeployIdOfJibName(jib.name()); });
-    ASSERT_NE(record, list.Jibs.end());
+    ASSERT_NE(record, jibs.Jibs.end());
     EXPECT_EQ(record->pos, at);
     EXPECT_NEAR(record->rot.y, yaw, 1e-3f);
     EXPECT_EQ(record->sca, glm::vec3(scale));
   };
   // The gizmos record each change when they are let go.
   jib.transform().SetEulerAngles({0, 45, 0});
-  list.SetInfo(jib);
+  jibs.SetInfo(jib);
   jib.transform().SetLocalScale(glm::vec3(2));
-  list.SetInfo(jib);
+  jibs.SetInfo(jib);
   for (const char* round : {"first removal undone", "second removal undone"}) {
     editor->ToRemove();
     editor->ToUnRedo(true);
@@ -109,7 +109,7 @@ TEST_F(EditorToolsTest, UndoAndRedoKeepTheRecordOnTheJibsPose) {
   editor->ToUnRedo(true);
 
   jib.transform().SetPosition({8, 0, 3});
-  list.SetInfo(jib);
+  jibs.SetInfo(jib);
   editor->ToUnRedo(true);
   expectPose({3, 0, 3}, 45, 2, "move undone");
   editor->ToRemove();
