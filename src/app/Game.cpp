@@ -6,6 +6,7 @@
 #include "app/RideTrace.h"
 #include "app/Scenes.h"
 #include "app/ScriptPlayer.h"
+#include "app/UiDump.h"
 #include "content/Content.h"
 #include "core/GameClock.h"
 #include "platform/audio/AudioOutput.h"
@@ -62,6 +63,19 @@ struct Game::Impl {
   // Writes the frame just drawn to `path`; only a window has frames to write.
   void Screenshot(const std::string& path, int w, int h) {
     if (renderer) renderer->Capture(w, h).SavePng(path);
+  }
+  // Writes what the frame's UI shows to `path`, or to the log for "-".
+  void DumpUi(const std::string& path) {
+    kt::UiSystem& ui = scene->System<kt::UiSystem>();
+    ui.LayOut();  // headless, nothing laid the frame's changes out for drawing
+    const std::string json = UiDumpJson(ui, window ? window->pixelRatio() : 1.0f);
+    if (path == "-") {
+      kt::Log(json);
+      return;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f || std::fputs(json.c_str(), f) < 0 || std::fputc('\n', f) < 0) kt::Log("kickturn: cannot write the ui dump " + path);
+    if (f) std::fclose(f);
   }
 };
 
@@ -142,8 +156,8 @@ int Game::Run() {
     input.BeginFrame();
     if (d.window) d.window->PollEvents(input);
     if (input.quitRequested()) kt::Application::Quit();
-    std::string scriptScreenshot;
-    if (d.script) d.script->Apply(*d.scene, input, d.scene->time().time, scriptScreenshot);
+    ScriptPlayer::FrameOutputs scriptOutputs;
+    if (d.script) d.script->Apply(*d.scene, input, d.scene->time().time, scriptOutputs);
     kt::UiSystem& ui = d.scene->System<kt::UiSystem>();
     ui.SetScreenSize(d.ScreenSize());
     ui.ProcessInput(input);
@@ -161,9 +175,10 @@ int Game::Run() {
       const int w = d.window->width(), h = d.window->height();
       d.renderer->Draw(*d.scene, w, h);
       d.uiRenderer->Draw(*d.scene, w, h);
-      if (!scriptScreenshot.empty()) d.Screenshot(scriptScreenshot, w, h);
+      if (!scriptOutputs.screenshot.empty()) d.Screenshot(scriptOutputs.screenshot, w, h);
       if (lastFrame && !o.screenshot.empty()) d.Screenshot(o.screenshot, w, h);
     }
+    if (!scriptOutputs.ui.empty()) d.DumpUi(scriptOutputs.ui);
     d.scene->EndFrame();
     if (d.window && kt::ShadersFailed()) {
       kt::Log("kickturn: a shader did not build (see above); the game cannot draw and stops");

@@ -72,6 +72,10 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
       if (!needs(1)) return fail("use: TIME screenshot PATH");
       c.kind = Kind::Screenshot;
       c.name = w[2];
+    } else if (verb == "ui") {
+      if (!needs(1)) return fail("use: TIME ui PATH, or TIME ui -");
+      c.kind = Kind::Ui;
+      c.name = w[2];
     } else if (verb == "quit") {
       if (!needs(0)) return fail("use: TIME quit");
       c.kind = Kind::Quit;

@@ -11,9 +11,10 @@
 //   pointer down|move X Y, pointer up   the pointer (one touch, or the left mouse button) at X, Y of the
 //                          1920 x 1080 reference canvas, (0, 0) at the bottom left
 //   screenshot PATH        write a PNG of this frame (windowed only)
+//   ui PATH, ui -          write what the frame's UI shows as JSON to PATH, or to the log
 //   quit                   end the game
 struct PlayScript {
-  enum class Kind { Axis, Key, Press, Release, Tap, Pointer, Screenshot, Quit };
+  enum class Kind { Axis, Key, Press, Release, Tap, Pointer, Screenshot, Ui, Quit };
   struct Command {
     double time = 0.0;
     Kind kind = Kind::Quit;

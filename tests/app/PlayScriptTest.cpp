@@ -19,11 +19,12 @@ TEST(PlayScript, ReadsCommandsInTimeOrder) {
       "3.5 press BtnOllie\n"
       "3.6 release BtnOllie\n"
       "4 screenshot air.png\n"
+      "4.5 ui -\n"
       "5 quit\n",
       error);
   ASSERT_TRUE(script) << error;
   const auto& c = script->commands;
-  ASSERT_EQ(c.size(), 9u);
+  ASSERT_EQ(c.size(), 10u);
   EXPECT_EQ(c[0].kind, PlayScript::Kind::Axis);
   EXPECT_EQ(c[0].name, "Vertical");
   EXPECT_FLOAT_EQ(c[0].value, 1.0f);
@@ -37,8 +38,10 @@ TEST(PlayScript, ReadsCommandsInTimeOrder) {
   EXPECT_EQ(c[6].kind, PlayScript::Kind::Release);
   EXPECT_EQ(c[7].kind, PlayScript::Kind::Screenshot);
   EXPECT_EQ(c[7].name, "air.png");
-  EXPECT_EQ(c[8].kind, PlayScript::Kind::Quit);
-  EXPECT_DOUBLE_EQ(c[8].time, 5.0);
+  EXPECT_EQ(c[8].kind, PlayScript::Kind::Ui);
+  EXPECT_EQ(c[8].name, "-");
+  EXPECT_EQ(c[9].kind, PlayScript::Kind::Quit);
+  EXPECT_DOUBLE_EQ(c[9].time, 5.0);
 }
 
 TEST(PlayScript, ReadsPointerCommandsOnTheReferenceCanvas) {
@@ -65,6 +68,7 @@ TEST(PlayScript, NamesTheFirstBadLine) {
       {"1", "line 1: a command must follow the time"},
       {"-1 quit", "line 1: \"-1\" is not a time"},
       {"1 quit now", "line 1: use: TIME quit"},
+      {"1 ui", "line 1: use: TIME ui PATH, or TIME ui -"},
       {"1 pointer down 10", "line 1: use: TIME pointer down|move X Y"},
       {"1 pointer up 10 10", "line 1: use: TIME pointer down|move X Y"},
       {"1 pointer press 1 1", "line 1: use: TIME pointer down|move X Y"},
