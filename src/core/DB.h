@@ -101,6 +101,9 @@ class DB {
 
   // --- Options and identity --------------------------------------------------------------------------------------
   std::string Lang = "ja";  // "ja" Japanese texts, anything else English
+  // The language a player without a stored choice starts with: "ja" on a system whose preferred locale is
+  // Japanese, "en" otherwise.
+  static std::string FirstStartLanguage();
   bool IsSound = true;
   bool IsBot = true;
   std::string UserID;
