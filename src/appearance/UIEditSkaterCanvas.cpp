@@ -1,12 +1,25 @@
 // The skater editor's canvas: the root menu and the item panel down the right side, the check button at
 // the foot beside them, over the player's rider.
 #include "appearance/UIEditSkater.h"
+#include "core/BilingualText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/ScreenWidgets.h"
 
 namespace {
+
+// The skater editor's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"btnPersons", "BODY", "体"},
+    {"btnHeads", "HEAD", "頭"},
+    {"btnTops", "TOP", "トップス"},
+    {"btnPants", "PANTS", "パンツ"},
+    {"btnShoes", "SHOES", "くつ"},
+    {"btnDecks", "DECK", "デッキ"},
+    {"txInnerLabel", "+ SHIRT", "+ シャツ"},
+    {"BtnCheck", "BUY", "購入"},
+};
 
 constexpr float kEdge = 60.0f;
 constexpr float kTop = -200.0f;  // below the header
@@ -141,6 +154,7 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
   editor.txCheckNum = &kt::ui::CreateText(buy.gameObject(), "txCheckNum", "0", 56.0f);
   editor.txCheckNum->rectTransform().Anchor({1.0f, 0.5f}, {-24.0f, 0.0f}, {250.0f, 100.0f});
   buy.gameObject().SetActive(false);
+  LabelBothLanguages(canvas, kLabels);
   editor.BtnCheck = &buy;
   return editor;
 }

@@ -2,10 +2,18 @@
 
 #include "bots/BattleClockPanel.h"
 #include "bots/UIBattle.h"
+#include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiFactory.h"
 
 namespace {
+
+// The battle canvas's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"txEntryTitle", "ENTRY", "エントリー"},
+    {"txResultTitle", "RESULT", "結果"},
+    {"btnLeave", "LEAVE", "退出"},
+};
 
 // Canvas units (1920 x 1080). The live list keeps to the left edge between the riding screen's trick labels
 // and its stick; the leave button and the clock take the top middle, one before the attack, one during it;
@@ -144,6 +152,7 @@ BattleCanvas BuildCanvasBattle(kt::Scene& scene) {
   ui.btnLeave = &kt::ui::CreateButton(canvas, "btnLeave", "LEAVE", button);
   ui.btnLeave->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -kEdge}, button);
 
+  LabelBothLanguages(canvas, kLabels);
   BattleCanvas built{&ui, &AddClock(canvas)};
   for (kt::GameObject* hidden : {ui.goMessage, ui.goEntryList, ui.goRankListR, &ui.btnEnd->gameObject()})
     hidden->SetActive(false);

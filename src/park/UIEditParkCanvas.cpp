@@ -4,6 +4,7 @@
 
 #include "park/ParkEditor.h"
 #include "park/UIEditPark.h"
+#include "core/BilingualText.h"
 #include "park/UIParkJibAddThm.h"
 #include <algorithm>
 #include "platform/resources/Resources.h"
@@ -11,6 +12,33 @@
 #include "platform/ui/UiFactory.h"
 
 namespace {
+
+// The park editor's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"txAddTitle", "ADD A JIB", "ジブを追加"},
+    {"btnAddPopYes", "YES", "はい"},
+    {"btnAddPopNo", "NO", "いいえ"},
+    {"btnTabTex_0", "GROUND", "地面"},
+    {"btnTabTex_1", "BANK", "バンク"},
+    {"btnTabTex_2", "EDGE", "エッジ"},
+    {"btnTabTex_3", "RAIL", "レール"},
+    {"btnTabTex_4", "CONTAINER", "コンテナ"},
+    {"txNote", "These finishes come with each jib.", "この仕上げはジブごとに決まっています。"},
+    {"btnEnd", "EXIT", "終了"},
+    {"btnUndo", "UNDO", "元に戻す"},
+    {"btnRedo", "REDO", "やり直す"},
+    {"btnAdd", "ADD", "追加"},
+    {"btnMove", "MOVE", "移動"},
+    {"btnRot", "ROTATE", "回転"},
+    {"btnScale", "SCALE", "拡大縮小"},
+    {"btnCopy", "COPY", "コピー"},
+    {"btnRemove", "REMOVE", "削除"},
+    {"btnTexEach", "TEXTURE", "テクスチャ"},
+    {"btnTexAll", "GROUND", "地面"},
+    {"btnCapture", "SHARE", "共有"},
+    {"btnReserve", "SAVE", "保存"},
+    {"btnCaptureCancel", "BACK", "戻る"},
+};
 
 using kt::ui::RectOf;
 
@@ -234,6 +262,7 @@ UIEditPark& BuildEditParkCanvas(kt::Scene& scene, ParkEditor& editor) {
   BuildTools(canvas, s);
   BuildTextureBoard(canvas, s);
   BuildAddBoard(canvas, s);
+  LabelBothLanguages(canvas, kLabels);
   editor.uiEditPark = &s;
   canvas.SetActive(false);
   return s;

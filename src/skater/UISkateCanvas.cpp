@@ -1,11 +1,24 @@
 #include "skater/UISkateCanvas.h"
 
 #include "platform/scene/Scene.h"
+#include "core/BilingualText.h"
 #include "platform/ui/UiFactory.h"
 #include "skater/ButtonUD.h"
 #include "skater/UISkate.h"
 
 namespace {
+
+// The riding screen's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"btnMenu", "MENU", "メニュー"},
+    {"btnReturn", "RETURN", "スタートへ"},
+    {"btnRun", "WALK", "歩く"},
+    {"btnCoffin", "LIE DOWN", "寝そべる"},
+    {"btnSkateBack", "SKATE", "滑る"},
+    {"btnOllie", "OLLIE", "オーリー"},
+    {"txSmooth", "SMOOTH!", "スムーズ!"},
+};
+
 
 // Canvas units. The clusters keep clear of the screen's edges; the sticks stay in the lower 55 %.
 constexpr float kEdge = 60.0f;
@@ -109,6 +122,7 @@ kt::GameObject& BuildCanvasSkate(kt::Scene& scene) {
   UISkate& hud = canvas.AddComponent<UISkate>();
   AddScoreCluster(canvas, hud);
   AddButtons(canvas, hud);
+  LabelBothLanguages(canvas, kLabels);
   canvas.SetActive(false);
   return canvas;
 }

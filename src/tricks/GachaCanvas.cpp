@@ -7,8 +7,15 @@
 #include "tricks/TrickListView.h"
 #include "tricks/UIGacha.h"
 #include "tricks/UITrickBar.h"
+#include "core/BilingualText.h"
 
 namespace {
+
+// The draw screen's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"tapLabel", "TAP TO JUMP", "タップでジャンプ"},
+    {"txResultTitle", "NEW TRICKS", "新しいトリック"},
+};
 
 constexpr int kSortOrder = 5;  // over the riding screen and the menus, under the dialogs
 const glm::vec2 kCardSize{660.0f, 400.0f};
@@ -95,5 +102,6 @@ UIGacha& BuildCanvasGacha(kt::Scene& scene) {
   ok.gameObject().SetActive(false);
   gacha.btnOkSingle = &ok;
   AddResult(canvas, gacha);
+  LabelBothLanguages(canvas, kLabels);
   return gacha;
 }

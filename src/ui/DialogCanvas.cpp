@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "ui/ScreenCanvases.h"
 #include "ui/ScreenWidgets.h"
@@ -11,6 +12,16 @@
 using namespace screen_widgets;
 
 namespace {
+
+// The dialog canvas's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"btnYes", "YES", "はい"},
+    {"btnNo", "NO", "いいえ"},
+    {"goXtoCoinTitle", "COINS FOR X", "X を COIN に交換"},
+    {"goXTitle", "FREE X PACKS", "無料の X パック"},
+    {"btnCoinBack", "BACK", "戻る"},
+    {"btnXBack", "BACK", "戻る"},
+};
 
 const glm::vec2 kBoxSize{1200.0f, 620.0f};
 const glm::vec2 kAnswer{380.0f, 130.0f};
@@ -106,4 +117,5 @@ void BuildCanvasDialog(kt::Scene& scene, UIController& controller) {
   AddReview(canvas, dialog);
   // Last, so that it comes over the top-up panels that ask through it.
   AddMessageBox(canvas, dialog);
+  LabelBothLanguages(canvas, kLabels);
 }

@@ -2,6 +2,7 @@
 // and the header's top-up choices.
 #include <array>
 
+#include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "skater/ButtonUD.h"
 #include "ui/PanelCanvas.h"
@@ -15,6 +16,29 @@
 using namespace screen_widgets;
 
 namespace {
+
+// The panels' labels in both languages (ON and OFF, COIN and X are the game's words in both; the language
+// switch names each language in its own).
+constexpr BilingualLabel kLabels[] = {
+    {"txSettingTitle", "SETTINGS", "設定"},
+    {"txIdLabel", "PLAYER ID", "プレイヤーID"},
+    {"txLangLabel", "LANGUAGE", "言語"},
+    {"txSoundLabel", "SOUND", "サウンド"},
+    {"txBotLabel", "BOTS", "ボット"},
+    {"btnPolicy", "PRIVACY POLICY", "プライバシーポリシー"},
+    {"txPolicyTitle", "PRIVACY POLICY", "プライバシーポリシー"},
+    {"btnPolicyDetail", "DETAILS", "詳細"},
+    {"txExTitle", "EXPERIENCE", "経験値"},
+    {"txExNote", "WATCH A VIDEO FOR", "動画を見てもらう"},
+    {"btnExSta", "FULL\nSTAMINA", "スタミナ\n全回復"},
+    {"btnExCoin", "100\nCOINS", "100\nCOIN"},
+    {"txRankTitle", "RANK", "ランク"},
+    {"txAddTitle", "TOP UP", "補充"},
+    {"btnShowAddCoin", "COINS FOR X", "X を COIN に交換"},
+    {"btnShowAddX", "GET X", "X をもらう"},
+    {"btnShowAddSta", "REFILL STAMINA", "スタミナ回復"},
+    {"btnCloseAdd", "BACK", "戻る"},
+};
 
 // Canvas units. Panels sit in the middle below the header.
 constexpr float kBelowHeader = -75.0f;
@@ -113,7 +137,7 @@ UISetting& AddSettings(kt::GameObject& canvas) {
   setting.goTxPolicyJa = policyText(
       "goTxPolicyJa",
       "Kickturn の進行データ（名前、通貨、トリック、見た目、パーク）はこの端末の中だけに保存され、どこにも送信されません。"
-      "広告と動画は配信パートナーが表示します。パートナーのプライバシーポリシーは DETAILS から読めます。");
+      "広告と動画は配信パートナーが表示します。パートナーのプライバシーポリシーは「詳細」から読めます。");
   setting.goTxPolicyEn = policyText(
       "goTxPolicyEn",
       "Kickturn keeps your progress (your name, currencies, tricks, looks and park) on this device only; nothing "
@@ -189,6 +213,7 @@ void AddMenuPanels(kt::GameObject& canvas, UIController& controller) {
   controller.uiEx = &ex;
   controller.uiClass = &AddClass(canvas);
   controller.uiRank = &AddRank(canvas);
+  LabelBothLanguages(canvas, kLabels);
 }
 
 void AddTopUpChoices(kt::GameObject& canvas, UIHeader& header) {
@@ -210,5 +235,6 @@ void AddTopUpChoices(kt::GameObject& canvas, UIHeader& header) {
   header.btnCloseAdd = &MenuButton(p, "btnCloseAdd", "BACK", {380.0f, 130.0f});
   header.btnCloseAdd->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 130.0f});
   header.AddPanel = &dimmer;
+  LabelBothLanguages(dimmer, kLabels);
   dimmer.SetActive(false);
 }
