@@ -9,14 +9,8 @@
 
 namespace {
 
-// The skater editor's labels in both languages.
+// The skater editor's labels in both languages (the categories' are the editor's own, kCategoryLabels).
 constexpr BilingualLabel kLabels[] = {
-    {"btnPersons", "BODY", "体"},
-    {"btnHeads", "HEAD", "頭"},
-    {"btnTops", "TOP", "トップス"},
-    {"btnPants", "PANTS", "パンツ"},
-    {"btnShoes", "SHOES", "くつ"},
-    {"btnDecks", "DECK", "デッキ"},
     {"txInnerLabel", "+ SHIRT", "+ シャツ"},
     {"BtnCheck", "BUY", "購入"},
 };
@@ -84,12 +78,11 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
 
   kt::GameObject& root = screen_widgets::Column(canvas, "goWearRoot", 1.0f, {-kEdge, kTop}, kCategoryButton.x, 14.0f);
   root.GetComponent<kt::LayoutGroup>()->cellSize.y = kCategoryButton.y;
-  static constexpr std::array<std::pair<const char*, const char*>, UIEditSkater::kCategories> kCategories = {{
-      {"btnPersons", "BODY"}, {"btnHeads", "HEAD"}, {"btnTops", "TOP"},
-      {"btnPants", "PANTS"}, {"btnShoes", "SHOES"}, {"btnDecks", "DECK"},
-  }};
-  for (size_t i = 0; i < kCategories.size(); ++i)
-    editor.btnsWearSelect[i] = &screen_widgets::MenuButton(root, kCategories[i].first, kCategories[i].second, kCategoryButton);
+  for (size_t i = 0; i < UIEditSkater::kCategoryLabels.size(); ++i) {
+    const BilingualLabel& category = UIEditSkater::kCategoryLabels[i];
+    editor.btnsWearSelect[i] = &screen_widgets::MenuButton(root, category.object, category.english, kCategoryButton);
+  }
+  LabelBothLanguages(root, UIEditSkater::kCategoryLabels);
   root.SetActive(false);
   editor.goWearRoot = &root;
 

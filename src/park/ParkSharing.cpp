@@ -85,9 +85,10 @@ void ShareFromScreen(UIController& screens, bool overview) {
   ShareMyPark(*screens.pictureController, [&screens, hidden, view](bool written) {
     if (view) view->Restore();
     for (kt::GameObject* o : hidden) o->SetActive(true);
-    const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), DB::instance().UserID).string();
-    screens.PutDialogOk(written ? ByLang("パークを共有しました:\n" + file + "\nこのファイルを友達の shared-parks フォルダへ",
-                                         "Your park is shared:\n" + file + "\nGive this file to a friend for their shared-parks folder.")
+    // The file's name, not its path: the player finds it in the data folder's shared-parks.
+    const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), DB::instance().UserID).filename().string();
+    screens.PutDialogOk(written ? ByLang("パークを共有しました。\nshared-parks フォルダの " + file + " を友達に渡してください",
+                                         "Your park is shared.\nGive " + file + " from your shared-parks folder to a friend.")
                                 : ByLang("パークを共有できませんでした", "Your park could not be shared."),
                         nullptr);
   });

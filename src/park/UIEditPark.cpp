@@ -11,12 +11,12 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
-#include "platform/shell/LanguageManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/ScreenText.h"
 #include "ui/ShowHide.h"
 #include "ui/UIController.h"
 #include "ui/UIHeader.h"
@@ -104,8 +104,8 @@ void UIEditPark::Update() {
 
 int32_t UIEditPark::placedJibs() const { return parkEditor->jibList->GetJibsCount(); }
 
-void UIEditPark::message(const std::string& chinese, const std::string& english) {
-  if (uiController) uiController->PutDialogOk(kt::LanguageManager::Instance().Choose(chinese, english), {});
+void UIEditPark::message(const std::string& japanese, const std::string& chinese, const std::string& english) {
+  if (uiController) uiController->PutDialogOk(screen_text::ByLang(japanese, screen_text::ByInterface(chinese, english)), {});
 }
 
 void UIEditPark::showUndoRedo() {
@@ -134,7 +134,7 @@ void UIEditPark::StartDesign() {
   showUndoRedo();
   if (cameraController) cameraController->SetDesignPosition(parkEditor->GetDistancePark());
   if (txAddPop)
-    txAddPop->text = kt::LanguageManager::Instance().Choose("你确定要把它放在这里吗?", "Are you sure you want to place it here ?");
+    txAddPop->text = screen_text::ByLang("ここに置きますか？", screen_text::ByInterface("你确定要把它放在这里吗?", "Are you sure you want to place it here ?"));
   ResetHeaderCoin();
 }
 
@@ -144,10 +144,10 @@ void UIEditPark::ResetHeaderCoin() {
 
 void UIEditPark::toCopy() {
   if (placedJibs() >= parkEditor->NumJibMax) {
-    message("你不能再加了。对象的最大数量。", "You can't add more. Maximum number of objects.");
+    message("これ以上置けません。ジブの数が上限です。", "你不能再加了。对象的最大数量。", "You can't add more. Maximum number of objects.");
     return;
   }
-  if (!parkEditor->Duplicate()) message("不能复制。请按[添加]键。", "This cannot be copied. Please use the [add] button.");
+  if (!parkEditor->Duplicate()) message("これはコピーできません。［追加］を使ってください。", "不能复制。请按[添加]键。", "This cannot be copied. Please use the [add] button.");
 }
 
 void UIEditPark::toReserve() {
@@ -155,7 +155,7 @@ void UIEditPark::toReserve() {
   parkEditor->jibList->ResetAction();
   for (kt::Button* b : {btnReserve, btnUndo, btnRedo}) show_hide::Show(b, false);
   isChangeTex = false;
-  message("已保存", "Saved.");
+  message("保存しました", "已保存", "Saved.");
 }
 
 void UIEditPark::toEnd() {

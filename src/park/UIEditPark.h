@@ -118,6 +118,6 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   void requestThumbnails();
   bool thumbnailsRequested_ = false;
   void showUndoRedo();
-  void message(const std::string& chinese, const std::string& english);
+  void message(const std::string& japanese, const std::string& chinese, const std::string& english);
   int32_t placedJibs() const;
 };

@@ -113,7 +113,7 @@ void UIMainMenu::toOnlineBattle() {
              "Battle with 10 skaters at once.\nIt uses 30 stamina.\nEnter?"),
       [this] {
         if (DB::instance().CurrentSta < kBattleStamina) {
-          uiController->PutDialogOk(ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy"), nullptr);
+          uiController->PutDialogOk(ByLang("スタミナが足りません", ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy")), nullptr);
         } else if (DB::instance().IsBattleMente()) {
           // The nightly battle maintenance: nothing is taken.
           uiController->PutDialogOk(ByLang("ただいまバトルはメンテナンス中です\n0:05以降にもう一度お試しください",
@@ -134,9 +134,11 @@ void UIMainMenu::toClass() {
     ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
     ladder->Show(true);
   }
-  uiController->PutDialogOk(ByInterface("S - A - B - C - D - E - F - G - N\n\n当前等级根据过去的战斗结果计算。",
-                                        "S - A - B - C - D - E - F - G - N\n\nCurrent level calculated from past combat results."),
-                            nullptr);
+  uiController->PutDialogOk(
+      ByLang("S - A - B - C - D - E - F - G - N\n\nクラスは過去のバトルの結果で決まります。",
+             ByInterface("S - A - B - C - D - E - F - G - N\n\n当前等级根据过去的战斗结果计算。",
+                         "S - A - B - C - D - E - F - G - N\n\nCurrent level calculated from past combat results.")),
+      nullptr);
 }
 
 void UIMainMenu::toSetting() {

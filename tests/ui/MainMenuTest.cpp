@@ -126,7 +126,7 @@ TEST_F(MainMenuTest, ExVideosRewardOnlyWhenWatched) {
   EXPECT_EQ(kt::BrawnManager::Instance().Coins(), coins);
   EXPECT_EQ(db().CurrentFreeX, 0);
   ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[0], "Watch the full video to get rewarded!");
+  EXPECT_EQ(alerts[0], "動画を最後まで見るとごほうびがもらえます！");
 
   video.reportWatched = true;
   Tap("btnExCoin");
@@ -135,7 +135,7 @@ TEST_F(MainMenuTest, ExVideosRewardOnlyWhenWatched) {
   EXPECT_EQ(db().CurrentFreeX, 10);
   db().CurrentSta = 100;
   Tap("btnExSta");
-  EXPECT_EQ(*dialogText(), "Vitality is full.");
+  EXPECT_EQ(*dialogText(), "スタミナは満タンです");
   Tap("btnOk");
   db().CurrentSta = 10;
   Tap("btnExSta");
