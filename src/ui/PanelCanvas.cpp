@@ -7,6 +7,7 @@
 #include "skater/ButtonUD.h"
 #include "ui/PanelCanvas.h"
 #include "ui/ScreenWidgets.h"
+#include "ui/SettingsPages.h"
 #include "ui/UIClass.h"
 #include "ui/UIController.h"
 #include "ui/UIEx.h"
@@ -21,6 +22,9 @@ namespace {
 // switch names each language in its own).
 constexpr BilingualLabel kLabels[] = {
     {"txSettingTitle", "SETTINGS", "設定"},
+    {"btnPageGeneral", "GENERAL", "一般"},
+    {"btnPageSound", "SOUND", "サウンド"},
+    {"btnPageHelp", "HELP", "ヘルプ"},
     {"txIdLabel", "PLAYER ID", "プレイヤーID"},
     {"txLangLabel", "LANGUAGE", "言語"},
     {"txSoundLabel", "SOUND", "サウンド"},
@@ -42,10 +46,7 @@ constexpr BilingualLabel kLabels[] = {
 
 // Canvas units. Panels sit in the middle below the header.
 constexpr float kBelowHeader = -75.0f;
-constexpr float kRow = 125.0f;
 const glm::vec2 kSettingsSize{1200.0f, 900.0f};
-const glm::vec2 kTrack{260.0f, 120.0f};
-const glm::vec2 kKnob{90.0f, 100.0f};
 
 // The menu's panels cover the rider standing behind them: their rows stay legible over the skater's clothes.
 constexpr float kPanelOpacity = 0.95f;
@@ -63,64 +64,29 @@ T& CentredPanel(kt::GameObject& parent, const std::string& name, const glm::vec2
   return panel.gameObject().AddComponent<T>();
 }
 
-kt::Text& RowLabel(kt::GameObject& panel, const std::string& name, const std::string& text, float y) {
-  kt::Text& t = kt::ui::CreateText(panel, name, text, 46.0f);
-  t.alignment = kt::TextAlign::MiddleLeft;
-  t.color = kt::theme::kTextMuted;
-  t.rectTransform().Anchor({0.0f, 1.0f}, {70.0f, y}, {380.0f, kRow});
-  return t;
-}
-
-// A two-sided switch: the side labels around a track whose halves are the buttons, and the knob.
-void Switch(kt::GameObject& panel, const std::string& name, float y, const std::string& left, const std::string& right,
-            const std::string& leftButton, const std::string& rightButton, ButtonUD*& leftOut, ButtonUD*& rightOut,
-            kt::RectTransform*& knobOut) {
-  kt::Image& track = kt::ui::CreateImage(panel, name, kt::theme::kRaised, kTrack);
-  track.cornerRadius = kTrack.y * 0.5f;
-  track.raycastTarget = false;
-  track.rectTransform().Anchor({0.0f, 1.0f}, {640.0f, y - (kRow - kTrack.y) * 0.5f}, kTrack);
-  kt::Image& knob = kt::ui::CreateImage(track.gameObject(), name + "Knob", kt::theme::kAccent, kKnob);
-  knob.cornerRadius = kKnob.y * 0.5f;
-  knob.raycastTarget = false;
-  knob.rectTransform().anchorMin = knob.rectTransform().anchorMax = {0.0f, 0.5f};
-  knobOut = &knob.rectTransform();
-  auto half = [&](const std::string& buttonName, float x) {
-    kt::Image& face = kt::ui::CreateImage(track.gameObject(), buttonName, glm::vec4(0.0f), {kTrack.x * 0.5f, kTrack.y});
-    face.rectTransform().Anchor({x, 0.5f}, {0.0f, 0.0f}, {kTrack.x * 0.5f, kTrack.y});
-    ButtonUD& b = face.gameObject().AddComponent<ButtonUD>();
-    b.targetGraphic = &face;
-    return &b;
-  };
-  leftOut = half(leftButton, 0.0f);
-  rightOut = half(rightButton, 1.0f);
-  for (const auto& [text, x] : {std::pair{left, -150.0f}, std::pair{right, kTrack.x + 150.0f}}) {
-    kt::Text& t = kt::ui::CreateText(track.gameObject(), name + (x < 0 ? "Left" : "Right"), text, 42.0f);
-    t.rectTransform().Anchor({0.0f, 0.5f}, {x, 0.0f}, {260.0f, kTrack.y});
-    t.rectTransform().pivot = {0.5f, 0.5f};
-  }
-}
-
 UISetting& AddSettings(kt::GameObject& canvas) {
   UISetting& setting = CentredPanel<UISetting>(canvas, "goSetting", kSettingsSize, "txSettingTitle", "SETTINGS");
   kt::GameObject& p = setting.gameObject();
   setting.goSetting = &p;
-  float y = -135.0f;
-  RowLabel(p, "txIdLabel", "PLAYER ID", y);
-  setting.txId = &kt::ui::CreateText(p, "txId", "", 46.0f);
+  using namespace settings_pages;
+  kt::GameObject& general = AddPage(setting, "btnPageGeneral", "goPageGeneral", "GENERAL");
+  RowLabel(general, "txIdLabel", "PLAYER ID", 0);
+  setting.txId = &kt::ui::CreateText(general, "txId", "", 46.0f);
   setting.txId->alignment = kt::TextAlign::MiddleLeft;
-  setting.txId->rectTransform().Anchor({0.0f, 1.0f}, {490.0f, y}, {640.0f, kRow});
-  y -= kRow;
-  RowLabel(p, "txLangLabel", "LANGUAGE", y);
-  Switch(p, "goLang", y, "EN", "日本語", "btnLangEn", "btnLangJa", setting.btnLangEn, setting.btnLangJa, setting.rectLang);
-  y -= kRow;
-  RowLabel(p, "txSoundLabel", "SOUND", y);
-  Switch(p, "goSound", y, "ON", "OFF", "btnSoundOn", "btnSoundOff", setting.btnSoundOn, setting.btnSoundOff,
+  setting.txId->rectTransform().Anchor({0.0f, 1.0f}, {490.0f, RowTop(0)}, {640.0f, kRow});
+  RowLabel(general, "txLangLabel", "LANGUAGE", 1);
+  Switch(general, "goLang", 1, "EN", "日本語", "btnLangEn", "btnLangJa", setting.btnLangEn, setting.btnLangJa, setting.rectLang);
+  RowLabel(general, "txBotLabel", "BOTS", 2);
+  Switch(general, "goBot", 2, "ON", "OFF", "btnBotOn", "btnBotOff", setting.btnBotOn, setting.btnBotOff, setting.rectBot);
+
+  kt::GameObject& sound = AddPage(setting, "btnPageSound", "goPageSound", "SOUND");
+  RowLabel(sound, "txSoundLabel", "SOUND", 0);
+  Switch(sound, "goSound", 0, "ON", "OFF", "btnSoundOn", "btnSoundOff", setting.btnSoundOn, setting.btnSoundOff,
          setting.rectSound);
-  y -= kRow;
-  RowLabel(p, "txBotLabel", "BOTS", y);
-  Switch(p, "goBot", y, "ON", "OFF", "btnBotOn", "btnBotOff", setting.btnBotOn, setting.btnBotOff, setting.rectBot);
-  setting.btnPolicy = &MenuButton(p, "btnPolicy", "PRIVACY POLICY", {520.0f, 130.0f});
-  setting.btnPolicy->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 50.0f}, {520.0f, 130.0f});
+
+  kt::GameObject& help = AddPage(setting, "btnPageHelp", "goPageHelp", "HELP");
+  setting.btnPolicy = &MenuButton(help, "btnPolicy", "PRIVACY POLICY", {520.0f, 130.0f});
+  setting.btnPolicy->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(0)}, {520.0f, 130.0f});
 
   kt::Image& policy = kt::ui::CreatePanel(p, "goPolicy", kSettingsSize);
   policy.color = glm::vec4(0.05f, 0.07f, 0.10f, 0.97f);

@@ -4,6 +4,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/shell/WebPage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTheme.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "skater/ButtonUD.h"
@@ -22,7 +24,10 @@ void UISetting::placeKnob(kt::RectTransform* knob, float x) {
 }
 
 void UISetting::Show(bool isShow) {
-  if (isShow) SetInfo();
+  if (isShow) {
+    SetInfo();
+    ShowPage(0);
+  }
   show_hide::Show(goSetting ? goSetting : &gameObject(), isShow);
 }
 
@@ -42,6 +47,7 @@ void UISetting::SetInfo() {
 void UISetting::bind() {
   if (bound_) return;
   bound_ = true;
+  for (size_t i = 0; i < pages.size(); ++i) pages[i].first->onClick.AddListener([this, i] { ShowPage(i); });
   if (btnPolicy) btnPolicy->onClick.AddListener([this] { show_hide::Show(goPolicy, true); });
   if (btnPolicyDetail)
     btnPolicyDetail->onClick.AddListener([this] { kt::WebPage::Instance().Open(policyAddress); });
@@ -84,6 +90,13 @@ void UISetting::resetPolicyText() {
   const std::string& lang = DB::instance().Lang;
   show_hide::Show(goTxPolicyJa, lang == "ja");
   show_hide::Show(goTxPolicyEn, lang == "en");
+}
+
+void UISetting::ShowPage(size_t index) {
+  for (size_t i = 0; i < pages.size(); ++i) {
+    pages[i].second->SetActive(i == index);
+    if (auto* face = pages[i].first->GetComponent<kt::Image>()) face->color = i == index ? kt::theme::kAccent : kt::theme::kRaised;
+  }
 }
 
 bool UISetting::IsPolicyBack() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
@@ -13,8 +15,8 @@ class Text;
 class ButtonUD;
 class UIController;
 
-// The settings panel: the player id, the language, sound and bot switches (a knob that sits left or right;
-// tap a side or drag the knob across) and the privacy policy page.
+// The settings panel, in pages: the player id, the language, sound and bot switches (a knob that sits left or
+// right; tap a side or drag the knob across) and the privacy policy page.
 class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
  public:
   // Knob positions, canvas units from the switch's left edge, and the drag that counts as a swipe.
@@ -40,6 +42,8 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   kt::GameObject* goTxPolicyJa = nullptr;
   kt::GameObject* goTxPolicyEn = nullptr;
   kt::Button* btnPolicyDetail = nullptr;
+  // The pages' tabs and their pages, in order (settings_pages::AddPage); the first shows when the panel opens.
+  std::vector<std::pair<kt::Button*, kt::GameObject*>> pages;
   // Where the policy detail button sends the player's browser.
   const char* policyAddress = "https://policies.google.com/privacy";
   // Told when the player switches bots off or on (the scene takes them out of the park or brings a draw).
@@ -48,6 +52,8 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   // Fills the panel and binds its switches; runs when the panel is first shown.
   void SetInfo();
   void resetPolicyText();
+  // Shows page `index` alone and marks its tab.
+  void ShowPage(size_t index);
   bool IsPolicyBack();
   void SoundOn();
   void SoundOff();
