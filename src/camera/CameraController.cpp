@@ -213,9 +213,9 @@ void CameraController::chaseFraming(State s) {
 }
 
 // Upside down in a loop, or nose down a steep wall close to it, the rider's own camera point frames the
-// ride better than a chase from behind.
+// ride better than a chase from behind. Not in a fall: the tumbling rider carries that point into the board.
 bool CameraController::locatorSnap(State s) {
-  if (!locator) return false;
+  if (!locator || s == State::FALLOVER) return false;
   const Transform& sk = skater->transform();
   const glm::vec3 e = sk.localEulerAngles();
   bool snap = false;

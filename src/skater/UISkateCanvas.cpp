@@ -17,6 +17,9 @@ constexpr BilingualLabel kLabels[] = {
     {"btnSkateBack", "SKATE", "滑る"},
     {"btnOllie", "OLLIE", "オーリー"},
     {"txSmooth", "SMOOTH!", "スムーズ!"},
+    {"txComboLabel", "COMBO", "コンボ"},
+    {"txBonusLabel", "BONUS", "ボーナス"},
+    {"txBail", "BAIL", "転倒"},
 };
 
 
@@ -33,6 +36,8 @@ constexpr float kBesideMenu = kMenuButtonSize.x + 30.0f;  // the score starts ri
 const glm::vec4 kTrickColor{1.0f, 0.55f, 0.10f, 0.96f};
 const glm::vec4 kSmoothColor{0.10f, 0.70f, 0.92f, 0.96f};
 const glm::vec4 kExColor{1.0f, 0.80f, 0.25f, 1.0f};
+const glm::vec4 kTrickLiveColor{1.0f, 0.93f, 0.55f, 1.0f};
+const glm::vec4 kBailColor{1.0f, 0.35f, 0.30f, 1.0f};
 
 // Pins `rect` to the canvas's top left or top right corner, `y` units down from the top.
 void TopCorner(kt::RectTransform& rect, bool left, float y, const glm::vec2& size) {
@@ -87,7 +92,39 @@ void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
   hud.txExDetail = &kt::ui::CreateText(ex.gameObject(), "txExDetail", "", 38.0f);
   hud.txExDetail->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 14.0f}, {540.0f, 50.0f});
 
-  for (kt::GameObject* o : {hud.goScore, hud.goBgTrickName, hud.goSmooth, hud.goBgTrickNameNext, hud.goEx})
+  // What the score and the multiplier are, right of each.
+  auto caption = [](kt::GameObject& owner, const char* name) {
+    kt::Text& t = kt::ui::CreateText(owner, name, "", 34.0f);
+    t.color = kt::theme::kTextMuted;
+    t.alignment = kt::TextAlign::MiddleLeft;
+    kt::RectTransform& r = t.rectTransform();
+    r.Anchor({1.0f, 0.5f}, {16.0f, 0.0f}, {240.0f, 60.0f});
+    r.pivot = {0.0f, 0.5f};
+    return &t;
+  };
+  hud.txComboLabel = caption(score.gameObject(), "txComboLabel");
+  hud.txBonusLabel = caption(*hud.goBgTrickName, "txBonusLabel");
+  hud.txBonusLabel->gameObject().SetActive(false);
+
+  // The trick being done, large over the rider; a fall's message in the middle.
+  hud.txTrickLive = &kt::ui::CreateText(canvas, "txTrickLive", "", 84.0f);
+  hud.txTrickLive->outlineWidth = 5.0f;
+  hud.txTrickLive->color = kTrickLiveColor;
+  hud.txTrickLive->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -230.0f}, {1100.0f, 120.0f});
+  hud.txTrickLive->gameObject().SetActive(false);
+  kt::GameObject& bail = kt::ui::CreateGroup(canvas, "goBail");
+  kt::ui::RectOf(bail).Anchor({0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 240.0f});
+  kt::Text& bailWord = kt::ui::CreateText(bail, "txBail", "", 120.0f);
+  bailWord.color = kBailColor;
+  bailWord.outlineWidth = 6.0f;
+  bailWord.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 140.0f});
+  hud.txBailPoints = &kt::ui::CreateText(bail, "txBailPoints", "", 64.0f);
+  hud.txBailPoints->color = kBailColor;
+  hud.txBailPoints->outlineWidth = 4.0f;
+  hud.txBailPoints->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 0.0f}, {900.0f, 90.0f});
+  hud.goBail = &bail;
+
+  for (kt::GameObject* o : {hud.goScore, hud.goBgTrickName, hud.goSmooth, hud.goBgTrickNameNext, hud.goEx, hud.goBail})
     o->SetActive(false);
 }
 

@@ -194,7 +194,10 @@ TEST_F(SetUpTest, HudHearsTheRun) {
   Step(20);
   Ollie(10, {0.0f, 1.0f});
   ASSERT_TRUE(StepUntil([&] { return state() == State::FALLOVER; }, 300));
-  EXPECT_EQ(hud.calls.back(), "RemoveScore");
+  // The fall clears the labels and tells the points the run lost.
+  ASSERT_GE(hud.calls.size(), 2u);
+  EXPECT_EQ(hud.calls[hud.calls.size() - 2], "RemoveScore");
+  EXPECT_EQ(hud.calls.back(), "PutBail 50");
 }
 
 TEST_F(SetUpTest, AnimationEventsReachTheirHandlers) {
