@@ -108,9 +108,17 @@ void UIMainMenu::toGoOtherPark() {
 }
 
 void UIMainMenu::toOnlineBattle() {
+  // What each place wins, before the question.
+  std::string prizes;
+  if (uiController->battleRoom) {
+    const std::array<int32_t, 3> ex = uiController->battleRoom->Prizes();
+    const auto n = [&](size_t i) { return std::to_string(ex[i]); };
+    prizes = ByLang("1位 " + n(0) + " EX / 2位 " + n(1) + " EX / 3位 " + n(2) + " EX\n",
+                    "1st " + n(0) + " EX / 2nd " + n(1) + " EX / 3rd " + n(2) + " EX\n");
+  }
   uiController->PutDialogYesNo(
-      ByLang("10人同時バトルです\nスタミナを30消費します\n入場しますか?",
-             "Battle with 10 skaters at once.\nIt uses 30 stamina.\nEnter?"),
+      ByLang("10人同時バトルです\nスタミナを30消費します\n" + prizes + "入場しますか?",
+             "Battle with 10 skaters at once.\nIt uses 30 stamina.\n" + prizes + "Enter?"),
       [this] {
         if (DB::instance().CurrentSta < kBattleStamina) {
           uiController->PutDialogOk(ByLang("スタミナが足りません", ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy")), nullptr);

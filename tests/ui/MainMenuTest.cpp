@@ -58,7 +58,7 @@ TEST_F(MainMenuTest, BattlePromptTakesThirtyStaminaOrRefuses) {
   for (int stamina : {29, 30}) {
     db().CurrentSta = stamina;
     ASSERT_TRUE(Tap("btnBattle"));
-    EXPECT_EQ(*dialogText(), "Battle with 10 skaters at once.\nIt uses 30 stamina.\nEnter?");
+    EXPECT_EQ(*dialogText(), "Battle with 10 skaters at once.\nIt uses 30 stamina.\n1st 30 EX / 2nd 20 EX / 3rd 10 EX\nEnter?");
     Tap("btnYes");
     if (stamina < 30) {
       ASSERT_NE(dialogText(), nullptr);
