@@ -27,6 +27,7 @@ const glm::vec2 kBoxSize{1200.0f, 620.0f};
 const glm::vec2 kAnswer{380.0f, 130.0f};
 const glm::vec2 kPanelSize{1300.0f, 760.0f};
 const glm::vec2 kOffer{560.0f, 150.0f};
+constexpr float kOpaquePanel = 0.98f;
 
 kt::GameObject& Panel(kt::GameObject& dimmer) { return *dimmer.FindChild("Panel"); }
 
@@ -58,6 +59,8 @@ kt::GameObject& OfferPanel(kt::GameObject& canvas, const std::string& name, cons
                            std::array<kt::Button*, 4>& buttons, const std::string& backName, kt::Button*& back) {
   kt::GameObject& dimmer = ModalPanel(canvas, name, kPanelSize);
   kt::GameObject& panel = Panel(dimmer);
+  // Opaque: the menu's buttons under it must not read as part of the offer.
+  panel.GetComponent<kt::Image>()->color.a = kOpaquePanel;
   Title(panel, name + "Title", title);
   for (size_t i = 0; i < offers.size(); ++i) {
     kt::Button& b = MenuButton(panel, offers[i].first, offers[i].second, kOffer, false);

@@ -50,6 +50,8 @@ const glm::vec2 kSettingsSize{1200.0f, 900.0f};
 
 // The menu's panels cover the rider standing behind them: their rows stay legible over the skater's clothes.
 constexpr float kPanelOpacity = 0.95f;
+// The header's top-up choices are opaque: the menu's buttons under them must not read as choices.
+constexpr float kOpaquePanel = 0.98f;
 
 // A panel in the middle below the header with the component `T` on it and its title; hidden.
 template <class T>
@@ -141,7 +143,8 @@ UIEx& AddEx(kt::GameObject& canvas) {
 }
 
 UIClass& AddClass(kt::GameObject& canvas) {
-  const glm::vec2 size{900.0f, 860.0f};
+  // The ladder on the left, the note on how classes are counted on the right.
+  const glm::vec2 size{1400.0f, 860.0f};
   kt::Text* ladderName = nullptr;
   UIClass& ladder = CentredPanel<UIClass>(canvas, "goClass", size, "txClassName", "", &ladderName);
   kt::GameObject& p = ladder.gameObject();
@@ -149,7 +152,7 @@ UIClass& AddClass(kt::GameObject& canvas) {
   ladder.txName = ladderName;
   // The rungs around the panel's middle, lowest class at the bottom.
   kt::GameObject& rungs = kt::ui::CreateGroup(p, "goRungs");
-  kt::ui::RectOf(rungs).Anchor({0.5f, 0.5f}, {0.0f, -40.0f}, {size.x, 600.0f});
+  kt::ui::RectOf(rungs).Anchor({0.5f, 0.5f}, {-250.0f, -40.0f}, {900.0f, 600.0f});
   for (int c = 0; c < UIClass::kClasses; ++c) {
     kt::Text& rung = kt::ui::CreateText(rungs, std::string("txRung") + UIClass::StrClasses[c], UIClass::StrClasses[c], 40.0f);
     rung.color = kt::theme::kTextMuted;
@@ -159,8 +162,14 @@ UIClass& AddClass(kt::GameObject& canvas) {
   line.cornerRadius = 5.0f;
   line.rectTransform().Anchor({0.5f, 0.5f}, {60.0f, 0.0f}, {360.0f, 10.0f});
   ladder.goLine = &line.rectTransform();
-  ladder.txNum = &kt::ui::CreateText(p, "txNum", "", 48.0f);
-  ladder.txNum->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 40.0f}, {size.x - 80.0f, 80.0f});
+  ladder.txNum = &kt::ui::CreateText(rungs, "txNum", "", 48.0f);
+  ladder.txNum->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, -80.0f}, {820.0f, 80.0f});
+  ladder.txNote = &kt::ui::CreateText(p, "txClassNote", "", 44.0f);
+  ladder.txNote->wrap = true;
+  ladder.txNote->lineSpacing = 1.2f;
+  ladder.txNote->alignment = kt::TextAlign::MiddleLeft;
+  ladder.txNote->rectTransform().Anchor({1.0f, 0.5f}, {-60.0f, -40.0f}, {520.0f, 500.0f});
+  ladder.txNote->rectTransform().pivot = {1.0f, 0.5f};
   return ladder;
 }
 
@@ -186,6 +195,7 @@ void AddTopUpChoices(kt::GameObject& canvas, UIHeader& header) {
   // Three choices under the title, and the way back set apart below them.
   kt::GameObject& dimmer = ModalPanel(canvas, "AddPanel", {900.0f, 780.0f});
   kt::GameObject& p = *dimmer.FindChild("Panel");
+  p.GetComponent<kt::Image>()->color.a = kOpaquePanel;  // the menu's buttons do not show through
   Title(p, "txAddTitle", "TOP UP");
   const glm::vec2 choice{640.0f, 130.0f};
   const std::array<std::pair<const char*, const char*>, 3> choices = {

@@ -136,17 +136,15 @@ void UIMainMenu::toOnlineBattle() {
 }
 
 void UIMainMenu::toClass() {
-  // The ladder shows behind the message about how classes are counted.
-  if (UIClass* ladder = uiController->uiClass) {
-    ShowBtns(false);
-    ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
-    ladder->Show(true);
-  }
-  uiController->PutDialogOk(
-      ByLang("S - A - B - C - D - E - F - G - N\n\nクラスは過去のバトルの結果で決まります。",
-             ByInterface("S - A - B - C - D - E - F - G - N\n\n当前等级根据过去的战斗结果计算。",
-                         "S - A - B - C - D - E - F - G - N\n\nCurrent level calculated from past combat results.")),
-      nullptr);
+  // The message about how classes are counted stands beside the ladder, which no dialog box covers.
+  UIClass* ladder = uiController->uiClass;
+  if (!ladder) return;
+  ShowBtns(false);
+  ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
+  if (ladder->txNote)
+    ladder->txNote->text = ByLang("クラスは過去のバトルの結果で決まります。",
+                                  ByInterface("当前等级根据过去的战斗结果计算。", "Current level calculated from past combat results."));
+  ladder->Show(true);
 }
 
 void UIMainMenu::toSetting() {
