@@ -108,7 +108,7 @@ void BuildSoloPark(kt::Scene& scene) {
   kt::GameObject& attach = scene.CreateObject("Attach");
   attach.SetActive(false);
   attach.AddComponent<TimeManager>().view = battleCanvas.clock;
-  attach.AddComponent<GameSound>();
+  GameSound& sound = attach.AddComponent<GameSound>();
   auto& battle = attach.AddComponent<BattleManager>();
   battle.cameraController = &cameraController;
   battle.uiBattle = battleCanvas.uiBattle;
@@ -129,7 +129,10 @@ void BuildSoloPark(kt::Scene& scene) {
   progress.botsAtStart = options.bots.value_or(-1);
   progress.startParkId = options.parkId;
   screens.ActParkBots = [&progress] { progress.PutParkBots(); };
-  if (screens.uiSetting) screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
+  if (screens.uiSetting) {
+    screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
+    screens.uiSetting->ActVolumes = [&sound](const SoundVolumes& volumes) { sound.SetVolumes(volumes); };
+  }
   attach.SetActive(true);
 }
 

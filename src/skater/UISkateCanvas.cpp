@@ -148,6 +148,7 @@ void AddButtons(kt::GameObject& canvas, UISkate& hud) {
   ButtonUD& ollie = face.gameObject().AddComponent<ButtonUD>();
   ollie.targetGraphic = &face;
   ollie.passThrough = true;
+  ollie.announcesClick = false;  // a jump, not a menu choice
   kt::ui::CreateText(face.gameObject(), "Text", "OLLIE", 54.0f).outlineWidth = 3.0f;
   hud.btnOllie = &ollie;
 }

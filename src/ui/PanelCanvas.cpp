@@ -28,6 +28,8 @@ constexpr BilingualLabel kLabels[] = {
     {"txIdLabel", "PLAYER ID", "プレイヤーID"},
     {"txLangLabel", "LANGUAGE", "言語"},
     {"txSoundLabel", "SOUND", "サウンド"},
+    {"txMusicLabel", "MUSIC", "音楽"},
+    {"txEffectsLabel", "EFFECTS", "効果音"},
     {"txBotLabel", "BOTS", "ボット"},
     {"btnPolicy", "PRIVACY POLICY", "プライバシーポリシー"},
     {"txPolicyTitle", "PRIVACY POLICY", "プライバシーポリシー"},
@@ -85,6 +87,10 @@ UISetting& AddSettings(kt::GameObject& canvas) {
   RowLabel(sound, "txSoundLabel", "SOUND", 0);
   Switch(sound, "goSound", 0, "ON", "OFF", "btnSoundOn", "btnSoundOff", setting.btnSoundOn, setting.btnSoundOff,
          setting.rectSound);
+  RowLabel(sound, "txMusicLabel", "MUSIC", 1);
+  setting.sliderMusic = &VolumeSlider(sound, "sliderMusic", 1);
+  RowLabel(sound, "txEffectsLabel", "EFFECTS", 2);
+  setting.sliderEffects = &VolumeSlider(sound, "sliderEffects", 2);
 
   kt::GameObject& help = AddPage(setting, "btnPageHelp", "goPageHelp", "HELP");
   setting.btnPolicy = &MenuButton(help, "btnPolicy", "PRIVACY POLICY", {520.0f, 130.0f});

@@ -44,6 +44,13 @@ kt::Text& RowLabel(kt::GameObject& page, const std::string& name, const std::str
   return t;
 }
 
+kt::Slider& VolumeSlider(kt::GameObject& page, const std::string& name, int row) {
+  const glm::vec2 size{560.0f, kt::theme::kTouchTarget};
+  kt::Slider& slider = kt::ui::CreateSlider(page, name, size);
+  slider.rectTransform().Anchor({0.0f, 1.0f}, {490.0f, RowTop(row) - (kRow - size.y) * 0.5f}, size);
+  return slider;
+}
+
 void Switch(kt::GameObject& page, const std::string& name, int row, const std::string& left, const std::string& right,
             const std::string& leftButton, const std::string& rightButton, ButtonUD*& leftOut, ButtonUD*& rightOut,
             kt::RectTransform*& knobOut) {

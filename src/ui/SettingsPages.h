@@ -4,6 +4,7 @@
 namespace kt {
 class GameObject;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace kt
 class ButtonUD;
@@ -22,6 +23,8 @@ float RowTop(int row);
 kt::GameObject& AddPage(UISetting& setting, const std::string& tabName, const std::string& pageName, const std::string& label);
 // A row's label on the left.
 kt::Text& RowLabel(kt::GameObject& page, const std::string& name, const std::string& text, int row);
+// A slider over the right of a row, 0 … 1.
+kt::Slider& VolumeSlider(kt::GameObject& page, const std::string& name, int row);
 // A two-sided switch on the right of a row: the side labels around a track whose halves are the buttons, and
 // the knob.
 void Switch(kt::GameObject& page, const std::string& name, int row, const std::string& left, const std::string& right,

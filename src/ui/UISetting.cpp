@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTheme.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "skater/ButtonUD.h"
 #include "ui/ShowHide.h"
@@ -40,6 +41,9 @@ void UISetting::SetInfo() {
   placeKnob(rectSound, db.IsSound ? kKnobLeft : kKnobRight);
   // The bot knob follows the stored setting too, so that the panel never shows the other side.
   placeKnob(rectBot, db.IsBot ? kKnobLeft : kKnobRight);
+  const SoundVolumes volumes = SoundVolumes::Load();
+  if (sliderMusic) sliderMusic->SetValueWithoutNotify(volumes.music);
+  if (sliderEffects) sliderEffects->SetValueWithoutNotify(volumes.effects);
   resetPolicyText();
   bind();
 }
@@ -65,6 +69,8 @@ void UISetting::bind() {
   OnRelease(btnBotOn, [this](float d) {
     if (!(d > kDragSwitch)) setBot(true);
   });
+  for (kt::Slider* slider : {sliderMusic, sliderEffects})
+    if (slider) slider->onValueChanged.AddListener([this](float) { setVolumes(); });
 }
 
 void UISetting::setLang(bool japanese) {
@@ -84,6 +90,12 @@ void UISetting::setBot(bool on) {
   db.IsBot = on;
   placeKnob(rectBot, on ? kKnobLeft : kKnobRight);
   if (changed && ActSwitchBots) ActSwitchBots(on);
+}
+
+void UISetting::setVolumes() {
+  const SoundVolumes volumes{sliderMusic ? sliderMusic->value() : 1.0f, sliderEffects ? sliderEffects->value() : 1.0f};
+  volumes.Save();
+  if (ActVolumes) ActVolumes(volumes);
 }
 
 void UISetting::resetPolicyText() {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SoundVolumes.h"
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
 
@@ -10,6 +11,7 @@ namespace kt {
 class Button;
 class GameObject;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace kt
 class ButtonUD;
@@ -48,6 +50,10 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   const char* policyAddress = "https://policies.google.com/privacy";
   // Told when the player switches bots off or on (the scene takes them out of the park or brings a draw).
   std::function<void(bool on)> ActSwitchBots;
+  // The music and effects volumes' sliders (0 … 1), and who is told of a new value (the game's sound).
+  kt::Slider* sliderMusic = nullptr;
+  kt::Slider* sliderEffects = nullptr;
+  std::function<void(const SoundVolumes&)> ActVolumes;
 
   // Fills the panel and binds its switches; runs when the panel is first shown.
   void SetInfo();
@@ -69,6 +75,8 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   void setLang(bool japanese);
   void setSound(bool on);
   void setBot(bool on);
+  // A volume slider moved: the sound follows at once, the store keeps it.
+  void setVolumes();
   static void placeKnob(kt::RectTransform* knob, float x);
 
   bool bound_ = false;

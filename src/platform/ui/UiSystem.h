@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/SceneSystem.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiRect.h"
@@ -68,6 +69,10 @@ class UiSystem : public SceneSystem {
   };
   // Every shown object as the last layout placed it, in draw order (for scripted checks of a screen).
   std::vector<Shown> ShownObjects() const;
+
+  // Every click of a button that announces its clicks (Button::announcesClick), after the button's own
+  // listeners: the game's sound clicks here.
+  kt::Event<> clicked;
 
   // The text field being edited, if any; Focus(nullptr) ends the edit.
   InputField* focused() const { return focused_; }
