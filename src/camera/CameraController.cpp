@@ -576,6 +576,9 @@ glm::vec3 CameraController::GetFrontPosition(bool isNoJib) {
   return {ground->point.x, 0.0f, ground->point.z};
 }
 
+glm::vec3 CameraController::EyePosition() const { return camTra->position(); }
+glm::vec3 CameraController::EyeForward() const { return camTra->forward(); }
+
 float CameraController::GetCamDist() {
   disCamFront = glm::distance(getBasePosition(), camTra->position());
   return disCamFront;

@@ -208,5 +208,7 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   void storeJib(kt::GameObject& jib);
   void storeAllJibs();
   kt::GameObject* newJib(int32_t idp);
+  // Moves a jib just added to the nearest free ground where the design camera looks (ParkEditorPlacement.cpp).
+  void placeOnFreeGround(kt::GameObject& jib);
   void applyEntryMaterials(int32_t idp, kt::GameObject& jib, const std::array<int32_t, 4>& matIds);
 };

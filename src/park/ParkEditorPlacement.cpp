@@ -1,0 +1,51 @@
+// Where the park editor puts a jib just added: on free ground where the design camera looks.
+#include <vector>
+
+#include "park/FreeGround.h"
+#include "park/ParkCamera.h"
+#include "park/ParkEditor.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+
+// The ground rectangle (x, z) the solid colliders of `object` cover, or none.
+std::optional<free_ground::Rect> Footprint(const kt::GameObject& object, std::vector<kt::Collider*>& colliders) {
+  colliders.clear();
+  object.GetComponentsInChildren(colliders);
+  std::optional<free_ground::Rect> area;
+  for (const kt::Collider* c : colliders) {
+    if (c->isTrigger() || !c->isActiveAndEnabled()) continue;
+    const kt::Bounds b = c->bounds();
+    const free_ground::Rect r{{b.min.x, b.min.z}, {b.max.x, b.max.z}};
+    if (!area) area = r;
+    area->min = glm::min(area->min, r.min);
+    area->max = glm::max(area->max, r.max);
+  }
+  return area;
+}
+
+glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+
+}  // namespace
+
+void ParkEditor::placeOnFreeGround(kt::GameObject& jib) {
+  std::vector<kt::Collider*> colliders;
+  const std::optional<free_ground::Rect> own = Footprint(jib, colliders);
+  kt::GameObject* groundObject = scene().FindWithTag("Ground");
+  const std::optional<free_ground::Rect> ground = groundObject ? Footprint(*groundObject, colliders) : std::nullopt;
+  if (!own || !ground) return;
+  const glm::vec2 at = Flat(jib.transform().position());
+  const free_ground::Rect footprint{own->min - at, own->max - at};
+  std::vector<free_ground::Rect> taken;
+  for (const auto& child : gameObject().children()) {
+    if (child.get() == &jib || !child->activeInHierarchy() || !child->CompareTag("Jib")) continue;
+    if (const auto area = Footprint(*child, colliders)) taken.push_back(*area);
+  }
+  const glm::vec3 forward = cameraController->EyeForward();
+  const glm::vec2 ahead = glm::length(Flat(forward)) > 1e-4f ? glm::normalize(Flat(forward)) : glm::vec2(0.0f, 1.0f);
+  if (const auto spot = free_ground::NearestFreeSpot(at, footprint, taken, *ground, Flat(cameraController->EyePosition()), ahead))
+    jib.transform().SetPosition({spot->x, jib.transform().position().y, spot->y});
+}
