@@ -1,4 +1,5 @@
 // Where the park editor puts a jib just added: on free ground where the design camera looks.
+#include <cmath>
 #include <vector>
 
 #include "park/FreeGround.h"
@@ -30,6 +31,26 @@ std::optional<free_ground::Rect> Footprint(const kt::GameObject& object, std::ve
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
 
 }  // namespace
+
+std::pair<glm::vec3, float> ParkEditor::RideUpTo(const kt::GameObject& jib) const {
+  // Room to push to speed before the jib's near side (its ramps rise towards its forward).
+  constexpr float kRunUp = 8.0f;
+  const kt::Transform& t = jib.transform();
+  glm::vec3 forward = t.forward();
+  forward.y = 0.0f;
+  forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
+  std::vector<kt::Collider*> colliders;
+  const std::optional<free_ground::Rect> area = Footprint(jib, colliders);
+  glm::vec2 centre = Flat(t.position());
+  float reach = 0.0f;  // from the centre to the footprint's edge behind it
+  if (area) {
+    centre = (area->min + area->max) * 0.5f;
+    const glm::vec2 half = (area->max - area->min) * 0.5f;
+    reach = std::abs(forward.x) * half.x + std::abs(forward.z) * half.y;
+  }
+  const glm::vec3 start = glm::vec3(centre.x, 0.0f, centre.y) - forward * (reach + kRunUp);
+  return {start, glm::degrees(std::atan2(forward.x, forward.z))};
+}
 
 void ParkEditor::placeOnFreeGround(kt::GameObject& jib) {
   std::vector<kt::Collider*> colliders;

@@ -16,7 +16,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "skater/Skater.h"
+#include "platform/physics/Rigidbody.h"
 #include "ui/ScreenText.h"
+#include "ui/UIController.h"
+#include "ui/UIMainMenu.h"
 #include "ui/ShowHide.h"
 #include "ui/UIController.h"
 #include "ui/UIHeader.h"
@@ -54,6 +58,7 @@ void UIEditPark::Init() {
   OnClick(btnUndo, [this] { toUndo(); });
   OnClick(btnRedo, [this] { toRedo(); });
   OnClick(btnEnd, [this] { toEnd(); });
+  OnClick(btnRideHere, [this] { toRideHere(); });
   OnClick(btnCapture, [this] { toCapture(); });
   OnClick(btnCaptureCancel, [this] { toCaptureCancel(); });
   OnClick(btnAddPopYes, [this] { toAddPopYes(); });
@@ -162,9 +167,24 @@ void UIEditPark::toEnd() {
   // Leaving ends the selection too, so no gizmo or selected layer stays behind in the park.
   parkEditor->SelectEnd();
   for (kt::GameObject* o : {TextureBoard, AddBoard, RightBoard, goOutline, UndoRedoBoard}) show_hide::Show(o, false);
+  show_hide::Show(btnRideHere, false);
   if (cameraController) cameraController->SetMenuPosition();
   parkEditor->End();
   if (uiController) uiController->OpenEditPark(false);
+}
+
+void UIEditPark::toRideHere() {
+  if (!parkEditor->SelectTransform || !uiController) return;
+  const auto [start, heading] = parkEditor->RideUpTo(*parkEditor->SelectTransform);
+  toEnd();
+  uiController->OpenSkate();
+  if (uiController->uiMainMenu) uiController->uiMainMenu->ShowBtns(false);
+  if (Skater* player = DB::instance().Skaters.empty() ? nullptr : DB::instance().Skaters.front()) {
+    player->transform().SetPosition(start);
+    player->yy = heading;
+    player->transform().SetEulerAngles({0.0f, heading, 0.0f});
+    if (player->Rigi) player->Rigi->SetVelocity(glm::vec3(0.0f));
+  }
 }
 
 void UIEditPark::toUndo() { parkEditor->ToUnRedo(true); }
@@ -206,6 +226,7 @@ void UIEditPark::Select() {
   if (parkEditor->SelectIdp < 0) return;
   show_hide::Show(onNoSelectBoard, false);
   show_hide::Show(onSelectBoard, true);
+  show_hide::Show(btnRideHere, true);
   show_hide::Show(goOutline, true);
   if (cameraController) cameraController->SetGlow(false);
   show_hide::Show(btnRot, true);
@@ -217,6 +238,7 @@ void UIEditPark::SelectEndUI() {
   if (onNoSelectBoard && onNoSelectBoard->activeSelf()) return;
   show_hide::Show(onNoSelectBoard, true);
   show_hide::Show(onSelectBoard, false);
+  show_hide::Show(btnRideHere, false);
   show_hide::Show(goOutline, false);
   if (cameraController) cameraController->SetGlow(true);
   if (parkEditor->SelectTransform && (Shown(texBankBoard) || Shown(texRailBoard) || Shown(texCtnBoard))) TapGround();

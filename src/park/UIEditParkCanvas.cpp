@@ -25,6 +25,7 @@ constexpr BilingualLabel kLabels[] = {
     {"btnTabTex_4", "CONTAINER", "コンテナ"},
     {"txNote", "These finishes come with each jib.", "この仕上げはジブごとに決まっています。"},
     {"btnEnd", "EXIT", "終了"},
+    {"btnRideHere", "RIDE HERE", "ここで滑る"},
     {"btnUndo", "UNDO", "元に戻す"},
     {"btnRedo", "REDO", "やり直す"},
     {"btnAdd", "ADD", "追加"},
@@ -208,6 +209,9 @@ void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
 
   s.btnEnd = &kt::ui::CreateButton(canvas, "btnEnd", "EXIT", {240.0f, 110.0f});
   s.btnEnd->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -40.0f}, {240.0f, 110.0f});
+  s.btnRideHere = &kt::ui::CreateButton(canvas, "btnRideHere", "RIDE HERE", {300.0f, 110.0f}, true);
+  s.btnRideHere->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -170.0f}, {300.0f, 110.0f});
+  s.btnRideHere->gameObject().SetActive(false);
   kt::GameObject& undoRedo = kt::ui::CreateGroup(canvas, "UndoRedoBoard");
   s.btnUndo = &kt::ui::CreateButton(undoRedo, "btnUndo", "UNDO", {220.0f, 110.0f});
   s.btnUndo->rectTransform().Anchor({0.0f, 1.0f}, {350.0f, -40.0f}, {220.0f, 110.0f});
