@@ -15,6 +15,7 @@
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
 #include "app/ProgressManager.h"
+#include "skater/UIGuide.h"
 #include "appearance/PosedRider.h"
 #include "appearance/RiderDressing.h"
 #include "appearance/SkaterEdit.h"
@@ -132,6 +133,7 @@ void BuildSoloPark(kt::Scene& scene) {
   if (screens.uiSetting) {
     screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
     screens.uiSetting->ActVolumes = [&sound](const SoundVolumes& volumes) { sound.SetVolumes(volumes); };
+    screens.uiSetting->ActHowToPlay = [&canvasSkate] { canvasSkate.GetComponent<UIGuide>()->Open(); };
   }
   attach.SetActive(true);
 }

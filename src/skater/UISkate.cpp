@@ -1,4 +1,5 @@
 #include "skater/UISkate.h"
+#include "skater/UIGuide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ std::string UISkate::MultiplierText(float bonus) {
 
 void UISkate::Init(Skater& sk) {
   skater = &sk;
+  if (auto* guide = GetComponent<UIGuide>()) guide->skater = &sk;
   // The handlers reach the rider through `skater`, so a second start-up only changes the rider.
   if (wired_) return;
   wired_ = true;

@@ -4,6 +4,7 @@
 #include "core/BilingualText.h"
 #include "platform/ui/UiFactory.h"
 #include "skater/ButtonUD.h"
+#include "skater/UIGuide.h"
 #include "skater/UISkate.h"
 
 namespace {
@@ -20,6 +21,10 @@ constexpr BilingualLabel kLabels[] = {
     {"txComboLabel", "COMBO", "コンボ"},
     {"txBonusLabel", "BONUS", "ボーナス"},
     {"txBail", "BAIL", "転倒"},
+    {"txGuideTitle", "HOW TO PLAY", "遊び方"},
+    {"txGuideNote", "STA: stamina for riding   EX: experience\nX and COIN: new tricks and wear",
+     "STA：滑るためのスタミナ　EX：経験値\nX と COIN：新しいトリックと服"},
+    {"btnGuideSkip", "SKIP", "閉じる"},
 };
 
 
@@ -153,6 +158,33 @@ void AddButtons(kt::GameObject& canvas, UISkate& hud) {
   hud.btnOllie = &ollie;
 }
 
+// The first ride's guide, between the sticks at the bottom: it never stands in the way of a stick.
+void AddGuide(kt::GameObject& canvas, UISkate& hud) {
+  const glm::vec2 size{760.0f, 540.0f};
+  kt::Image& panel = kt::ui::CreatePanel(canvas, "goGuide", size);
+  panel.raycastTarget = false;
+  panel.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 30.0f}, size);
+  UIGuide& guide = canvas.AddComponent<UIGuide>();
+  guide.goGuide = &panel.gameObject();
+  guide.btnMenu = hud.btnMenu;
+  auto line = [&](const std::string& name, float top, float height, float font) {
+    kt::Text& t = kt::ui::CreateText(panel.gameObject(), name, "", font);
+    t.alignment = kt::TextAlign::MiddleLeft;
+    t.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -top}, {size.x - 60.0f, height});
+    return &t;
+  };
+  line("txGuideTitle", 14.0f, 60.0f, 44.0f)->color = kt::theme::kAccent;
+  for (int g = 0; g < UIGuide::kGoals; ++g)
+    guide.txGoals[static_cast<size_t>(g)] = line("txGoal" + std::to_string(g), 80.0f + 52.0f * static_cast<float>(g), 52.0f, 32.0f);
+  guide.txGuideRail = line("txGuideRail", 350.0f, 50.0f, 32.0f);
+  kt::Text& note = *line("txGuideNote", 400.0f, 70.0f, 26.0f);
+  note.color = kt::theme::kTextMuted;
+  kt::Button& skip = kt::ui::CreateButton(panel.gameObject(), "btnGuideSkip", "SKIP", {220.0f, 80.0f});
+  skip.rectTransform().Anchor({1.0f, 1.0f}, {-20.0f, -14.0f}, {220.0f, 80.0f});
+  guide.btnGuideSkip = &skip;
+  panel.gameObject().SetActive(false);
+}
+
 }  // namespace
 
 kt::GameObject& BuildCanvasSkate(kt::Scene& scene) {
@@ -160,6 +192,7 @@ kt::GameObject& BuildCanvasSkate(kt::Scene& scene) {
   UISkate& hud = canvas.AddComponent<UISkate>();
   AddScoreCluster(canvas, hud);
   AddButtons(canvas, hud);
+  AddGuide(canvas, hud);
   LabelBothLanguages(canvas, kLabels);
   canvas.SetActive(false);
   return canvas;

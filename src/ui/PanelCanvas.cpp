@@ -32,6 +32,7 @@ constexpr BilingualLabel kLabels[] = {
     {"txEffectsLabel", "EFFECTS", "効果音"},
     {"txBotLabel", "BOTS", "ボット"},
     {"btnPolicy", "PRIVACY POLICY", "プライバシーポリシー"},
+    {"btnHowToPlay", "HOW TO PLAY", "遊び方"},
     {"txPolicyTitle", "PRIVACY POLICY", "プライバシーポリシー"},
     {"btnPolicyDetail", "DETAILS", "詳細"},
     {"txExTitle", "EXPERIENCE", "経験値"},
@@ -93,8 +94,10 @@ UISetting& AddSettings(kt::GameObject& canvas) {
   setting.sliderEffects = &VolumeSlider(sound, "sliderEffects", 2);
 
   kt::GameObject& help = AddPage(setting, "btnPageHelp", "goPageHelp", "HELP");
-  setting.btnPolicy = &MenuButton(help, "btnPolicy", "PRIVACY POLICY", {520.0f, 130.0f});
-  setting.btnPolicy->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(0)}, {520.0f, 130.0f});
+  setting.btnHowToPlay = &MenuButton(help, "btnHowToPlay", "HOW TO PLAY", {520.0f, 110.0f});
+  setting.btnHowToPlay->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(0)}, {520.0f, 110.0f});
+  setting.btnPolicy = &MenuButton(help, "btnPolicy", "PRIVACY POLICY", {520.0f, 110.0f});
+  setting.btnPolicy->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(1)}, {520.0f, 110.0f});
 
   kt::Image& policy = kt::ui::CreatePanel(p, "goPolicy", kSettingsSize);
   policy.color = glm::vec4(0.05f, 0.07f, 0.10f, 0.97f);

@@ -53,6 +53,9 @@ void UISetting::bind() {
   bound_ = true;
   for (size_t i = 0; i < pages.size(); ++i) pages[i].first->onClick.AddListener([this, i] { ShowPage(i); });
   if (btnPolicy) btnPolicy->onClick.AddListener([this] { show_hide::Show(goPolicy, true); });
+  if (btnHowToPlay) btnHowToPlay->onClick.AddListener([this] {
+    if (ActHowToPlay) ActHowToPlay();
+  });
   if (btnPolicyDetail)
     btnPolicyDetail->onClick.AddListener([this] { kt::WebPage::Instance().Open(policyAddress); });
   OnRelease(btnLangJa, [this](float d) { setLang(!(d < -kDragSwitch)); });

@@ -54,6 +54,9 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   kt::Slider* sliderMusic = nullptr;
   kt::Slider* sliderEffects = nullptr;
   std::function<void(const SoundVolumes&)> ActVolumes;
+  // HOW TO PLAY: the first ride's guide again, on the riding screen (the scene opens it).
+  kt::Button* btnHowToPlay = nullptr;
+  std::function<void()> ActHowToPlay;
 
   // Fills the panel and binds its switches; runs when the panel is first shown.
   void SetInfo();
