@@ -47,6 +47,8 @@ void UIGuide::Start() {
     wired_ = true;
     if (btnGuideSkip) btnGuideSkip->onClick.AddListener([this] { Close(); });
     if (btnMenu) btnMenu->onClick.AddListener([this] { tick(Menu); });
+    if (btnGuideLangEn) btnGuideLangEn->onClick.AddListener([this] { setLanguage("en"); });
+    if (btnGuideLangJa) btnGuideLangJa->onClick.AddListener([this] { setLanguage("ja"); });
   }
   if (kt::PreferenceStore::Player().GetInt(profile_keys::kGuideShown, 0) != 1) Open();
 }
@@ -64,6 +66,14 @@ void UIGuide::Close() {
   if (goGuide) goGuide->SetActive(false);
   CancelInvoke("closeGuide");
   kt::PreferenceStore::Player().SetInt(profile_keys::kGuideShown, 1);
+}
+
+void UIGuide::setLanguage(const char* lang) {
+  DB& db = DB::instance();
+  db.Lang = lang;
+  db.SaveSettings();
+  showGoals();
+  railLook_ = 0.0f;
 }
 
 void UIGuide::tick(Goal goal) {
@@ -135,5 +145,7 @@ void UIGuide::RemapReferences(const kt::CloneMap& map) {
   for (kt::Text*& t : txGoals) t = map.Remap(t);
   txGuideRail = map.Remap(txGuideRail);
   btnGuideSkip = map.Remap(btnGuideSkip);
+  btnGuideLangEn = map.Remap(btnGuideLangEn);
+  btnGuideLangJa = map.Remap(btnGuideLangJa);
   btnMenu = map.Remap(btnMenu);
 }

@@ -13,7 +13,7 @@ class Skater;
 // The first ride's guide on the riding screen: five goals, each ticked when done (push to full speed, ollie,
 // land a trick, grind a rail, open the menu), the way to the nearest rail, and what X, COIN, STA and EX are.
 // It shows on the first start until skipped or done, once ("GuideShown" in the store); the settings' HOW TO
-// PLAY brings it back.
+// PLAY brings it back. Its two language buttons change the language the first start picked, at once.
 class UIGuide : public kt::Behaviour<UIGuide> {
  public:
   enum Goal { Push, Ollie, Land, Grind, Menu, kGoals };
@@ -29,6 +29,8 @@ class UIGuide : public kt::Behaviour<UIGuide> {
   std::array<kt::Text*, kGoals> txGoals{};
   kt::Text* txGuideRail = nullptr;
   kt::Button* btnGuideSkip = nullptr;
+  kt::Button* btnGuideLangEn = nullptr;
+  kt::Button* btnGuideLangJa = nullptr;
   kt::Button* btnMenu = nullptr;  // the riding screen's menu button: opening the menu is a goal
 
   // Shows the guide from the start (the first start, or HOW TO PLAY).
@@ -45,6 +47,7 @@ class UIGuide : public kt::Behaviour<UIGuide> {
   void tick(Goal goal);
   void showGoals();
   void findRail();
+  void setLanguage(const char* lang);
 
   std::array<bool, kGoals> done_{};
   bool sawOllie_ = false;

@@ -182,6 +182,14 @@ void AddGuide(kt::GameObject& canvas, UISkate& hud) {
   kt::Button& skip = kt::ui::CreateButton(panel.gameObject(), "btnGuideSkip", "SKIP", {220.0f, 80.0f});
   skip.rectTransform().Anchor({1.0f, 1.0f}, {-20.0f, -14.0f}, {220.0f, 80.0f});
   guide.btnGuideSkip = &skip;
+  // The language, changed at once: each button names its language in that language.
+  const glm::vec2 lang{130.0f, 70.0f};
+  guide.btnGuideLangEn = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangEn", "EN", lang);
+  guide.btnGuideLangEn->rectTransform().Anchor({1.0f, 1.0f}, {-400.0f, -18.0f}, lang);
+  guide.btnGuideLangJa = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangJa", "日本語", lang);
+  guide.btnGuideLangJa->rectTransform().Anchor({1.0f, 1.0f}, {-255.0f, -18.0f}, lang);
+  for (kt::Button* b : {guide.btnGuideLangEn, guide.btnGuideLangJa})
+    b->gameObject().FindChild("Text")->SetName(b->gameObject().name() == "btnGuideLangEn" ? "txGuideLangEn" : "txGuideLangJa");
   panel.gameObject().SetActive(false);
 }
 

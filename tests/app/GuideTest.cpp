@@ -53,6 +53,17 @@ TEST(Guide, AFirstRideIsGuidedOnceAndHowToPlayBringsItBack) {
   const json again = kt::test::ReadUiDump(at("again.json"));
   EXPECT_EQ(TextOn(again, "txGuideTitle"), "HOW TO PLAY");
   EXPECT_FALSE(Ticked(again, 1));
+
+  // Its language buttons switch the whole game at once, and the choice is kept.
+  ASSERT_TRUE(kt::test::PlayScriptText(KICKTURN_BINARY,
+                                       "0.5 tap btnMenu\n1 key Escape down\n1.05 key Escape up\n1.5 tap btnSetting\n"
+                                       "2 tap btnPageHelp\n2.5 tap btnHowToPlay\n3 key Escape down\n3.05 key Escape up\n"
+                                       "3.5 key Escape down\n3.55 key Escape up\n4 tap btnGuideLangJa\n4.6 ui " +
+                                           at("japanese.json") + "\n4.7 quit\n",
+                                       dir));
+  const json japanese = kt::test::ReadUiDump(at("japanese.json"));
+  EXPECT_EQ(TextOn(japanese, "txGuideTitle"), "遊び方");
+  EXPECT_NE(TextOn(japanese, "txGoal0").get<std::string>().find("全速"), std::string::npos);
 }
 
 }  // namespace

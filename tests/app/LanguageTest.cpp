@@ -18,7 +18,7 @@ using nlohmann::json;
 bool IsName(const std::string& object) {
   static const std::regex names(
       "txTrickName|txTrick|txTrickNext|txTrickLive|txId|txPopName|txName\\d*|txNameR\\d*|txEntryName\\d*|"
-      "txmName|goLangLeft|goLangRight|txRankName|txClassName");
+      "txmName|goLangLeft|goLangRight|txGuideLangEn|txGuideLangJa|txRankName|txClassName");
   return std::regex_match(object, names);
 }
 
