@@ -1,5 +1,6 @@
 // Where the park editor puts a jib just added: on free ground where the design camera looks.
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
 #include "park/FreeGround.h"
@@ -33,23 +34,39 @@ glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
 }  // namespace
 
 std::pair<glm::vec3, float> ParkEditor::RideUpTo(const kt::GameObject& jib) const {
-  // Room to push to speed before the jib's near side (its ramps rise towards its forward).
+  // Room to push to speed before the jib's side, and the room a standing rider takes.
   constexpr float kRunUp = 8.0f;
+  constexpr float kRiderHalf = 0.75f;
   const kt::Transform& t = jib.transform();
   glm::vec3 forward = t.forward();
   forward.y = 0.0f;
   forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
   std::vector<kt::Collider*> colliders;
   const std::optional<free_ground::Rect> area = Footprint(jib, colliders);
-  glm::vec2 centre = Flat(t.position());
-  float reach = 0.0f;  // from the centre to the footprint's edge behind it
-  if (area) {
-    centre = (area->min + area->max) * 0.5f;
-    const glm::vec2 half = (area->max - area->min) * 0.5f;
-    reach = std::abs(forward.x) * half.x + std::abs(forward.z) * half.y;
+  const glm::vec2 centre = area ? (area->min + area->max) * 0.5f : Flat(t.position());
+  const glm::vec2 half = area ? (area->max - area->min) * 0.5f : glm::vec2(0.0f);
+  std::vector<free_ground::Rect> taken;
+  for (const auto& child : gameObject().children())
+    if (child.get() != &jib && child->activeInHierarchy() && child->CompareTag("Jib"))
+      if (const auto other = Footprint(*child, colliders)) taken.push_back(*other);
+  const kt::GameObject* groundObject = scene().FindWithTag("Ground");
+  const std::optional<free_ground::Rect> ground = groundObject ? Footprint(*groundObject, colliders) : std::nullopt;
+  // Up its ramps first (they rise towards its forward), else from the first free side, a quarter turn at a time.
+  std::optional<std::pair<glm::vec3, float>> first;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const glm::vec3 way = glm::vec3(glm::angleAxis(glm::radians(90.0f * static_cast<float>(quarter)), glm::vec3(0, 1, 0)) *
+                                    glm::vec4(forward, 0.0f));
+    const float reach = std::abs(way.x) * half.x + std::abs(way.z) * half.y;
+    const glm::vec2 start = centre - glm::vec2(way.x, way.z) * (reach + kRunUp);
+    const std::pair<glm::vec3, float> ride{{start.x, 0.0f, start.y}, glm::degrees(std::atan2(way.x, way.z))};
+    if (!first) first = ride;
+    const free_ground::Rect rider{start - kRiderHalf, start + kRiderHalf};
+    bool free = !ground || (rider.min.x > ground->min.x && rider.min.y > ground->min.y && rider.max.x < ground->max.x &&
+                            rider.max.y < ground->max.y);
+    for (const free_ground::Rect& other : taken) free = free && !rider.Overlaps(other);
+    if (free) return ride;
   }
-  const glm::vec3 start = glm::vec3(centre.x, 0.0f, centre.y) - forward * (reach + kRunUp);
-  return {start, glm::degrees(std::atan2(forward.x, forward.z))};
+  return *first;
 }
 
 void ParkEditor::placeOnFreeGround(kt::GameObject& jib) {

@@ -177,14 +177,15 @@ void UIEditPark::toRideHere() {
   if (!parkEditor->SelectTransform || !uiController) return;
   const auto [start, heading] = parkEditor->RideUpTo(*parkEditor->SelectTransform);
   toEnd();
-  uiController->OpenSkate();
-  if (uiController->uiMainMenu) uiController->uiMainMenu->ShowBtns(false);
+  // The rider first, so that the riding screen's chase camera starts behind it.
   if (Skater* player = DB::instance().Skaters.empty() ? nullptr : DB::instance().Skaters.front()) {
     player->transform().SetPosition(start);
     player->yy = heading;
     player->transform().SetEulerAngles({0.0f, heading, 0.0f});
     if (player->Rigi) player->Rigi->SetVelocity(glm::vec3(0.0f));
   }
+  uiController->OpenSkate();
+  if (uiController->uiMainMenu) uiController->uiMainMenu->ShowBtns(false);
 }
 
 void UIEditPark::toUndo() { parkEditor->ToUnRedo(true); }

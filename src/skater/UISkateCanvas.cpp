@@ -158,12 +158,14 @@ void AddButtons(kt::GameObject& canvas, UISkate& hud) {
   hud.btnOllie = &ollie;
 }
 
-// The first ride's guide, between the sticks at the bottom: it never stands in the way of a stick.
+// The first ride's guide, low between the sticks: it never stands in the way of a stick, and the rider
+// shows above it.
 void AddGuide(kt::GameObject& canvas, UISkate& hud) {
-  const glm::vec2 size{760.0f, 540.0f};
+  const glm::vec2 size{760.0f, 410.0f};
   kt::Image& panel = kt::ui::CreatePanel(canvas, "goGuide", size);
   panel.raycastTarget = false;
-  panel.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 30.0f}, size);
+  panel.color.a *= 0.8f;
+  panel.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 16.0f}, size);
   UIGuide& guide = canvas.AddComponent<UIGuide>();
   guide.goGuide = &panel.gameObject();
   guide.btnMenu = hud.btnMenu;
@@ -173,21 +175,21 @@ void AddGuide(kt::GameObject& canvas, UISkate& hud) {
     t.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -top}, {size.x - 60.0f, height});
     return &t;
   };
-  line("txGuideTitle", 14.0f, 60.0f, 44.0f)->color = kt::theme::kAccent;
+  line("txGuideTitle", 10.0f, 56.0f, 42.0f)->color = kt::theme::kAccent;
   for (int g = 0; g < UIGuide::kGoals; ++g)
-    guide.txGoals[static_cast<size_t>(g)] = line("txGoal" + std::to_string(g), 80.0f + 52.0f * static_cast<float>(g), 52.0f, 32.0f);
-  guide.txGuideRail = line("txGuideRail", 350.0f, 50.0f, 32.0f);
-  kt::Text& note = *line("txGuideNote", 400.0f, 70.0f, 26.0f);
+    guide.txGoals[static_cast<size_t>(g)] = line("txGoal" + std::to_string(g), 70.0f + 44.0f * static_cast<float>(g), 44.0f, 30.0f);
+  guide.txGuideRail = line("txGuideRail", 292.0f, 44.0f, 30.0f);
+  kt::Text& note = *line("txGuideNote", 336.0f, 64.0f, 25.0f);
   note.color = kt::theme::kTextMuted;
-  kt::Button& skip = kt::ui::CreateButton(panel.gameObject(), "btnGuideSkip", "SKIP", {220.0f, 80.0f});
-  skip.rectTransform().Anchor({1.0f, 1.0f}, {-20.0f, -14.0f}, {220.0f, 80.0f});
+  kt::Button& skip = kt::ui::CreateButton(panel.gameObject(), "btnGuideSkip", "SKIP", {200.0f, 70.0f});
+  skip.rectTransform().Anchor({1.0f, 1.0f}, {-16.0f, -10.0f}, {200.0f, 70.0f});
   guide.btnGuideSkip = &skip;
   // The language, changed at once: each button names its language in that language.
   const glm::vec2 lang{130.0f, 70.0f};
   guide.btnGuideLangEn = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangEn", "EN", lang);
-  guide.btnGuideLangEn->rectTransform().Anchor({1.0f, 1.0f}, {-400.0f, -18.0f}, lang);
+  guide.btnGuideLangEn->rectTransform().Anchor({1.0f, 1.0f}, {-380.0f, -10.0f}, lang);
   guide.btnGuideLangJa = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangJa", "日本語", lang);
-  guide.btnGuideLangJa->rectTransform().Anchor({1.0f, 1.0f}, {-255.0f, -18.0f}, lang);
+  guide.btnGuideLangJa->rectTransform().Anchor({1.0f, 1.0f}, {-235.0f, -10.0f}, lang);
   for (kt::Button* b : {guide.btnGuideLangEn, guide.btnGuideLangJa})
     b->gameObject().FindChild("Text")->SetName(b->gameObject().name() == "btnGuideLangEn" ? "txGuideLangEn" : "txGuideLangJa");
   panel.gameObject().SetActive(false);
