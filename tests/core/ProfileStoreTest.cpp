@@ -102,6 +102,9 @@ TEST_F(ProfileStoreTest, WithoutAStoredIdTheLoneParkFileNamesThePlayer) {
 }
 
 TEST_F(ProfileStoreTest, AFirstStartSpeaksTheSystemsLanguageAndAStoredChoiceWins) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "in the page the system's language is the browser's, not LANG";
+#endif
   const char* before = std::getenv("LANG");
   const std::string saved = before ? before : "";
   struct Case {
