@@ -173,9 +173,11 @@ TEST(Language, SwitchingInTheSettingsChangesEveryLabel) {
     ++changed;
   }
   EXPECT_GE(changed, 7);
-  for (const char* screen : {"menu.json", "riding.json"})
-    for (const json& o : kt::test::ReadUiDump(path(screen))["objects"])
+  for (const char* screen : {"menu.json", "riding.json"}) {
+    const json dump = kt::test::ReadUiDump(path(screen));
+    for (const json& o : dump["objects"])
       if (o["text"].is_string() && !IsName(o["name"])) EXPECT_FALSE(HasEnglish(o["text"])) << screen << " " << o["text"];
+  }
 }
 
 }  // namespace
