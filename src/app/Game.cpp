@@ -8,6 +8,7 @@
 #include "app/RideTrace.h"
 #include "app/Scenes.h"
 #include "app/ScriptPlayer.h"
+#include "app/UiDump.h"
 #include "content/Content.h"
 #include "core/GameClock.h"
 #include "park/OnlineSession.h"
@@ -73,6 +74,19 @@ struct Game::Impl {
   // Writes the frame just drawn to `path`; only a window has frames to write.
   void Screenshot(const std::string& path, int w, int h) {
     if (renderer) renderer->Capture(w, h).SavePng(path);
+  }
+  // Writes what the frame's UI shows to `path`, or to the log for "-".
+  void DumpUi(const std::string& path) {
+    kt::UiSystem& ui = scene->System<kt::UiSystem>();
+    ui.LayOut();  // headless, nothing laid the frame's changes out for drawing
+    const std::string json = UiDumpJson(ui, window ? window->pixelRatio() : 1.0f);
+    if (path == "-") {
+      kt::Log(json);
+      return;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f || std::fputs(json.c_str(), f) < 0 || std::fputc('\n', f) < 0) kt::Log("kickturn: cannot write the ui dump " + path);
+    if (f) std::fclose(f);
   }
 };
 
@@ -166,9 +180,9 @@ int Game::Run() {
     input.BeginFrame();
     if (d.window) d.window->PollEvents(input);
     if (input.quitRequested()) kt::Application::Quit();
-    std::string scriptScreenshot;
+    ScriptPlayer::FrameOutputs scriptOutputs;
     // Script times, like the trace's, count from the start of the run across scene reloads.
-    if (d.script) d.script->Apply(*d.scene, input, GameClock::GameSeconds(), scriptScreenshot);
+    if (d.script) d.script->Apply(*d.scene, input, GameClock::GameSeconds(), scriptOutputs);
     kt::UiSystem& ui = d.scene->System<kt::UiSystem>();
     ui.SetScreenSize(d.ScreenSize());
     ui.ProcessInput(input);
@@ -190,9 +204,10 @@ int Game::Run() {
       const int w = d.window->width(), h = d.window->height();
       d.renderer->Draw(*d.scene, w, h);
       d.uiRenderer->Draw(*d.scene, w, h);
-      if (!scriptScreenshot.empty()) d.Screenshot(scriptScreenshot, w, h);
+      if (!scriptOutputs.screenshot.empty()) d.Screenshot(scriptOutputs.screenshot, w, h);
       if (lastFrame && !o.screenshot.empty()) d.Screenshot(o.screenshot, w, h);
     }
+    if (!scriptOutputs.ui.empty()) d.DumpUi(scriptOutputs.ui);
     d.scene->EndFrame();
     if (d.window && kt::ShadersFailed()) {
       kt::Log("kickturn: a shader did not build (see above); the game cannot draw and stops");

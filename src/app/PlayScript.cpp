@@ -75,6 +75,10 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     } else if (verb == "sync") {
       if (!needs(0)) return fail("use: TIME sync");
       c.kind = Kind::Sync;
+    } else if (verb == "ui") {
+      if (!needs(1)) return fail("use: TIME ui PATH, or TIME ui -");
+      c.kind = Kind::Ui;
+      c.name = w[2];
     } else if (verb == "quit") {
       if (!needs(0)) return fail("use: TIME quit");
       c.kind = Kind::Quit;

@@ -16,9 +16,10 @@
 //                          has heard back about all it asked, and has looked for new visits once, at most
 //                          60 s of the wall clock; the later commands' times count on from when it ends.
 //                          Offline it does nothing
+//   ui PATH, ui -          write what the frame's UI shows as JSON to PATH, or to the log
 //   quit                   end the game
 struct PlayScript {
-  enum class Kind { Axis, Key, Press, Release, Tap, Pointer, Screenshot, Sync, Quit };
+  enum class Kind { Axis, Key, Press, Release, Tap, Pointer, Screenshot, Sync, Ui, Quit };
   struct Command {
     double time = 0.0;
     Kind kind = Kind::Quit;

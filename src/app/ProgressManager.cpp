@@ -1,9 +1,11 @@
 #include "app/ProgressManager.h"
 
 #include "bots/BattleManager.h"
+#include "bots/BattleRanking.h"
 #include "camera/CameraController.h"
 #include "core/BotInfo.h"
 #include "core/DB.h"
+#include "core/TimeManager.h"
 #include "park/ParkEditor.h"
 #include "park/VisitBook.h"
 #include "platform/scene/GameObject.h"
@@ -149,8 +151,14 @@ void ProgressManager::EnterBattle() {
   DB::instance().FluctStamina(-UIMainMenu::kBattleStamina);
   uiController->ResetHeaderInfo();
   uiController->GoOtherPark(DB::BATTLE);
-  // A battle room fills one bot a waiting tick: none come in with the player.
+  // A battle room fills one bot a waiting tick: none come in with the player. Without other players the
+  // ticks are short, as nobody is waited for.
+  if (auto* clock = GetComponent<TimeManager>(); clock && roomPlayerCount == 0) clock->botsOnly = true;
   enterRoom();
+}
+
+std::array<int32_t, 3> ProgressManager::Prizes() const {
+  return BattlePrizes(DB::GetSumRank(DB::instance().CurrentRankHistory));
 }
 
 void ProgressManager::enterRoom() {

@@ -44,6 +44,7 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
   void OnJoinedRoom();
   // From the main menu's battle prompt: the entry's stamina, the battle park, the player's entry.
   void EnterBattle() override;
+  std::array<int32_t, 3> Prizes() const override;
   void AwakeBattle();
   void OnJoinedLobby();
   void OnReceivedRoomListUpdate() {}

@@ -7,7 +7,7 @@
 #include "platform/ui/UiQuery.h"
 #include "platform/ui/UiSystem.h"
 
-void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double gameTime, std::string& screenshot) {
+void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double gameTime, FrameOutputs& outputs) {
   // A name the game does not have ends the run as a failure, so a script never passes by doing nothing; a
   // button that exists but is hidden right then is only noted, as a player's tap there would go nowhere.
   auto fail = [this](const PlayScript::Command& c, const std::string& what) {
@@ -59,7 +59,10 @@ void ScriptPlayer::Apply(kt::Scene& scene, kt::Input& input, double gameTime, st
         break;
       }
       case PlayScript::Kind::Screenshot:
-        screenshot = c.name;
+        outputs.screenshot = c.name;
+        break;
+      case PlayScript::Kind::Ui:
+        outputs.ui = c.name;
         break;
       case PlayScript::Kind::Sync:
         break;

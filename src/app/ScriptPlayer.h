@@ -16,10 +16,15 @@ class ScriptPlayer {
  public:
   explicit ScriptPlayer(PlayScript script) : script_(std::move(script)) {}
 
-  // Applies the commands due at `gameTime`, the game seconds since the run started (across scene reloads). A
-  // screenshot command leaves its path in `screenshot` (for the frame loop to write after drawing); quit asks
-  // the application to end.
-  void Apply(kt::Scene& scene, kt::Input& input, double gameTime, std::string& screenshot);
+  // What the frame loop writes once the frame is done: a screenshot's path, the `ui` dump's path ("-" for
+  // the log); empty when not asked for.
+  struct FrameOutputs {
+    std::string screenshot;
+    std::string ui;
+  };
+  // Applies the commands due at `gameTime`, the game seconds since the run started (across scene reloads),
+  // leaving the outputs they ask of this frame in `outputs`; quit asks the application to end.
+  void Apply(kt::Scene& scene, kt::Input& input, double gameTime, FrameOutputs& outputs);
   bool finished() const { return next_ >= script_.commands.size(); }
   // The first command that named something the game does not have ("script line N: …"), which also ended
   // the game; or empty.

@@ -15,6 +15,7 @@
 #include "camera/CameraController.h"
 #include "camera/CameraSliders.h"
 #include "app/ProgressManager.h"
+#include "skater/UIGuide.h"
 #include "appearance/PosedRider.h"
 #include "appearance/RiderDressing.h"
 #include "appearance/SkaterEdit.h"
@@ -111,7 +112,7 @@ void BuildSoloPark(kt::Scene& scene) {
   kt::GameObject& attach = scene.CreateObject("Attach");
   attach.SetActive(false);
   attach.AddComponent<TimeManager>().view = battleCanvas.clock;
-  attach.AddComponent<GameSound>();
+  GameSound& sound = attach.AddComponent<GameSound>();
   auto& battle = attach.AddComponent<BattleManager>();
   battle.cameraController = &cameraController;
   battle.uiBattle = battleCanvas.uiBattle;
@@ -132,7 +133,11 @@ void BuildSoloPark(kt::Scene& scene) {
   progress.botsAtStart = options.bots.value_or(-1);
   progress.startParkId = options.parkId;
   screens.ActParkBots = [&progress] { progress.PutParkBots(); };
-  if (screens.uiSetting) screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
+  if (screens.uiSetting) {
+    screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
+    screens.uiSetting->ActVolumes = [&sound](const SoundVolumes& volumes) { sound.SetVolumes(volumes); };
+    screens.uiSetting->ActHowToPlay = [&canvasSkate] { canvasSkate.GetComponent<UIGuide>()->Open(); };
+  }
   attach.SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "appearance/UIEditSkater.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "appearance/Avater.h"
@@ -115,8 +116,9 @@ void UIEditSkater::changeTex(int n) {
   SkaterEdit* e = edit();
   if (!e || !e->avater) return;
   if (open_ == Open::Persons && IsCheckShown() && personsSelector[0] <= 1) {
-    uiController->PutDialogOk(screen_text::ByInterface("您不能保存更改。装饰中有未上锁的道具。",
-                                                       "You can't save the changes. There are unlocked props in the decoration."),
+    uiController->PutDialogOk(screen_text::ByLang("変更を保存できません。\nまだ買っていないアイテムを着ています。",
+                                                   screen_text::ByInterface("您不能保存更改。装饰中有未上锁的道具。",
+                                                                            "You can't save the changes. There are unlocked props in the decoration.")),
                               nullptr);
     return;
   }
@@ -269,8 +271,27 @@ void UIEditSkater::check() {
     kt::UIManager::Instance().GetCoinsPanel();
     return;
   }
-  uiController->PutDialogYesNo(screen_text::ByInterface("确定要购买嘛?", "Are you sure you want to purchase"),
-                               [this] { buy(); }, nullptr);
+  uiController->PutDialogYesNo(PurchaseQuestion(), [this] { buy(); }, nullptr);
+}
+
+const std::array<BilingualLabel, UIEditSkater::kCategories> UIEditSkater::kCategoryLabels = {{
+    {"btnPersons", "BODY", "体"}, {"btnHeads", "HEAD", "頭"}, {"btnTops", "TOP", "トップス"},
+    {"btnPants", "PANTS", "パンツ"}, {"btnShoes", "SHOES", "くつ"}, {"btnDecks", "DECK", "デッキ"},
+}};
+
+std::string UIEditSkater::PurchaseQuestion() const {
+  const bool japanese = screen_text::IsJapanese();
+  const std::string total = std::to_string(CheckTotal());
+  std::string items;
+  const auto& pending = cordinatePrices[std::clamp(sex, 0, 4)];
+  for (int i = 0; i < kCategories; ++i) {
+    if (pending[i] <= 0) continue;
+    if (!items.empty()) items += japanese ? "、" : ", ";
+    items += std::string(japanese ? kCategoryLabels[i].japanese : kCategoryLabels[i].english) + " " + std::to_string(pending[i]);
+  }
+  return screen_text::ByLang("合計 " + total + " COIN で購入しますか？\n" + items,
+                             screen_text::ByInterface("确定要购买嘛?\n" + total + " COIN",
+                                                      "Buy for " + total + " COIN ?\n" + items));
 }
 
 void UIEditSkater::buy() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/BilingualText.h"
 #include "appearance/ItemThumbnails.h"
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
@@ -29,6 +30,8 @@ class UIController;
 class UIEditSkater : public kt::Behaviour<UIEditSkater>, public EditSkaterScreen {
  public:
   static constexpr int kCategories = 6;  // 0 bodies, 1 heads, 2 tops, 3 pants, 4 shoes, 5 decks
+  // The root menu's button of each category and the category's name in both languages.
+  static const std::array<BilingualLabel, kCategories> kCategoryLabels;
   static constexpr int kButtons = 10;    // item and colour buttons
   static constexpr int kTypes = 5;       // variant buttons
   using Selector = std::array<std::array<int32_t, 3>, 2>;  // per sex: item, colour, variant
@@ -99,6 +102,8 @@ class UIEditSkater : public kt::Behaviour<UIEditSkater>, public EditSkaterScreen
   void ReserveTextures() override;
   // The pending total on the check button.
   int32_t CheckTotal() const;
+  // The check button's question: what is bought, each at its price, and the total.
+  std::string PurchaseQuestion() const;
 
   void Start() override;
 

@@ -1,12 +1,19 @@
 // The skater editor's canvas: the root menu and the item panel down the right side, the check button at
 // the foot beside them, over the player's rider.
 #include "appearance/UIEditSkater.h"
+#include "core/BilingualText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/ScreenWidgets.h"
 
 namespace {
+
+// The skater editor's labels in both languages (the categories' are the editor's own, kCategoryLabels).
+constexpr BilingualLabel kLabels[] = {
+    {"txInnerLabel", "+ SHIRT", "+ シャツ"},
+    {"BtnCheck", "BUY", "購入"},
+};
 
 constexpr float kEdge = 60.0f;
 constexpr float kTop = -200.0f;  // below the header
@@ -71,12 +78,11 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
 
   kt::GameObject& root = screen_widgets::Column(canvas, "goWearRoot", 1.0f, {-kEdge, kTop}, kCategoryButton.x, 14.0f);
   root.GetComponent<kt::LayoutGroup>()->cellSize.y = kCategoryButton.y;
-  static constexpr std::array<std::pair<const char*, const char*>, UIEditSkater::kCategories> kCategories = {{
-      {"btnPersons", "BODY"}, {"btnHeads", "HEAD"}, {"btnTops", "TOP"},
-      {"btnPants", "PANTS"}, {"btnShoes", "SHOES"}, {"btnDecks", "DECK"},
-  }};
-  for (size_t i = 0; i < kCategories.size(); ++i)
-    editor.btnsWearSelect[i] = &screen_widgets::MenuButton(root, kCategories[i].first, kCategories[i].second, kCategoryButton);
+  for (size_t i = 0; i < UIEditSkater::kCategoryLabels.size(); ++i) {
+    const BilingualLabel& category = UIEditSkater::kCategoryLabels[i];
+    editor.btnsWearSelect[i] = &screen_widgets::MenuButton(root, category.object, category.english, kCategoryButton);
+  }
+  LabelBothLanguages(root, UIEditSkater::kCategoryLabels);
   root.SetActive(false);
   editor.goWearRoot = &root;
 
@@ -141,6 +147,7 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
   editor.txCheckNum = &kt::ui::CreateText(buy.gameObject(), "txCheckNum", "0", 56.0f);
   editor.txCheckNum->rectTransform().Anchor({1.0f, 0.5f}, {-24.0f, 0.0f}, {250.0f, 100.0f});
   buy.gameObject().SetActive(false);
+  LabelBothLanguages(canvas, kLabels);
   editor.BtnCheck = &buy;
   return editor;
 }

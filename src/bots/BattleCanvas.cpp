@@ -2,10 +2,21 @@
 
 #include "bots/BattleClockPanel.h"
 #include "bots/UIBattle.h"
+#include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiFactory.h"
 
 namespace {
+
+// The battle canvas's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"txEntryTitle", "ENTRY", "エントリー"},
+    {"txResultTitle", "RESULT", "結果"},
+    {"btnLeave", "LEAVE", "退出"},
+    {"txPlace1", "1st", "1位"},
+    {"txPlace2", "2nd", "2位"},
+    {"txPlace3", "3rd", "3位"},
+};
 
 // Canvas units (1920 x 1080). The live list keeps to the left edge between the riding screen's trick labels
 // and its stick; the leave button and the clock take the top middle, one before the attack, one during it;
@@ -68,13 +79,11 @@ void AddEntryList(kt::GameObject& canvas, UIBattle& ui) {
                                 {0.5f, 0.0f}, {0.0f, 8.0f}, {kSlot.x - 30.0f, 44.0f});
     ui.txEntryClass[k]->color = kt::theme::kTextMuted;
   }
-  static const char* kPlaces[] = {"1st", "2nd", "3rd"};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     const float x = (static_cast<float>(i) - 1.0f) * 480.0f;
     kt::Text& place = Label(list.gameObject(), "txPlace" + n, 44.0f, kt::TextAlign::MiddleRight, {0.5f, 0.0f},
                             {x - 85.0f, 40.0f}, {150.0f, 70.0f});
-    place.text = kPlaces[i];
     place.color = kt::theme::kAccent;
     ui.txAchieves[static_cast<size_t>(i)] = &Label(list.gameObject(), "txAchieve" + n, 52.0f,
                                                     kt::TextAlign::MiddleLeft, {0.5f, 0.0f}, {x + 110.0f, 40.0f},
@@ -144,6 +153,7 @@ BattleCanvas BuildCanvasBattle(kt::Scene& scene) {
   ui.btnLeave = &kt::ui::CreateButton(canvas, "btnLeave", "LEAVE", button);
   ui.btnLeave->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -kEdge}, button);
 
+  LabelBothLanguages(canvas, kLabels);
   BattleCanvas built{&ui, &AddClock(canvas)};
   for (kt::GameObject* hidden : {ui.goMessage, ui.goEntryList, ui.goRankListR, &ui.btnEnd->gameObject()})
     hidden->SetActive(false);

@@ -67,7 +67,7 @@ void UIBattle::LoadEntryThumbnail() {
     Skater& rider = *riders[i];
     if (imgEntryFaces[i]) imgEntryFaces[i]->sprite = BattleFace(rider);
     SetText(txEntryNames[i], BattleManager::BattleName(rider));
-    SetText(txEntryClass[i], "class - " + rider.UserClass);
+    SetText(txEntryClass[i], ByLang("クラス - ", "class - ") + rider.UserClass);
   }
   for (size_t i = 0; i < txAchieves.size(); ++i)
     SetText(txAchieves[i], std::to_string(battleManager->Achieves[i]) + "EX");
@@ -88,7 +88,7 @@ void UIBattle::ShowResult(const std::vector<int32_t>& rankOrder) {
     SetText(txScoresR[i], txScores[i] ? txScores[i]->text : "");
     if (imgResultFaces[i] && rider < kRows && imgEntryFaces[rider]) imgResultFaces[i]->sprite = imgEntryFaces[rider]->sprite;
     const auto& riders = DB::instance().Skaters;
-    SetText(txResultClass[i], rider < riders.size() ? "class - " + riders[rider]->UserClass : "");
+    SetText(txResultClass[i], rider < riders.size() ? ByLang("クラス - ", "class - ") + riders[rider]->UserClass : "");
     Tint(txNamesR[i], color);
     Tint(txScoresR[i], color);
     Tint(txResultClass[i], color);

@@ -213,9 +213,9 @@ void CameraController::chaseFraming(State s) {
 }
 
 // Upside down in a loop, or nose down a steep wall close to it, the rider's own camera point frames the
-// ride better than a chase from behind.
+// ride better than a chase from behind. Not in a fall: the tumbling rider carries that point into the board.
 bool CameraController::locatorSnap(State s) {
-  if (!locator) return false;
+  if (!locator || s == State::FALLOVER) return false;
   const Transform& sk = skater->transform();
   const glm::vec3 e = sk.localEulerAngles();
   bool snap = false;
@@ -575,6 +575,9 @@ glm::vec3 CameraController::GetFrontPosition(bool isNoJib) {
   }
   return {ground->point.x, 0.0f, ground->point.z};
 }
+
+glm::vec3 CameraController::EyePosition() const { return camTra->position(); }
+glm::vec3 CameraController::EyeForward() const { return camTra->forward(); }
 
 float CameraController::GetCamDist() {
   disCamFront = glm::distance(getBasePosition(), camTra->position());

@@ -120,6 +120,8 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   // ParkCamera.
   void PreparePosAddJib() override;
   glm::vec3 GetFrontPosition(bool isNoJib) override;
+  glm::vec3 EyePosition() const override;
+  glm::vec3 EyeForward() const override;
   void SetAutoZoom(float dis) override;
   float GetCamDist() override;
 

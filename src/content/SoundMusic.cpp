@@ -1,5 +1,6 @@
-// The three music tracks: a laid-back hip-hop beat while riders gather for a battle, fast skate punk for the
-// battle itself, and a bright, building loop for the trick draw.
+// The music tracks: a laid-back hip-hop beat while riders gather for a battle, fast skate punk for the
+// battle itself, a bright, building loop for the trick draw, a soft lo-fi loop for the menus and an easy
+// groove for riding in the player's own park.
 #include <string>
 
 #include "content/Content.h"
@@ -134,10 +135,62 @@ Buffer DrawMusic() {
   return b;
 }
 
+// The menus: 78 bpm lo-fi in D, a soft kick and brushed hats under electric piano chords, Dmaj9, Bm9,
+// Gmaj7, A7sus, with a bell on top; eight bars loop.
+Buffer MenuMusic() {
+  const Meter m{78.0};
+  constexpr int kBars = 8;
+  Buffer b(kRate, kBars * m.bar() + kTail);
+  const int bass[] = {38, 35, 43, 45};
+  const int chords[4][4] = {{62, 66, 69, 76}, {59, 62, 66, 73}, {55, 59, 62, 66}, {57, 62, 64, 67}};
+  const int bell[] = {78, 74, 71, 76};
+  for (int bar = 0; bar < kBars; ++bar) {
+    const int c = bar % 4;
+    const uint32_t seed = 900 + static_cast<uint32_t>(bar) * 16;
+    synth::Kick(b, m.at(bar, 0.0), 0.5f);
+    synth::Kick(b, m.at(bar, 2.5), 0.35f);
+    synth::Snare(b, m.at(bar, 2.0), 0.22f, seed);
+    for (int e = 0; e < 8; ++e) synth::HiHat(b, m.at(bar, e * 0.5 + (e % 2 ? 0.06 : 0.0)), false, 0.08f, seed + 1 + e);
+    synth::Bass(b, m.at(bar, 0.0), bass[c], m.beat() * 2.5, 0.35f);
+    for (int note : chords[c]) synth::ElectricPiano(b, m.at(bar, 0.0), note, m.bar() * 0.9, 0.09f);
+    if (bar % 2 == 1) synth::Bell(b, m.at(bar, 2.0), bell[c], 0.06f);
+  }
+  synth::MakeTrackLoop(b, kBars * m.bar(), 60.0);
+  return b;
+}
+
+// Riding in the own park: 98 bpm, an easy groove in G, Gmaj7, Em7, Cmaj7, D, with a plucked guitar riff
+// answering the keys; sixteen bars loop.
+Buffer ParkMusic() {
+  const Meter m{98.0};
+  constexpr int kBars = 16;
+  Buffer b(kRate, kBars * m.bar() + kTail);
+  const int bass[] = {43, 40, 36, 38};
+  const int chords[4][4] = {{55, 59, 62, 66}, {52, 55, 59, 62}, {48, 55, 59, 64}, {50, 54, 57, 62}};
+  const int riff[4][4] = {{67, 71, 74, 71}, {67, 71, 74, 76}, {67, 72, 76, 72}, {66, 69, 74, 69}};
+  for (int bar = 0; bar < kBars; ++bar) {
+    const int c = bar % 4;
+    const uint32_t seed = 1200 + static_cast<uint32_t>(bar) * 24;
+    for (double k : {0.0, 1.5, 2.5}) synth::Kick(b, m.at(bar, k), 0.75f);
+    for (double s : {1.0, 3.0}) synth::Snare(b, m.at(bar, s), 0.4f, seed + static_cast<uint32_t>(s));
+    for (int e = 0; e < 8; ++e) synth::HiHat(b, m.at(bar, e * 0.5), e == 7, e % 2 ? 0.12f : 0.2f, seed + 4 + e);
+    synth::Bass(b, m.at(bar, 0.0), bass[c], m.beat() * 1.5, 0.5f);
+    synth::Bass(b, m.at(bar, 2.0), bass[c] + 7, m.beat() * 0.9, 0.4f);
+    for (int note : chords[c]) synth::ElectricPiano(b, m.at(bar, 0.5), note, m.beat() * 1.5, 0.07f);
+    if (bar >= 8)
+      for (int i = 0; i < 4; ++i)
+        synth::Pluck(b, m.at(bar, 2.0 + 0.5 * i), riff[c][i], m.beat() * 0.6, 0.2f, seed + 12 + static_cast<uint32_t>(i));
+  }
+  synth::MakeTrackLoop(b, kBars * m.bar(), 80.0);
+  return b;
+}
+
 }  // namespace
 
 void RegisterMusic() {
   synth::RegisterSound("Sounds/bgmWait", WaitingMusic);
   synth::RegisterSound("Sounds/bgmBattle", BattleMusic);
   synth::RegisterSound("Sounds/bgmGacha", DrawMusic);
+  synth::RegisterSound("Sounds/bgmMenu", MenuMusic);
+  synth::RegisterSound("Sounds/bgmPark", ParkMusic);
 }

@@ -101,6 +101,9 @@ class DB {
 
   // --- Options and identity --------------------------------------------------------------------------------------
   std::string Lang = "ja";  // "ja" Japanese texts, anything else English
+  // The language a player without a stored choice starts with: "ja" on a system whose preferred locale is
+  // Japanese, "en" otherwise.
+  static std::string FirstStartLanguage();
   bool IsSound = true;
   bool IsBot = true;
   std::string UserID;
@@ -201,6 +204,11 @@ class DB {
   int32_t GetLastRank() const;
   static int32_t GetSumRank(const std::string& str_ranks);
   static std::string GetClass(const std::string& str_ranks);
+  // The class a battle's `entrant`-th bot (0 first) rides at against a player of `playerClass`: a field
+  // matched to the player, a few classes above, most around it.
+  static std::string BattleBotClass(const std::string& playerClass, int32_t entrant);
+  // A class letter's place on the ladder: 0 for S, the strongest, to 8 for N (also for an unknown letter).
+  static int32_t ClassRank(const std::string& letter);
 
   // --- Trick rental (DBTrickOps.cpp) --------------------------------------------------------------------------------------
   // The answer to the rental offer (1 renting, -1 declined); the rental's day starts now.

@@ -18,6 +18,12 @@ struct ClassBand {
 };
 constexpr ClassBand kClassBands[] = {{10, "S"}, {17, "A"}, {26, "B"}, {37, "C"},
                                      {50, "D"}, {65, "E"}, {82, "F"}, {100, "G"}};
+
+// The class ladder, strongest first, and the steps from the player's class at which a battle's nine bots
+// ride (the stock's strongest first): someone to chase, and a place on the podium within reach.
+constexpr const char* kLadder[] = {"S", "A", "B", "C", "D", "E", "F", "G", "N"};
+constexpr int kLadderLength = static_cast<int>(std::size(kLadder));
+constexpr int kBotClassSteps[] = {-4, -3, -2, -2, -1, -1, 0, 0, 1};
 }  // namespace
 
 int32_t DB::ExForRide(int32_t points, float sumscore) {
@@ -59,6 +65,17 @@ int32_t DB::GetSumRank(const std::string& str_ranks) {
     sum += rank == -1 ? kUnplayedRank : rank;
   }
   return sum;
+}
+
+int32_t DB::ClassRank(const std::string& letter) {
+  const auto found = std::find(std::begin(kLadder), std::end(kLadder), letter);
+  return found == std::end(kLadder) ? kLadderLength - 1 : static_cast<int32_t>(found - std::begin(kLadder));
+}
+
+std::string DB::BattleBotClass(const std::string& playerClass, int32_t entrant) {
+  const int at = ClassRank(playerClass);
+  const int step = kBotClassSteps[std::clamp<int32_t>(entrant, 0, static_cast<int32_t>(std::size(kBotClassSteps)) - 1)];
+  return kLadder[std::clamp(at + step, 0, kLadderLength - 1)];
 }
 
 std::string DB::GetClass(const std::string& str_ranks) {

@@ -13,6 +13,7 @@
 #include "core/TextLists.h"
 #include "platform/scene/Log.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/SystemLocale.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -127,6 +128,8 @@ void DB::RestoreIdentity() {
   UserDisplayName = RestoreText(profile_keys::kUserDisplayName, "", [](const std::string&) { return true; });
 }
 
+std::string DB::FirstStartLanguage() { return kt::PreferredLanguage() == "ja" ? "ja" : "en"; }
+
 void DB::RestoreProfile() {
   const auto nonNegative = [](int n) { return n >= 0; };
   CurrentFreeX = RestoreInt(profile_keys::kCurrentFreeX, CurrentFreeX, nonNegative);
@@ -140,7 +143,9 @@ void DB::RestoreProfile() {
   CurrentEx = RestoreInt(profile_keys::kCurrentEx, CurrentEx, [](int) { return true; });
   CurrentRankHistory = RestoreText(profile_keys::kCurrentRankHistory, CurrentRankHistory, IsRankHistory);
 
-  Lang = RestoreText(profile_keys::kLanguage, Lang, [](const std::string& t) { return t == "ja" || t == "en"; });
+  // A stored choice wins; a first start follows the system, and keeps what it picked.
+  if (!Store().HasKey(profile_keys::kLanguage)) Store().SetString(profile_keys::kLanguage, FirstStartLanguage());
+  Lang = RestoreText(profile_keys::kLanguage, FirstStartLanguage(), [](const std::string& t) { return t == "ja" || t == "en"; });
   IsSound = RestoreFlag(profile_keys::kSound, IsSound);
   IsBot = RestoreFlag(profile_keys::kBot, IsBot);
   NumAsk = RestoreInt(profile_keys::kNumAsk, NumAsk, [](int n) { return n == 0 || n == 1; });

@@ -44,7 +44,7 @@ void TimeManager::SetWideReso(float margin) {
 }
 
 void TimeManager::UpdateWaiting() {
-  if (battleInTime > 0 && Now() - battleInTime > maxOneWait) {
+  if (battleInTime > 0 && Now() - battleInTime > maxOneWait * (botsOnly ? kBotsOnlyShare : 1.0f)) {
     battleInTime = 0;
     maxOneWait = kt::Random::Instance().Range(kMinWait, kMaxWait);
     if (ActBattleWait) ActBattleWait();

@@ -23,6 +23,10 @@ class TimeManager : public kt::Behaviour<TimeManager> {
   float maxTime = 103.4f;  // 3.4 s of count-down, 100 s of battle
   float battleInTime = 0;  // scene time of the last park-in mark; 0: no waiting tick pending
   float maxOneWait = 10;
+  // The waiting ticks gather players from a network; with bots alone in the room nobody is waited for, and
+  // each tick lasts this share of its draw (the nine bots are in within 15 s).
+  static constexpr float kBotsOnlyShare = 0.1f;
+  bool botsOnly = false;
 
   // The HUD's clock texts and panel; nothing is shown while it is unset.
   BattleClockView* view = nullptr;

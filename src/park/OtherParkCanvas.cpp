@@ -5,6 +5,7 @@
 #include "park/UIPopGoPark.h"
 #include "park/UIVisitor.h"
 #include "park/UIVisitorBar.h"
+#include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiFactory.h"
 #include "ui/ScreenWidgets.h"
@@ -13,6 +14,16 @@
 using namespace screen_widgets;
 
 namespace {
+
+// The other-parks canvas's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"btnTabPick", "PICK", "ピック"},
+    {"btnTabNew", "NEW", "新着"},
+    {"btnShare", "SHARE MY PARK", "パークを共有"},
+    {"txVisitorTitle", "VISITORS", "訪問者"},
+    {"txPark", "'S PARK", " のパーク"},
+    {"btnGoPark", "GO TO PARK", "パークへ行く"},
+};
 
 // Canvas units. The browser sits below the menu's header; the visitor list shows without it.
 constexpr float kBelowHeader = -75.0f;
@@ -216,5 +227,6 @@ UIPopGoPark& BuildCanvasOtherPark(kt::Scene& scene, UIController& controller) {
   pop.uiOtherPark = &browser;
   controller.uiOtherPark = &browser;
   controller.uiVisitor = &visitors;
+  LabelBothLanguages(canvas, kLabels);
   return pop;
 }

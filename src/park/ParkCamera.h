@@ -12,6 +12,9 @@ class ParkCamera {
   virtual void PreparePosAddJib() = 0;
   // The ground point the camera looks at; `isNoJib` (for a warp) looks past the jibs in the way.
   virtual glm::vec3 GetFrontPosition(bool isNoJib) = 0;
+  // Where the camera is and where it looks.
+  virtual glm::vec3 EyePosition() const = 0;
+  virtual glm::vec3 EyeForward() const = 0;
   // Starts zooming towards a distance band around `dis`.
   virtual void SetAutoZoom(float dis) = 0;
   // Distance from the camera to what it frames.

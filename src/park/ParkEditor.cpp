@@ -102,6 +102,7 @@ void ParkEditor::AppearJib(int32_t idp, bool zoom) {
   }
 
   jib->SetActive(true);
+  if (OnDesign && cameraController && idp != kWarpId) placeOnFreeGround(*jib);
   SelectTransform = jib;
   SelectIdp = idp;
   if (IsMyPark()) DB::instance().dbJib.DecrementUnlockJib(idp);

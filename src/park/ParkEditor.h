@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -99,6 +100,9 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
 
   // Gesture steps, also driven directly by tests.
   void PointerPressed(const glm::vec2& screen);
+  // Where a rider starts to ride up to `jib`: on the ground a run-up before it, and the heading that faces it
+  // (ParkEditorPlacement.cpp).
+  std::pair<glm::vec3, float> RideUpTo(const kt::GameObject& jib) const;
   void PointerHeld(const glm::vec2& screen);
   void PointerReleased(const glm::vec2& screen);
   // The drag of the held handle applied to the selection (after dragX/Y/Z are known).
@@ -208,5 +212,7 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   void storeJib(kt::GameObject& jib);
   void storeAllJibs();
   kt::GameObject* newJib(int32_t idp);
+  // Moves a jib just added to the nearest free ground where the design camera looks (ParkEditorPlacement.cpp).
+  void placeOnFreeGround(kt::GameObject& jib);
   void applyEntryMaterials(int32_t idp, kt::GameObject& jib, const std::array<int32_t, 4>& matIds);
 };

@@ -90,15 +90,16 @@ void ShareFromScreen(UIController& screens, bool overview) {
   ShareMyPark(*screens.pictureController, [&screens, hidden, view, online](bool written) {
     if (view) view->Restore();
     for (kt::GameObject* o : hidden) o->SetActive(true);
-    const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), DB::instance().UserID).string();
+    // The file's name, not its path: the player finds it in the data folder's shared-parks.
+    const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), DB::instance().UserID).filename().string();
     if (written && online) {
       screens.PutDialogOk(ByLang("パークをオンラインで共有しました\n(サーバーがないときは戻ったときに送ります)",
                                  "Your park is shared online.\n(Should the server be away, it goes when it is back.)"),
                           nullptr);
       return;
     }
-    screens.PutDialogOk(written ? ByLang("パークを共有しました:\n" + file + "\nこのファイルを友達の shared-parks フォルダへ",
-                                         "Your park is shared:\n" + file + "\nGive this file to a friend for their shared-parks folder.")
+    screens.PutDialogOk(written ? ByLang("パークを共有しました。\nshared-parks フォルダの " + file + " を友達に渡してください",
+                                         "Your park is shared.\nGive " + file + " from your shared-parks folder to a friend.")
                                 : ByLang("パークを共有できませんでした", "Your park could not be shared."),
                         nullptr);
   });

@@ -11,12 +11,16 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
-#include "platform/shell/LanguageManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "skater/Skater.h"
+#include "platform/physics/Rigidbody.h"
+#include "ui/ScreenText.h"
+#include "ui/UIController.h"
+#include "ui/UIMainMenu.h"
 #include "ui/ShowHide.h"
 #include "ui/UIController.h"
 #include "ui/UIHeader.h"
@@ -54,6 +58,7 @@ void UIEditPark::Init() {
   OnClick(btnUndo, [this] { toUndo(); });
   OnClick(btnRedo, [this] { toRedo(); });
   OnClick(btnEnd, [this] { toEnd(); });
+  OnClick(btnRideHere, [this] { toRideHere(); });
   OnClick(btnCapture, [this] { toCapture(); });
   OnClick(btnCaptureCancel, [this] { toCaptureCancel(); });
   OnClick(btnAddPopYes, [this] { toAddPopYes(); });
@@ -104,8 +109,8 @@ void UIEditPark::Update() {
 
 int32_t UIEditPark::placedJibs() const { return parkEditor->jibList->GetJibsCount(); }
 
-void UIEditPark::message(const std::string& chinese, const std::string& english) {
-  if (uiController) uiController->PutDialogOk(kt::LanguageManager::Instance().Choose(chinese, english), {});
+void UIEditPark::message(const std::string& japanese, const std::string& chinese, const std::string& english) {
+  if (uiController) uiController->PutDialogOk(screen_text::ByLang(japanese, screen_text::ByInterface(chinese, english)), {});
 }
 
 void UIEditPark::showUndoRedo() {
@@ -134,7 +139,7 @@ void UIEditPark::StartDesign() {
   showUndoRedo();
   if (cameraController) cameraController->SetDesignPosition(parkEditor->GetDistancePark());
   if (txAddPop)
-    txAddPop->text = kt::LanguageManager::Instance().Choose("你确定要把它放在这里吗?", "Are you sure you want to place it here ?");
+    txAddPop->text = screen_text::ByLang("ここに置きますか？", screen_text::ByInterface("你确定要把它放在这里吗?", "Are you sure you want to place it here ?"));
   ResetHeaderCoin();
 }
 
@@ -144,10 +149,10 @@ void UIEditPark::ResetHeaderCoin() {
 
 void UIEditPark::toCopy() {
   if (placedJibs() >= parkEditor->NumJibMax) {
-    message("你不能再加了。对象的最大数量。", "You can't add more. Maximum number of objects.");
+    message("これ以上置けません。ジブの数が上限です。", "你不能再加了。对象的最大数量。", "You can't add more. Maximum number of objects.");
     return;
   }
-  if (!parkEditor->Duplicate()) message("不能复制。请按[添加]键。", "This cannot be copied. Please use the [add] button.");
+  if (!parkEditor->Duplicate()) message("これはコピーできません。［追加］を使ってください。", "不能复制。请按[添加]键。", "This cannot be copied. Please use the [add] button.");
 }
 
 void UIEditPark::toReserve() {
@@ -155,16 +160,32 @@ void UIEditPark::toReserve() {
   parkEditor->jibList->ResetAction();
   for (kt::Button* b : {btnReserve, btnUndo, btnRedo}) show_hide::Show(b, false);
   isChangeTex = false;
-  message("已保存", "Saved.");
+  message("保存しました", "已保存", "Saved.");
 }
 
 void UIEditPark::toEnd() {
   // Leaving ends the selection too, so no gizmo or selected layer stays behind in the park.
   parkEditor->SelectEnd();
   for (kt::GameObject* o : {TextureBoard, AddBoard, RightBoard, goOutline, UndoRedoBoard}) show_hide::Show(o, false);
+  show_hide::Show(btnRideHere, false);
   if (cameraController) cameraController->SetMenuPosition();
   parkEditor->End();
   if (uiController) uiController->OpenEditPark(false);
+}
+
+void UIEditPark::toRideHere() {
+  if (!parkEditor->SelectTransform || !uiController) return;
+  const auto [start, heading] = parkEditor->RideUpTo(*parkEditor->SelectTransform);
+  toEnd();
+  // The rider first, so that the riding screen's chase camera starts behind it.
+  if (Skater* player = DB::instance().Skaters.empty() ? nullptr : DB::instance().Skaters.front()) {
+    player->transform().SetPosition(start);
+    player->yy = heading;
+    player->transform().SetEulerAngles({0.0f, heading, 0.0f});
+    if (player->Rigi) player->Rigi->SetVelocity(glm::vec3(0.0f));
+  }
+  uiController->OpenSkate();
+  if (uiController->uiMainMenu) uiController->uiMainMenu->ShowBtns(false);
 }
 
 void UIEditPark::toUndo() { parkEditor->ToUnRedo(true); }
@@ -206,6 +227,7 @@ void UIEditPark::Select() {
   if (parkEditor->SelectIdp < 0) return;
   show_hide::Show(onNoSelectBoard, false);
   show_hide::Show(onSelectBoard, true);
+  show_hide::Show(btnRideHere, true);
   show_hide::Show(goOutline, true);
   if (cameraController) cameraController->SetGlow(false);
   show_hide::Show(btnRot, true);
@@ -217,6 +239,7 @@ void UIEditPark::SelectEndUI() {
   if (onNoSelectBoard && onNoSelectBoard->activeSelf()) return;
   show_hide::Show(onNoSelectBoard, true);
   show_hide::Show(onSelectBoard, false);
+  show_hide::Show(btnRideHere, false);
   show_hide::Show(goOutline, false);
   if (cameraController) cameraController->SetGlow(true);
   if (parkEditor->SelectTransform && (Shown(texBankBoard) || Shown(texRailBoard) || Shown(texCtnBoard))) TapGround();

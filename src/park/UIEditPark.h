@@ -57,6 +57,8 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   kt::Button *btnAdd = nullptr, *btnMove = nullptr, *btnRot = nullptr, *btnScale = nullptr, *btnReserve = nullptr,
              *btnRemove = nullptr, *btnCopy = nullptr, *btnUndo = nullptr, *btnRedo = nullptr, *btnEnd = nullptr,
              *btnCapture = nullptr, *btnCaptureCancel = nullptr, *btnTexAll = nullptr, *btnTexEach = nullptr;
+  // Leaves the editor to ride, the rider placed before the selected jib and facing it.
+  kt::Button* btnRideHere = nullptr;
   std::vector<kt::Button*> btnsThmObject;
   std::vector<kt::Button*> btnsTabTex;
   std::vector<kt::Image*> imgsTabTex;
@@ -96,6 +98,7 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   void toCopy();
   void toReserve();
   void toEnd();
+  void toRideHere();
   void toUndo();
   void toRedo();
   // Shares the player's park as a file, photographed as the design camera frames it (ParkSharing.h).
@@ -118,6 +121,6 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   void requestThumbnails();
   bool thumbnailsRequested_ = false;
   void showUndoRedo();
-  void message(const std::string& chinese, const std::string& english);
+  void message(const std::string& japanese, const std::string& chinese, const std::string& english);
   int32_t placedJibs() const;
 };

@@ -51,7 +51,7 @@ void UIEditPark::requestThumbnails() {
 
 void UIEditPark::toAdd() {
   if (placedJibs() >= parkEditor->NumJibMax) {
-    message("你不能再加了。对象的数量是最大的。", "You can't add more. The number of objects is the largest.");
+    message("これ以上置けません。ジブの数が上限です。", "你不能再加了。对象的数量是最大的。", "You can't add more. The number of objects is the largest.");
     return;
   }
   const bool wasOpen = AddBoard && AddBoard->activeSelf();

@@ -4,6 +4,7 @@
 
 #include "park/ParkEditor.h"
 #include "park/UIEditPark.h"
+#include "core/BilingualText.h"
 #include "park/UIParkJibAddThm.h"
 #include <algorithm>
 #include "platform/resources/Resources.h"
@@ -11,6 +12,34 @@
 #include "platform/ui/UiFactory.h"
 
 namespace {
+
+// The park editor's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"txAddTitle", "ADD A JIB", "ジブを追加"},
+    {"btnAddPopYes", "YES", "はい"},
+    {"btnAddPopNo", "NO", "いいえ"},
+    {"btnTabTex_0", "GROUND", "地面"},
+    {"btnTabTex_1", "BANK", "バンク"},
+    {"btnTabTex_2", "EDGE", "エッジ"},
+    {"btnTabTex_3", "RAIL", "レール"},
+    {"btnTabTex_4", "CONTAINER", "コンテナ"},
+    {"txNote", "These finishes come with each jib.", "この仕上げはジブごとに決まっています。"},
+    {"btnEnd", "EXIT", "終了"},
+    {"btnRideHere", "RIDE HERE", "ここで滑る"},
+    {"btnUndo", "UNDO", "元に戻す"},
+    {"btnRedo", "REDO", "やり直す"},
+    {"btnAdd", "ADD", "追加"},
+    {"btnMove", "MOVE", "移動"},
+    {"btnRot", "ROTATE", "回転"},
+    {"btnScale", "SCALE", "拡大縮小"},
+    {"btnCopy", "COPY", "コピー"},
+    {"btnRemove", "REMOVE", "削除"},
+    {"btnTexEach", "TEXTURE", "テクスチャ"},
+    {"btnTexAll", "GROUND", "地面"},
+    {"btnCapture", "SHARE", "共有"},
+    {"btnReserve", "SAVE", "保存"},
+    {"btnCaptureCancel", "BACK", "戻る"},
+};
 
 using kt::ui::RectOf;
 
@@ -180,6 +209,9 @@ void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
 
   s.btnEnd = &kt::ui::CreateButton(canvas, "btnEnd", "EXIT", {240.0f, 110.0f});
   s.btnEnd->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -40.0f}, {240.0f, 110.0f});
+  s.btnRideHere = &kt::ui::CreateButton(canvas, "btnRideHere", "RIDE HERE", {300.0f, 110.0f}, true);
+  s.btnRideHere->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -170.0f}, {300.0f, 110.0f});
+  s.btnRideHere->gameObject().SetActive(false);
   kt::GameObject& undoRedo = kt::ui::CreateGroup(canvas, "UndoRedoBoard");
   s.btnUndo = &kt::ui::CreateButton(undoRedo, "btnUndo", "UNDO", {220.0f, 110.0f});
   s.btnUndo->rectTransform().Anchor({0.0f, 1.0f}, {350.0f, -40.0f}, {220.0f, 110.0f});
@@ -234,6 +266,7 @@ UIEditPark& BuildEditParkCanvas(kt::Scene& scene, ParkEditor& editor) {
   BuildTools(canvas, s);
   BuildTextureBoard(canvas, s);
   BuildAddBoard(canvas, s);
+  LabelBothLanguages(canvas, kLabels);
   editor.uiEditPark = &s;
   canvas.SetActive(false);
   return s;

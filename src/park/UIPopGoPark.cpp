@@ -108,7 +108,7 @@ void UIPopGoPark::showParkInfo() {
   if (!txParkInfo) return;
   const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
   const int jibs = park ? static_cast<int>(ReadParkDocument(park->parkJson).document.parkInfo.size()) : 0;
-  txParkInfo->text = park ? std::to_string(jibs) + " JIBS\n" + FormatDateTime(park->time).substr(0, 10) : "";
+  txParkInfo->text = park ? std::to_string(jibs) + ByLang(" ジブ\n", " JIBS\n") + FormatDateTime(park->time).substr(0, 10) : "";
 }
 
 void UIPopGoPark::toPick() {
@@ -127,7 +127,7 @@ void UIPopGoPark::toHidePark() {
 
 void UIPopGoPark::showPickLabel() {
   const bool picked = park_picks::IsPicked(currentUserName);
-  if (txPick) txPick->text = picked ? "PICKED" : "PICK";
+  if (txPick) txPick->text = picked ? ByLang("ピック済み", "PICKED") : ByLang("ピック", "PICK");
   // Only parks the player has can be picked.
   Show(btnPick, picked || (uiOtherPark && uiOtherPark->FindPark(currentUserName)));
 }

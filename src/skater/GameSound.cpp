@@ -12,6 +12,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/shell/BKMusic.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/ui/UiSystem.h"
+#include "skater/Skater.h"
+#include "skater/SkaterState.h"
 
 namespace {
 
@@ -55,10 +58,11 @@ void GameSound::Awake() {
   audioBgmWait = &audio.CreateChannel();
   audioBgmBattle = &audio.CreateChannel();
   audioBgmGacha = &audio.CreateChannel();
+  audioBgmFree = &audio.CreateChannel();
   audioBgmWait->loop = true;
   audioBgmBattle->loop = true;
-  audioBgmBattle->SetVolume(kBattleVolume);
-  audioBgmGacha->SetVolume(kDrawVolume);
+  audioBgmFree->loop = true;
+  SetVolumes(SoundVolumes::Load());
   clipRide = Clip("Sounds/ride");
   clipSeChi = Clip("Sounds/seChi");
   clipSeShu = Clip("Sounds/seShu");
@@ -66,6 +70,17 @@ void GameSound::Awake() {
   kt::BKMusic::Instance().player = [this](const std::string& path) { playEffect(path); };
   playsShellSounds_ = true;
   coinListener_ = kt::BrawnManager::Instance().onChanged.AddListener([this](int) { put("seCoin", kCoinVolume); });
+  // Once the click has been handled, so that a screen change that hushes the rider does not cut the chime.
+  clickListener_ = scene().System<kt::UiSystem>().clicked.AddListener(
+      [this] { Invoke("seChi", 0.0f, [this] { put("seChi", kChimeVolume); }); });
+}
+
+void GameSound::SetVolumes(const SoundVolumes& volumes) {
+  volumes_ = volumes;
+  audioBgmBattle->SetVolume(kBattleVolume * volumes_.music);
+  audioBgmGacha->SetVolume(kDrawVolume * volumes_.music);
+  audioBgmFree->SetVolume(kFreeVolume * volumes_.music);
+  audioBgmWait->SetVolume(std::min(audioBgmWait->volume(), kWaitVolume * volumes_.music));
 }
 
 // A copy makes its own channels when it wakes and leaves the shell's player to the original.
@@ -74,6 +89,8 @@ GameSound::GameSound(const GameSound& other) : Behaviour(other), SkaterSound(oth
 GameSound::~GameSound() {
   if (playsShellSounds_) kt::BKMusic::Instance().player = nullptr;
   if (coinListener_) kt::BrawnManager::Instance().onChanged.RemoveListener(coinListener_);
+  // The scene's objects go before its systems: the UI still hears the removal.
+  if (clickListener_) scene().System<kt::UiSystem>().clicked.RemoveListener(clickListener_);
 }
 
 void GameSound::playEffect(const std::string& path) {
@@ -87,21 +104,43 @@ void GameSound::Update() {
     return;
   }
   const int32_t mode = DB::instance().gameMode;
-  if (mode == DB::BATTLE && audioBgmWait->isPlaying() && audioBgmWait->volume() < kWaitVolume)
+  if (mode == DB::BATTLE && audioBgmWait->isPlaying() && audioBgmWait->volume() < kWaitVolume * volumes_.music)
     audioBgmWait->SetVolume(audioBgmWait->volume() + kWaitFadeStep);
   if (mode == DB::MYPARK && audioBgmGacha->time() > kDrawLoopSeconds) audioBgmGacha->SetTime(0.0);
+  followFreeTrack();
+}
+
+const char* GameSound::freeTrack() const {
+  const DB& db = DB::instance();
+  if (db.gameMode != DB::MYPARK || audioBgmGacha->isPlaying() || db.Skaters.empty() || !db.Skaters[0]) return nullptr;
+  const Skater& player = *db.Skaters[0];
+  const bool posing = player.skst && player.skst->state == SkaterState::State::POSE;
+  return posing ? "Sounds/bgmMenu" : "Sounds/bgmPark";
+}
+
+void GameSound::followFreeTrack() {
+  const char* track = freeTrack();
+  if (track == freeTrack_) return;
+  freeTrack_ = track;
+  if (!track) {
+    audioBgmFree->Stop();
+    return;
+  }
+  audioBgmFree->clip = Clip(track);
+  audioBgmFree->Play();
 }
 
 // Turning the sound off in the settings silences what still plays; nothing missed is replayed later.
 void GameSound::silence() {
-  for (kt::AudioChannel* channel : {audioSe, audioSeRide, audioBgmWait, audioBgmBattle, audioBgmGacha})
+  for (kt::AudioChannel* channel : {audioSe, audioSeRide, audioBgmWait, audioBgmBattle, audioBgmGacha, audioBgmFree})
     if (channel->isPlaying()) channel->Stop();
+  freeTrack_ = nullptr;  // back on, the free music starts again
 }
 
 void GameSound::put(std::string_view clip, float v) {
   if (!SoundOn()) return;
   audioSe->Stop();
-  audioSe->SetVolume(v);
+  audioSe->SetVolume(v * volumes_.effects);
   audioSe->SetPitch(1.0f);
   const auto& effects = Effects();
   const auto effect = std::find_if(effects.begin(), effects.end(), [&](const Effect& e) { return e.name == clip; });
@@ -114,7 +153,7 @@ void GameSound::put(std::string_view clip, float v) {
 void GameSound::pushAdjust(float velmag) {
   if (!SoundOn()) return;
   const bool fast = velmag > 3.0f;
-  audioSe->SetVolume(fast ? 0.1f : 0.3f);
+  audioSe->SetVolume((fast ? 0.1f : 0.3f) * volumes_.effects);
   kt::BKMusic::Instance().PlaySound(fast ? kPushFast : kPushSlow);
 }
 
@@ -124,14 +163,14 @@ void GameSound::switchRide(bool isr, float velmag) {
     if (audioSeRide->isPlaying()) audioSeRide->Stop();
     return;
   }
-  audioSeRide->SetVolume(velmag * 0.03f);
+  audioSeRide->SetVolume(velmag * 0.03f * volumes_.effects);
   if (!audioSeRide->isPlaying()) audioSeRide->PlayOneShot(clipRide);
 }
 
 void GameSound::switchGrind(float velmag) {
   if (!SoundOn()) return;
   const float m = std::min(velmag, 4.0f);
-  audioSe->SetVolume(m * 0.2f);
+  audioSe->SetVolume(m * 0.2f * volumes_.effects);
   audioSe->SetPitch(0.9f + m * 0.01f);
 }
 

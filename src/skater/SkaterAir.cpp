@@ -280,7 +280,10 @@ void Skater::TouchBalance() {
   TimeOllieBtn = 0.0f;
   VecOllie = glm::vec2(0.0f);
   stopSparks();
-  if (!IsAi && skeui) skeui->RemoveScore();
+  if (!IsAi && skeui) {
+    skeui->RemoveScore();
+    skeui->PutBail(score ? score->CurrentScore : 0.0f);
+  }
   if (score) score->Reset();
   notify(RideEvent::Fall);
 }

@@ -53,6 +53,8 @@ class SkaterHud {
   virtual void SetTrickNext(const TrickInfo& trickInfo) = 0;
   virtual void PutScore(bool isSmooth, float bonus, float score) = 0;
   virtual void RemoveScore() = 0;
+  // The rider fell: the run's score so far is lost.
+  virtual void PutBail(float lostScore) = 0;
 
  protected:
   ~SkaterHud() = default;

@@ -41,9 +41,8 @@ bool SkaterScore::movingDown() const {
 
 float SkaterScore::trickValue(const TrickInfo& trickInfo) const {
   if (!skater->IsAi) return static_cast<float>(DB::instance().dbTrick.GetScore(trickInfo.ID));
-  const bool hasProfile = skater->skai && skater->skai->botInfo;
-  const std::string& className = hasProfile ? skater->skai->botInfo->Class : skater->UserClass;
-  return static_cast<float>(trickInfo.Score) * getRatioByBotClass(className);
+  // A battle's bot rides at the class it was given for the field (DB::BattleBotClass).
+  return static_cast<float>(trickInfo.Score) * getRatioByBotClass(skater->UserClass);
 }
 
 void SkaterScore::SetTrick(const TrickInfo& trickInfo) {

@@ -28,6 +28,9 @@ T* OnAttach(kt::Scene& scene) {
   return attach ? attach->GetComponent<T>() : nullptr;
 }
 
+// The most a trick of the starter set is worth.
+constexpr int32_t kStarterTrickScore = 100;
+
 // A bot's air tricks from its trick string: grinds are not jumped.
 std::vector<const TrickInfo*> AirTricksOf(const std::string& strTrick) {
   std::vector<const TrickInfo*> tricks = DBTrick::GetTrickQueueByStr(strTrick);
@@ -66,7 +69,11 @@ void Skater::StartSkater() {
       if (skai) skai->SetAvatar(botInfo->StrWear);
       UserWear = botInfo->StrWear;
       UserName = botInfo->UserName;
-      UserClass = botInfo->Class;
+      // The field is matched to the player's class, whatever the profile's own.
+      UserClass = DB::BattleBotClass(DB::GetClass(db.CurrentRankHistory), static_cast<int32_t>(db.Skaters.size()) - 2);
+      // Riding below its own class, a bot leaves its rarer tricks out: the starter set's worth at most.
+      if (DB::ClassRank(UserClass) > DB::ClassRank(botInfo->Class))
+        std::erase_if(botAirTricks_, [](const TrickInfo* t) { return t->Score > kStarterTrickScore; });
     }
     queueBotAir = &botAirTricks_;
     battleManager = OnAttach<SkaterBattle>(scene());

@@ -90,7 +90,7 @@ void Skater::putTiredDialog() {
               uiController->ShowHeader(false);
               uiController->ShowSkateUI(true);
               uiController->PutDialogOk(
-                  kt::LanguageManager::Instance().Choose("他的体力已恢复。", "His strength has recovered."), nullptr);
+                  ByLang("スタミナが回復しました", kt::LanguageManager::Instance().Choose("他的体力已恢复。", "His strength has recovered.").c_str()), nullptr);
             },
             [this] {
               uiController->PutDialogOk(ByLang("通信に失敗しました\nメニューに戻ります", "Failed to data connection."),

@@ -1,4 +1,5 @@
 #include "skater/UISkate.h"
+#include "skater/UIGuide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ std::string UISkate::MultiplierText(float bonus) {
 
 void UISkate::Init(Skater& sk) {
   skater = &sk;
+  if (auto* guide = GetComponent<UIGuide>()) guide->skater = &sk;
   // The handlers reach the rider through `skater`, so a second start-up only changes the rider.
   if (wired_) return;
   wired_ = true;
@@ -130,6 +132,7 @@ void UISkate::FixedUpdate() {
 
 void UISkate::Update() {
   if (skater) keyboardShortcuts(input());
+  endLiveTrick();
   if (popLeft_ > 0.0f) playPop(scene().time().deltaTime);
 }
 
@@ -168,6 +171,13 @@ void UISkate::popScore() {
   playPop(0.0f);
 }
 
+void UISkate::endLiveTrick() {
+  if (!txTrickLive || !txTrickLive->gameObject().activeSelf() || !skater) return;
+  const State s = skater->skst ? skater->skst->state : State::DEFAULT;
+  const bool grinding = skater->grind && skater->grind->grindType != GrindType::NONE;
+  if (!grinding && s != State::OLLIE && s != State::AIR && s != State::COFFINJUMP) txTrickLive->gameObject().SetActive(false);
+}
+
 void UISkate::placeNextTrick() {
   if (rectTrickNameNext) rectTrickNameNext->anchoredPosition.y = goSmooth && goSmooth->activeSelf() ? nextTrickY_ : smoothY_;
 }
@@ -176,6 +186,12 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
   if (goBgTrickNameNext && goBgTrickNameNext->activeSelf()) goBgTrickNameNext->SetActive(false);
   if (txTrick) txTrick->text = " + " + std::to_string(trickInfo.Score);
   FitWidth(rectTrickName, txTrick, kTrickPadding);
+  Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, false);
+  if (txTrickLive) {
+    const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
+    txTrickLive->text = trickInfo.DisplayName(chinese);
+    txTrickLive->gameObject().SetActive(true);
+  }
   if (txScore) {
     txScore->color = kScoreRunning;
     txScore->text = Rounded(score);
@@ -208,6 +224,7 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
   Show(goSmooth, isSmoots);
   placeNextTrick();
   if (txTrick) txTrick->text = MultiplierText(bonus);
+  Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, true);
   if (txScore) {
     txScore->color = kScoreLanded;
     txScore->text = Rounded(score);
@@ -228,6 +245,14 @@ void UISkate::RemoveScore() {
   Show(goSmooth, false);
 }
 
+void UISkate::PutBail(float lostScore) {
+  if (txTrickLive) txTrickLive->gameObject().SetActive(false);
+  if (txBailPoints) txBailPoints->text = lostScore > 0.0f ? "-" + Rounded(lostScore) : "";
+  Show(goBail, true);
+  CancelInvoke("RemoveBail");
+  Invoke("RemoveBail", kBailSeconds, [this] { Show(goBail, false); });
+}
+
 void UISkate::PutAddEx(int num, int p, int s) {
   if (txEx) txEx->text = "EX + " + std::to_string(num);
   if (txExDetail) txExDetail->text = "POINT " + std::to_string(p) + "  SCORE " + std::to_string(s);
@@ -245,7 +270,8 @@ void UISkate::RemapReferences(const kt::CloneMap& map) {
   skater = map.Remap(skater);
   for (kt::Button** b : {&btnMenu, &btnReturn, &btnRun, &btnCoffin, &btnSkateBack}) *b = map.Remap(*b);
   btnOllie = map.Remap(btnOllie);
-  for (kt::GameObject** o : {&goScore, &goBgTrickName, &goBgTrickNameNext, &goSmooth, &goEx}) *o = map.Remap(*o);
-  for (kt::Text** t : {&txScore, &txTrick, &txTrickNext, &txEx, &txExDetail}) *t = map.Remap(*t);
+  for (kt::GameObject** o : {&goScore, &goBgTrickName, &goBgTrickNameNext, &goSmooth, &goEx, &goBail})
+    *o = map.Remap(*o);
+  for (kt::Text** t : {&txScore, &txTrick, &txTrickNext, &txEx, &txExDetail, &txTrickLive, &txBailPoints, &txComboLabel, &txBonusLabel}) *t = map.Remap(*t);
   for (kt::RectTransform** r : {&rectScore, &rectTrickName, &rectTrickNameNext}) *r = map.Remap(*r);
 }

@@ -31,6 +31,8 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   // Extra width of the labels around their texts, canvas units.
   static constexpr float kTrickPadding = 50.0f;
   static constexpr float kScorePadding = 80.0f;
+  // A fall's message stays this long.
+  static constexpr float kBailSeconds = 1.6f;
   // A landed score pops out at this size, its panel flashing, and settles back over kPopSeconds.
   static constexpr float kPopScale = 1.3f;
   static constexpr float kPopSeconds = 0.35f;
@@ -52,6 +54,15 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   kt::Text* txTrickNext = nullptr;
   kt::Text* txEx = nullptr;
   kt::Text* txExDetail = nullptr;
+  // The trick being done, by name, from take-off or the rail's start until the landing or the fall.
+  kt::Text* txTrickLive = nullptr;
+  // What the run's score and multiplier are ("COMBO", "BONUS"): with the score panel, and with the
+  // multiplier once landed.
+  kt::Text* txComboLabel = nullptr;
+  kt::Text* txBonusLabel = nullptr;
+  // A fall: "BAIL" (txBail, goBail's label) and the points lost.
+  kt::GameObject* goBail = nullptr;
+  kt::Text* txBailPoints = nullptr;
   kt::RectTransform* rectScore = nullptr;
   kt::RectTransform* rectTrickName = nullptr;
   kt::RectTransform* rectTrickNameNext = nullptr;
@@ -62,6 +73,7 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   void SetTrickNext(const TrickInfo& trickInfo) override;
   void PutScore(bool isSmoots, float bonus, float score) override;
   void RemoveScore() override;
+  void PutBail(float lostScore) override;
 
   void PutAddEx(int num, int p, int s);
   void RemoveEx();
@@ -87,6 +99,8 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   void playPop(float dt);
   // The next trick goes right under the trick label, or under the smooth badge while that shows.
   void placeNextTrick();
+  // The live trick name goes once the rider is neither in the air nor grinding.
+  void endLiveTrick();
   kt::Input& input() const;
 
   bool wired_ = false;

@@ -1,11 +1,32 @@
 #include "skater/UISkateCanvas.h"
 
 #include "platform/scene/Scene.h"
+#include "core/BilingualText.h"
 #include "platform/ui/UiFactory.h"
 #include "skater/ButtonUD.h"
+#include "skater/UIGuide.h"
 #include "skater/UISkate.h"
 
 namespace {
+
+// The riding screen's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"btnMenu", "MENU", "メニュー"},
+    {"btnReturn", "RETURN", "スタートへ"},
+    {"btnRun", "WALK", "歩く"},
+    {"btnCoffin", "LIE DOWN", "寝そべる"},
+    {"btnSkateBack", "SKATE", "滑る"},
+    {"btnOllie", "OLLIE", "オーリー"},
+    {"txSmooth", "SMOOTH!", "スムーズ!"},
+    {"txComboLabel", "COMBO", "コンボ"},
+    {"txBonusLabel", "BONUS", "ボーナス"},
+    {"txBail", "BAIL", "転倒"},
+    {"txGuideTitle", "HOW TO PLAY", "遊び方"},
+    {"txGuideNote", "STA: stamina for riding   EX: experience\nX and COIN: new tricks and wear",
+     "STA：滑るためのスタミナ　EX：経験値\nX と COIN：新しいトリックと服"},
+    {"btnGuideSkip", "SKIP", "閉じる"},
+};
+
 
 // Canvas units. The clusters keep clear of the screen's edges; the sticks stay in the lower 55 %.
 constexpr float kEdge = 60.0f;
@@ -20,6 +41,8 @@ constexpr float kBesideMenu = kMenuButtonSize.x + 30.0f;  // the score starts ri
 const glm::vec4 kTrickColor{1.0f, 0.55f, 0.10f, 0.96f};
 const glm::vec4 kSmoothColor{0.10f, 0.70f, 0.92f, 0.96f};
 const glm::vec4 kExColor{1.0f, 0.80f, 0.25f, 1.0f};
+const glm::vec4 kTrickLiveColor{1.0f, 0.93f, 0.55f, 1.0f};
+const glm::vec4 kBailColor{1.0f, 0.35f, 0.30f, 1.0f};
 
 // Pins `rect` to the canvas's top left or top right corner, `y` units down from the top.
 void TopCorner(kt::RectTransform& rect, bool left, float y, const glm::vec2& size) {
@@ -74,7 +97,39 @@ void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
   hud.txExDetail = &kt::ui::CreateText(ex.gameObject(), "txExDetail", "", 38.0f);
   hud.txExDetail->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 14.0f}, {540.0f, 50.0f});
 
-  for (kt::GameObject* o : {hud.goScore, hud.goBgTrickName, hud.goSmooth, hud.goBgTrickNameNext, hud.goEx})
+  // What the score and the multiplier are, right of each.
+  auto caption = [](kt::GameObject& owner, const char* name) {
+    kt::Text& t = kt::ui::CreateText(owner, name, "", 34.0f);
+    t.color = kt::theme::kTextMuted;
+    t.alignment = kt::TextAlign::MiddleLeft;
+    kt::RectTransform& r = t.rectTransform();
+    r.Anchor({1.0f, 0.5f}, {16.0f, 0.0f}, {240.0f, 60.0f});
+    r.pivot = {0.0f, 0.5f};
+    return &t;
+  };
+  hud.txComboLabel = caption(score.gameObject(), "txComboLabel");
+  hud.txBonusLabel = caption(*hud.goBgTrickName, "txBonusLabel");
+  hud.txBonusLabel->gameObject().SetActive(false);
+
+  // The trick being done, large over the rider; a fall's message in the middle.
+  hud.txTrickLive = &kt::ui::CreateText(canvas, "txTrickLive", "", 84.0f);
+  hud.txTrickLive->outlineWidth = 5.0f;
+  hud.txTrickLive->color = kTrickLiveColor;
+  hud.txTrickLive->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -230.0f}, {1100.0f, 120.0f});
+  hud.txTrickLive->gameObject().SetActive(false);
+  kt::GameObject& bail = kt::ui::CreateGroup(canvas, "goBail");
+  kt::ui::RectOf(bail).Anchor({0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 240.0f});
+  kt::Text& bailWord = kt::ui::CreateText(bail, "txBail", "", 120.0f);
+  bailWord.color = kBailColor;
+  bailWord.outlineWidth = 6.0f;
+  bailWord.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 140.0f});
+  hud.txBailPoints = &kt::ui::CreateText(bail, "txBailPoints", "", 64.0f);
+  hud.txBailPoints->color = kBailColor;
+  hud.txBailPoints->outlineWidth = 4.0f;
+  hud.txBailPoints->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 0.0f}, {900.0f, 90.0f});
+  hud.goBail = &bail;
+
+  for (kt::GameObject* o : {hud.goScore, hud.goBgTrickName, hud.goSmooth, hud.goBgTrickNameNext, hud.goEx, hud.goBail})
     o->SetActive(false);
 }
 
@@ -98,8 +153,46 @@ void AddButtons(kt::GameObject& canvas, UISkate& hud) {
   ButtonUD& ollie = face.gameObject().AddComponent<ButtonUD>();
   ollie.targetGraphic = &face;
   ollie.passThrough = true;
+  ollie.announcesClick = false;  // a jump, not a menu choice
   kt::ui::CreateText(face.gameObject(), "Text", "OLLIE", 54.0f).outlineWidth = 3.0f;
   hud.btnOllie = &ollie;
+}
+
+// The first ride's guide, low between the sticks: it never stands in the way of a stick, and the rider
+// shows above it.
+void AddGuide(kt::GameObject& canvas, UISkate& hud) {
+  const glm::vec2 size{760.0f, 410.0f};
+  kt::Image& panel = kt::ui::CreatePanel(canvas, "goGuide", size);
+  panel.raycastTarget = false;
+  panel.color.a *= 0.8f;
+  panel.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 16.0f}, size);
+  UIGuide& guide = canvas.AddComponent<UIGuide>();
+  guide.goGuide = &panel.gameObject();
+  guide.btnMenu = hud.btnMenu;
+  auto line = [&](const std::string& name, float top, float height, float font) {
+    kt::Text& t = kt::ui::CreateText(panel.gameObject(), name, "", font);
+    t.alignment = kt::TextAlign::MiddleLeft;
+    t.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -top}, {size.x - 60.0f, height});
+    return &t;
+  };
+  line("txGuideTitle", 10.0f, 56.0f, 42.0f)->color = kt::theme::kAccent;
+  for (int g = 0; g < UIGuide::kGoals; ++g)
+    guide.txGoals[static_cast<size_t>(g)] = line("txGoal" + std::to_string(g), 70.0f + 44.0f * static_cast<float>(g), 44.0f, 30.0f);
+  guide.txGuideRail = line("txGuideRail", 292.0f, 44.0f, 30.0f);
+  kt::Text& note = *line("txGuideNote", 336.0f, 64.0f, 25.0f);
+  note.color = kt::theme::kTextMuted;
+  kt::Button& skip = kt::ui::CreateButton(panel.gameObject(), "btnGuideSkip", "SKIP", {200.0f, 70.0f});
+  skip.rectTransform().Anchor({1.0f, 1.0f}, {-16.0f, -10.0f}, {200.0f, 70.0f});
+  guide.btnGuideSkip = &skip;
+  // The language, changed at once: each button names its language in that language.
+  const glm::vec2 lang{130.0f, 70.0f};
+  guide.btnGuideLangEn = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangEn", "EN", lang);
+  guide.btnGuideLangEn->rectTransform().Anchor({1.0f, 1.0f}, {-380.0f, -10.0f}, lang);
+  guide.btnGuideLangJa = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangJa", "日本語", lang);
+  guide.btnGuideLangJa->rectTransform().Anchor({1.0f, 1.0f}, {-235.0f, -10.0f}, lang);
+  for (kt::Button* b : {guide.btnGuideLangEn, guide.btnGuideLangJa})
+    b->gameObject().FindChild("Text")->SetName(b->gameObject().name() == "btnGuideLangEn" ? "txGuideLangEn" : "txGuideLangJa");
+  panel.gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -109,6 +202,8 @@ kt::GameObject& BuildCanvasSkate(kt::Scene& scene) {
   UISkate& hud = canvas.AddComponent<UISkate>();
   AddScoreCluster(canvas, hud);
   AddButtons(canvas, hud);
+  AddGuide(canvas, hud);
+  LabelBothLanguages(canvas, kLabels);
   canvas.SetActive(false);
   return canvas;
 }

@@ -7,8 +7,16 @@
 #include "tricks/TrickListView.h"
 #include "tricks/UIGacha.h"
 #include "tricks/UITrickBar.h"
+#include "core/BilingualText.h"
 
 namespace {
+
+// The draw screen's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"tapLabel", "TAP TO JUMP", "タップでジャンプ"},
+    {"txResultTitle", "NEW TRICKS", "新しいトリック"},
+    {"txResultMore", "▼  DRAG THE LIST FOR ALL 11  ▼", "▼  リストをドラッグして 11 個すべてを見る  ▼"},
+};
 
 constexpr int kSortOrder = 5;  // over the riding screen and the menus, under the dialogs
 const glm::vec2 kCardSize{660.0f, 400.0f};
@@ -59,8 +67,10 @@ void AddTap(kt::GameObject& canvas, UIGacha& gacha) {
 }
 
 void AddResult(kt::GameObject& canvas, UIGacha& gacha) {
-  const glm::vec2 listSize{kTrickBarSize.x + 40.0f, 6.0f * kTrickBarPitch + 20.0f};
-  const glm::vec2 panelSize{listSize.x + 60.0f, listSize.y + 300.0f};
+  // Five and a half rows show: the half row and the hint under the list tell that it scrolls.
+  const glm::vec2 listSize{kTrickBarSize.x + 40.0f, 5.5f * kTrickBarPitch + 20.0f};
+  constexpr float kHintHeight = 70.0f;
+  const glm::vec2 panelSize{listSize.x + 60.0f, listSize.y + 300.0f + kHintHeight};
   kt::Image& panel = kt::ui::CreatePanel(canvas, "goResult", panelSize);
   panel.rectTransform().Anchor({0.5f, 0.5f}, {0.0f, 0.0f}, panelSize);
   kt::Text& title = kt::ui::CreateText(panel.gameObject(), "txResultTitle", "NEW TRICKS", kt::theme::kTitleSize);
@@ -76,6 +86,9 @@ void AddResult(kt::GameObject& canvas, UIGacha& gacha) {
     bar.button->onClick.AddListener([&bar] { bar.BarTap(); });
     gacha.resultBars[static_cast<size_t>(i)] = &bar;
   }
+  kt::Text& hint = kt::ui::CreateText(panel.gameObject(), "txResultMore", "", 38.0f);
+  hint.color = kt::theme::kTextMuted;
+  hint.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -140.0f - listSize.y}, {listSize.x, kHintHeight});
   kt::Button& ok = kt::ui::CreateButton(panel.gameObject(), "btnOkResult", "OK", kOkSize, true);
   ok.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 24.0f}, kOkSize);
   gacha.btnOkResult = &ok;
@@ -95,5 +108,6 @@ UIGacha& BuildCanvasGacha(kt::Scene& scene) {
   ok.gameObject().SetActive(false);
   gacha.btnOkSingle = &ok;
   AddResult(canvas, gacha);
+  LabelBothLanguages(canvas, kLabels);
   return gacha;
 }

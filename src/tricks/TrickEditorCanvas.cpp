@@ -5,8 +5,20 @@
 #include "tricks/TrickBarTemplate.h"
 #include "tricks/TrickListView.h"
 #include "tricks/UIEditTrick.h"
+#include "core/BilingualText.h"
 
 namespace {
+
+// The trick editor's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"txGachaListTitle", "ODDS PER TRICK", "トリックごとの確率"},
+    {"btnGachaListClose", "CLOSE", "閉じる"},
+    {"btnTabAir", "AIR", "エア"},
+    {"btnTabGrind", "GRIND", "グラインド"},
+    {"btnGachaList", "ODDS", "確率"},
+    {"btnNewTrick1", "1 TRICK\nX 10", "1回引く\nX 10"},
+    {"btnNewTrick11", "11 TRICKS\nX 100", "11回引く\nX 100"},
+};
 
 // Canvas units.
 constexpr float kPad = 20.0f;
@@ -98,6 +110,7 @@ UIEditTrick& BuildTrickEditor(kt::GameObject& canvas) {
   editor.goListContentGrind = &List(p, "goListGrind", "goListContentGrind");
   editor.goListContentGrind->parent()->parent()->SetActive(false);
   AddExplain(p, editor);
+  LabelBothLanguages(p, kLabels);
   AddOddsList(p, editor);
   p.SetActive(false);
   return editor;

@@ -63,7 +63,7 @@ void UIEditTrick::toNewTrick(int32_t len) {
   if (!uiController) return;
   // Draws change the player's own tricks, so they are bought at home only.
   if (DB::instance().gameMode != DB::MYPARK) {
-    uiController->PutDialogOk(IsChineseInterface() ? "这只能在MyPark完成。" : "It can only be done at MyPark.");
+    uiController->PutDialogOk(DB::instance().Lang == "ja" ? "マイパークでのみできます。" : IsChineseInterface() ? "这只能在MyPark完成。" : "It can only be done at MyPark.");
     return;
   }
   uiController->StartGacha(len);

@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "ui/ScreenCanvases.h"
 #include "ui/ScreenWidgets.h"
@@ -12,10 +13,21 @@ using namespace screen_widgets;
 
 namespace {
 
+// The dialog canvas's labels in both languages.
+constexpr BilingualLabel kLabels[] = {
+    {"btnYes", "YES", "はい"},
+    {"btnNo", "NO", "いいえ"},
+    {"goXtoCoinTitle", "COINS FOR X", "X を COIN に交換"},
+    {"goXTitle", "FREE X PACKS", "無料の X パック"},
+    {"btnCoinBack", "BACK", "戻る"},
+    {"btnXBack", "BACK", "戻る"},
+};
+
 const glm::vec2 kBoxSize{1200.0f, 620.0f};
 const glm::vec2 kAnswer{380.0f, 130.0f};
 const glm::vec2 kPanelSize{1300.0f, 760.0f};
 const glm::vec2 kOffer{560.0f, 150.0f};
+constexpr float kOpaquePanel = 0.98f;
 
 kt::GameObject& Panel(kt::GameObject& dimmer) { return *dimmer.FindChild("Panel"); }
 
@@ -47,6 +59,8 @@ kt::GameObject& OfferPanel(kt::GameObject& canvas, const std::string& name, cons
                            std::array<kt::Button*, 4>& buttons, const std::string& backName, kt::Button*& back) {
   kt::GameObject& dimmer = ModalPanel(canvas, name, kPanelSize);
   kt::GameObject& panel = Panel(dimmer);
+  // Opaque: the menu's buttons under it must not read as part of the offer.
+  panel.GetComponent<kt::Image>()->color.a = kOpaquePanel;
   Title(panel, name + "Title", title);
   for (size_t i = 0; i < offers.size(); ++i) {
     kt::Button& b = MenuButton(panel, offers[i].first, offers[i].second, kOffer, false);
@@ -106,4 +120,5 @@ void BuildCanvasDialog(kt::Scene& scene, UIController& controller) {
   AddReview(canvas, dialog);
   // Last, so that it comes over the top-up panels that ask through it.
   AddMessageBox(canvas, dialog);
+  LabelBothLanguages(canvas, kLabels);
 }

@@ -1,5 +1,6 @@
 // The menu canvas: the screen controller, the header, the main menu and the back button.
 #include "platform/scene/Scene.h"
+#include "core/BilingualText.h"
 #include "ui/PanelCanvas.h"
 #include "ui/PictureController.h"
 #include "ui/ScreenCanvases.h"
@@ -11,6 +12,22 @@
 using namespace screen_widgets;
 
 namespace {
+
+// The menu canvas's labels in both languages (COIN, STA and X are the game's words in both).
+constexpr BilingualLabel kLabels[] = {
+    {"btnName", "EDIT NAME", "名前を変える"},
+    {"btnEditSkater", "SKATER", "スケーター"},
+    {"btnEditTrick", "TRICKS", "トリック"},
+    {"btnEditPark", "BUILD PARK", "パークを作る"},
+    {"btnOtherPark", "OTHER PARKS", "ほかのパーク"},
+    {"btnBattle", "BATTLE", "バトル"},
+    {"btnGoMy", "RIDE", "滑る"},
+    {"btnClass", "CLASS", "クラス"},
+    {"btnSetting", "SETTINGS", "設定"},
+    {"btnVisitor", "VISITORS", "訪問者"},
+    {"btnBack", "BACK", "戻る"},
+};
+
 
 // Canvas units. The header runs along the top; the menu's columns keep clear of the screen's edges and of
 // the skater standing in the middle.
@@ -146,5 +163,6 @@ UIController& BuildCanvasMenu(kt::Scene& scene) {
   back.gameObject().SetActive(false);
   controller.btnBack = &back;
   AddTopUpChoices(canvas, header);
+  LabelBothLanguages(canvas, kLabels);
   return controller;
 }

@@ -2,11 +2,13 @@
 // and the header's top-up choices.
 #include <array>
 
+#include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "skater/ButtonUD.h"
 #include "ui/PanelCanvas.h"
 #include "ui/QualitySetting.h"
 #include "ui/ScreenWidgets.h"
+#include "ui/SettingsPages.h"
 #include "ui/UIClass.h"
 #include "ui/UIController.h"
 #include "ui/UIEx.h"
@@ -17,15 +19,43 @@ using namespace screen_widgets;
 
 namespace {
 
+// The panels' labels in both languages (ON and OFF, COIN and X are the game's words in both; the language
+// switch names each language in its own).
+constexpr BilingualLabel kLabels[] = {
+    {"txSettingTitle", "SETTINGS", "設定"},
+    {"btnPageGeneral", "GENERAL", "一般"},
+    {"btnPageSound", "SOUND", "サウンド"},
+    {"btnPageHelp", "HELP", "ヘルプ"},
+    {"txIdLabel", "PLAYER ID", "プレイヤーID"},
+    {"txLangLabel", "LANGUAGE", "言語"},
+    {"txSoundLabel", "SOUND", "サウンド"},
+    {"txMusicLabel", "MUSIC", "音楽"},
+    {"txEffectsLabel", "EFFECTS", "効果音"},
+    {"txBotLabel", "BOTS", "ボット"},
+    {"btnPolicy", "PRIVACY POLICY", "プライバシーポリシー"},
+    {"btnHowToPlay", "HOW TO PLAY", "遊び方"},
+    {"txPolicyTitle", "PRIVACY POLICY", "プライバシーポリシー"},
+    {"btnPolicyDetail", "DETAILS", "詳細"},
+    {"txExTitle", "EXPERIENCE", "経験値"},
+    {"txExNote", "WATCH A VIDEO FOR", "動画を見てもらう"},
+    {"btnExSta", "FULL\nSTAMINA", "スタミナ\n全回復"},
+    {"btnExCoin", "100\nCOINS", "100\nCOIN"},
+    {"txRankTitle", "RANK", "ランク"},
+    {"txAddTitle", "TOP UP", "補充"},
+    {"btnShowAddCoin", "COINS FOR X", "X を COIN に交換"},
+    {"btnShowAddX", "GET X", "X をもらう"},
+    {"btnShowAddSta", "REFILL STAMINA", "スタミナ回復"},
+    {"btnCloseAdd", "BACK", "戻る"},
+};
+
 // Canvas units. Panels sit in the middle below the header.
 constexpr float kBelowHeader = -75.0f;
-constexpr float kRow = 125.0f;
 const glm::vec2 kSettingsSize{1200.0f, 900.0f};
-const glm::vec2 kTrack{260.0f, 120.0f};
-const glm::vec2 kKnob{90.0f, 100.0f};
 
 // The menu's panels cover the rider standing behind them: their rows stay legible over the skater's clothes.
 constexpr float kPanelOpacity = 0.95f;
+// The header's top-up choices are opaque: the menu's buttons under them must not read as choices.
+constexpr float kOpaquePanel = 0.98f;
 
 // A panel in the middle below the header with the component `T` on it and its title; hidden.
 template <class T>
@@ -40,66 +70,36 @@ T& CentredPanel(kt::GameObject& parent, const std::string& name, const glm::vec2
   return panel.gameObject().AddComponent<T>();
 }
 
-kt::Text& RowLabel(kt::GameObject& panel, const std::string& name, const std::string& text, float y) {
-  kt::Text& t = kt::ui::CreateText(panel, name, text, 46.0f);
-  t.alignment = kt::TextAlign::MiddleLeft;
-  t.color = kt::theme::kTextMuted;
-  t.rectTransform().Anchor({0.0f, 1.0f}, {70.0f, y}, {380.0f, kRow});
-  return t;
-}
-
-// A two-sided switch: the side labels around a track whose halves are the buttons, and the knob.
-void Switch(kt::GameObject& panel, const std::string& name, float y, const std::string& left, const std::string& right,
-            const std::string& leftButton, const std::string& rightButton, ButtonUD*& leftOut, ButtonUD*& rightOut,
-            kt::RectTransform*& knobOut) {
-  kt::Image& track = kt::ui::CreateImage(panel, name, kt::theme::kRaised, kTrack);
-  track.cornerRadius = kTrack.y * 0.5f;
-  track.raycastTarget = false;
-  track.rectTransform().Anchor({0.0f, 1.0f}, {640.0f, y - (kRow - kTrack.y) * 0.5f}, kTrack);
-  kt::Image& knob = kt::ui::CreateImage(track.gameObject(), name + "Knob", kt::theme::kAccent, kKnob);
-  knob.cornerRadius = kKnob.y * 0.5f;
-  knob.raycastTarget = false;
-  knob.rectTransform().anchorMin = knob.rectTransform().anchorMax = {0.0f, 0.5f};
-  knobOut = &knob.rectTransform();
-  auto half = [&](const std::string& buttonName, float x) {
-    kt::Image& face = kt::ui::CreateImage(track.gameObject(), buttonName, glm::vec4(0.0f), {kTrack.x * 0.5f, kTrack.y});
-    face.rectTransform().Anchor({x, 0.5f}, {0.0f, 0.0f}, {kTrack.x * 0.5f, kTrack.y});
-    ButtonUD& b = face.gameObject().AddComponent<ButtonUD>();
-    b.targetGraphic = &face;
-    return &b;
-  };
-  leftOut = half(leftButton, 0.0f);
-  rightOut = half(rightButton, 1.0f);
-  for (const auto& [text, x] : {std::pair{left, -150.0f}, std::pair{right, kTrack.x + 150.0f}}) {
-    kt::Text& t = kt::ui::CreateText(track.gameObject(), name + (x < 0 ? "Left" : "Right"), text, 42.0f);
-    t.rectTransform().Anchor({0.0f, 0.5f}, {x, 0.0f}, {260.0f, kTrack.y});
-    t.rectTransform().pivot = {0.5f, 0.5f};
-  }
-}
-
 UISetting& AddSettings(kt::GameObject& canvas) {
   UISetting& setting = CentredPanel<UISetting>(canvas, "goSetting", kSettingsSize, "txSettingTitle", "SETTINGS");
   kt::GameObject& p = setting.gameObject();
   setting.goSetting = &p;
-  float y = -135.0f;
-  RowLabel(p, "txIdLabel", "PLAYER ID", y);
-  setting.txId = &kt::ui::CreateText(p, "txId", "", 46.0f);
+  using namespace settings_pages;
+  kt::GameObject& general = AddPage(setting, "btnPageGeneral", "goPageGeneral", "GENERAL");
+  RowLabel(general, "txIdLabel", "PLAYER ID", 0);
+  setting.txId = &kt::ui::CreateText(general, "txId", "", 46.0f);
   setting.txId->alignment = kt::TextAlign::MiddleLeft;
-  setting.txId->rectTransform().Anchor({0.0f, 1.0f}, {490.0f, y}, {640.0f, kRow});
-  y -= kRow;
-  RowLabel(p, "txLangLabel", "LANGUAGE", y);
-  Switch(p, "goLang", y, "EN", "日本語", "btnLangEn", "btnLangJa", setting.btnLangEn, setting.btnLangJa, setting.rectLang);
-  y -= kRow;
-  RowLabel(p, "txSoundLabel", "SOUND", y);
-  Switch(p, "goSound", y, "ON", "OFF", "btnSoundOn", "btnSoundOff", setting.btnSoundOn, setting.btnSoundOff,
+  setting.txId->rectTransform().Anchor({0.0f, 1.0f}, {490.0f, RowTop(0)}, {640.0f, kRow});
+  RowLabel(general, "txLangLabel", "LANGUAGE", 1);
+  Switch(general, "goLang", 1, "EN", "日本語", "btnLangEn", "btnLangJa", setting.btnLangEn, setting.btnLangJa, setting.rectLang);
+  RowLabel(general, "txBotLabel", "BOTS", 2);
+  Switch(general, "goBot", 2, "ON", "OFF", "btnBotOn", "btnBotOff", setting.btnBotOn, setting.btnBotOff, setting.rectBot);
+  setting.graphics = &QualitySetting::Add(general, RowTop(3));
+
+  kt::GameObject& sound = AddPage(setting, "btnPageSound", "goPageSound", "SOUND");
+  RowLabel(sound, "txSoundLabel", "SOUND", 0);
+  Switch(sound, "goSound", 0, "ON", "OFF", "btnSoundOn", "btnSoundOff", setting.btnSoundOn, setting.btnSoundOff,
          setting.rectSound);
-  y -= kRow;
-  RowLabel(p, "txBotLabel", "BOTS", y);
-  Switch(p, "goBot", y, "ON", "OFF", "btnBotOn", "btnBotOff", setting.btnBotOn, setting.btnBotOff, setting.rectBot);
-  y -= kRow;
-  setting.graphics = &QualitySetting::Add(p, y);
-  setting.btnPolicy = &MenuButton(p, "btnPolicy", "PRIVACY POLICY", {520.0f, 130.0f});
-  setting.btnPolicy->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 50.0f}, {520.0f, 130.0f});
+  RowLabel(sound, "txMusicLabel", "MUSIC", 1);
+  setting.sliderMusic = &VolumeSlider(sound, "sliderMusic", 1);
+  RowLabel(sound, "txEffectsLabel", "EFFECTS", 2);
+  setting.sliderEffects = &VolumeSlider(sound, "sliderEffects", 2);
+
+  kt::GameObject& help = AddPage(setting, "btnPageHelp", "goPageHelp", "HELP");
+  setting.btnHowToPlay = &MenuButton(help, "btnHowToPlay", "HOW TO PLAY", {520.0f, 110.0f});
+  setting.btnHowToPlay->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(0)}, {520.0f, 110.0f});
+  setting.btnPolicy = &MenuButton(help, "btnPolicy", "PRIVACY POLICY", {520.0f, 110.0f});
+  setting.btnPolicy->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(1)}, {520.0f, 110.0f});
 
   kt::Image& policy = kt::ui::CreatePanel(p, "goPolicy", kSettingsSize);
   policy.color = glm::vec4(0.05f, 0.07f, 0.10f, 0.97f);
@@ -116,7 +116,7 @@ UISetting& AddSettings(kt::GameObject& canvas) {
   setting.goTxPolicyJa = policyText(
       "goTxPolicyJa",
       "Kickturn の進行データ（名前、通貨、トリック、見た目、パーク）はこの端末の中だけに保存され、どこにも送信されません。"
-      "広告と動画は配信パートナーが表示します。パートナーのプライバシーポリシーは DETAILS から読めます。");
+      "広告と動画は配信パートナーが表示します。パートナーのプライバシーポリシーは「詳細」から読めます。");
   setting.goTxPolicyEn = policyText(
       "goTxPolicyEn",
       "Kickturn keeps your progress (your name, currencies, tricks, looks and park) on this device only; nothing "
@@ -154,7 +154,8 @@ UIEx& AddEx(kt::GameObject& canvas) {
 }
 
 UIClass& AddClass(kt::GameObject& canvas) {
-  const glm::vec2 size{900.0f, 860.0f};
+  // The ladder on the left, the note on how classes are counted on the right.
+  const glm::vec2 size{1400.0f, 860.0f};
   kt::Text* ladderName = nullptr;
   UIClass& ladder = CentredPanel<UIClass>(canvas, "goClass", size, "txClassName", "", &ladderName);
   kt::GameObject& p = ladder.gameObject();
@@ -162,7 +163,7 @@ UIClass& AddClass(kt::GameObject& canvas) {
   ladder.txName = ladderName;
   // The rungs around the panel's middle, lowest class at the bottom.
   kt::GameObject& rungs = kt::ui::CreateGroup(p, "goRungs");
-  kt::ui::RectOf(rungs).Anchor({0.5f, 0.5f}, {0.0f, -40.0f}, {size.x, 600.0f});
+  kt::ui::RectOf(rungs).Anchor({0.5f, 0.5f}, {-250.0f, -40.0f}, {900.0f, 600.0f});
   for (int c = 0; c < UIClass::kClasses; ++c) {
     kt::Text& rung = kt::ui::CreateText(rungs, std::string("txRung") + UIClass::StrClasses[c], UIClass::StrClasses[c], 40.0f);
     rung.color = kt::theme::kTextMuted;
@@ -172,8 +173,14 @@ UIClass& AddClass(kt::GameObject& canvas) {
   line.cornerRadius = 5.0f;
   line.rectTransform().Anchor({0.5f, 0.5f}, {60.0f, 0.0f}, {360.0f, 10.0f});
   ladder.goLine = &line.rectTransform();
-  ladder.txNum = &kt::ui::CreateText(p, "txNum", "", 48.0f);
-  ladder.txNum->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 40.0f}, {size.x - 80.0f, 80.0f});
+  ladder.txNum = &kt::ui::CreateText(rungs, "txNum", "", 48.0f);
+  ladder.txNum->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, -80.0f}, {820.0f, 80.0f});
+  ladder.txNote = &kt::ui::CreateText(p, "txClassNote", "", 44.0f);
+  ladder.txNote->wrap = true;
+  ladder.txNote->lineSpacing = 1.2f;
+  ladder.txNote->alignment = kt::TextAlign::MiddleLeft;
+  ladder.txNote->rectTransform().Anchor({1.0f, 0.5f}, {-60.0f, -40.0f}, {520.0f, 500.0f});
+  ladder.txNote->rectTransform().pivot = {1.0f, 0.5f};
   return ladder;
 }
 
@@ -192,12 +199,14 @@ void AddMenuPanels(kt::GameObject& canvas, UIController& controller) {
   controller.uiEx = &ex;
   controller.uiClass = &AddClass(canvas);
   controller.uiRank = &AddRank(canvas);
+  LabelBothLanguages(canvas, kLabels);
 }
 
 void AddTopUpChoices(kt::GameObject& canvas, UIHeader& header) {
   // Three choices under the title, and the way back set apart below them.
   kt::GameObject& dimmer = ModalPanel(canvas, "AddPanel", {900.0f, 780.0f});
   kt::GameObject& p = *dimmer.FindChild("Panel");
+  p.GetComponent<kt::Image>()->color.a = kOpaquePanel;  // the menu's buttons do not show through
   Title(p, "txAddTitle", "TOP UP");
   const glm::vec2 choice{640.0f, 130.0f};
   const std::array<std::pair<const char*, const char*>, 3> choices = {
@@ -213,5 +222,6 @@ void AddTopUpChoices(kt::GameObject& canvas, UIHeader& header) {
   header.btnCloseAdd = &MenuButton(p, "btnCloseAdd", "BACK", {380.0f, 130.0f});
   header.btnCloseAdd->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 130.0f});
   header.AddPanel = &dimmer;
+  LabelBothLanguages(dimmer, kLabels);
   dimmer.SetActive(false);
 }

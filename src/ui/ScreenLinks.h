@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -134,6 +136,8 @@ class BattleRoom {
  public:
   // Takes the entry's stamina, moves to the battle park and enters the player; bots follow tick by tick.
   virtual void EnterBattle() = 0;
+  // The EX that places 1, 2 and 3 win, for the player's record so far.
+  virtual std::array<int32_t, 3> Prizes() const = 0;
 
  protected:
   ~BattleRoom() = default;

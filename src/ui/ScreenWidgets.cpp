@@ -2,13 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "skater/GameSound.h"
 
 namespace screen_widgets {
-
-namespace {
-constexpr float kChimeVolume = 0.6f;
-}  // namespace
 
 kt::GameObject& Column(kt::GameObject& parent, const std::string& name, float anchorX, const glm::vec2& position,
                        float width, float spacing) {
@@ -28,13 +23,6 @@ kt::Button& MenuButton(kt::GameObject& parent, const std::string& name, const st
                        const glm::vec2& size, bool accent) {
   kt::Button& b = kt::ui::CreateButton(parent, name, label, size, accent);
   if (auto* text = b.gameObject().FindChild("Text")) text->GetComponent<kt::Text>()->fontSize = 46.0f;
-  // A choice made chimes through the game sound on "Attach" (made after the screens), once the choice has
-  // been handled, so that a screen change that hushes the rider does not cut the chime.
-  b.onClick.AddListener([&b] {
-    kt::GameObject* attach = b.scene().Find("Attach");
-    if (auto* sound = attach ? attach->GetComponent<GameSound>() : nullptr)
-      sound->Invoke("seChi", 0.0f, [sound] { sound->put("seChi", kChimeVolume); });
-  });
   return b;
 }
 

@@ -24,6 +24,7 @@ class UIClass : public kt::Behaviour<UIClass>, public MenuPanel {
   kt::RectTransform* goLine = nullptr;
   kt::Text* txName = nullptr;
   kt::Text* txNum = nullptr;
+  kt::Text* txNote = nullptr;  // how classes are counted, beside the ladder
 
   // Class `c` (an index into StrClasses) and `p` percent of the way to the next one.
   void SetClassInfo(int c, int p);

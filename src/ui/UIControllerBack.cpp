@@ -110,8 +110,9 @@ bool UIController::backOnPanels() {
 
 void UIController::backFromEditSkater() {
   if (uiEditSkater->IsCheckShown()) {
-    PutDialogYesNo(ByInterface("这里有未解锁的道具。你想换回之前的衣服吗?",
-                               "There are unlocked props here. Do you want to return before changing？"),
+    PutDialogYesNo(ByLang("まだ買っていないアイテムを着ています。\n着替える前に戻しますか？",
+                          ByInterface("这里有未解锁的道具。你想换回之前的衣服吗?",
+                                      "There are unlocked props here. Do you want to return before changing？")),
                    [this] {
                      uiEditSkater->ShowRootMenu(false);
                      if (uiHeader) uiHeader->ShowNameBtn(false);

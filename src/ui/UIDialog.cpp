@@ -81,12 +81,13 @@ void UIDialog::bindPanels() {
             [this, n = o.amount] { toActCoin(n); });
   }
   OnClick(btnCoinBack, [this] { RemoveDialog(); });
-  askThen(btnX10, "X 10\n購入しますか？", "Do you want to get 10 X cash ?", [this] { toIAP(10); });
+  // There is no store: the packs are free, and their question says so.
+  askThen(btnX10, "X 10 を無料でもらいますか？", "Do you want to get 10 X for free ?", [this] { toIAP(10); });
   for (const Offer& o : {Offer{btnX50, 50}, Offer{btnX100, 100}, Offer{btnX300, 300}}) {
     const std::string n = std::to_string(o.amount);
     // The bigger packs' question is Chinese only in the Chinese interface; elsewhere it reads like the 10 X one.
-    askThen(o.button, "X " + n + "\n購入しますか？", "Do you want to get " + n + " X cash ?",
-            [this, k = o.amount] { toIAP(k); }, "你想要获得" + n + "个X现金嘛  ?");
+    askThen(o.button, "X " + n + " を無料でもらいますか？", "Do you want to get " + n + " X for free ?",
+            [this, k = o.amount] { toIAP(k); }, "你想免费获得" + n + "个X现金嘛  ?");
   }
   OnClick(btnXBack, [this] { LeaveXPanel(); });
 }
@@ -106,10 +107,10 @@ void UIDialog::PutDialogCoin() { Show(goXtoCoin, true); }
 void UIDialog::PutDialogX() { Show(goX, true); }
 
 void UIDialog::PutDialogReview() {
-  if (txReview01) txReview01->text = "Enjoying Kickturn ?";
-  if (txReview02) txReview02->text = "Tap a link to rate it on the GooglePlay.";
-  if (txBtnReviewYes) txBtnReviewYes->text = "RATE";
-  if (txBtnReviewNo) txBtnReviewNo->text = "CLOSE";
+  if (txReview01) txReview01->text = ByLang("Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
+  if (txReview02) txReview02->text = ByLang("リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
+  if (txBtnReviewYes) txBtnReviewYes->text = ByLang("評価する", "RATE");
+  if (txBtnReviewNo) txBtnReviewNo->text = ByLang("閉じる", "CLOSE");
 }
 
 void UIDialog::RemoveDialog() {

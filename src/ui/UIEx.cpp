@@ -28,7 +28,10 @@ bool UIEx::IsShown() const { return (goEx ? goEx : &gameObject())->activeSelf();
 void UIEx::playVideo(const char* placement, void (*reward)()) {
   kt::ClientIdeSystem::Instance().Control(kt::ClientIdeSystem::kShowVideo, placement, 1, [this, reward](bool watched) {
     if (!watched) {
-      kt::AdShow::Instance().AdAlert("观看完整视频才能获得奖励!", "Watch the full video to get rewarded!");
+      // The shell picks Chinese or English; a Japanese player reads Japanese either way.
+      const std::string japanese = "動画を最後まで見るとごほうびがもらえます！";
+      kt::AdShow::Instance().AdAlert(screen_text::ByLang(japanese, "观看完整视频才能获得奖励!"),
+                                     screen_text::ByLang(japanese, "Watch the full video to get rewarded!"));
       return;
     }
     reward();
@@ -38,7 +41,7 @@ void UIEx::playVideo(const char* placement, void (*reward)()) {
 
 void UIEx::toChangeSta() {
   if (DB::instance().CurrentSta >= 100) {
-    if (uiController) uiController->PutDialogOk(screen_text::ByInterface("体力已将是满的了", "Vitality is full."), nullptr);
+    if (uiController) uiController->PutDialogOk(screen_text::ByLang("スタミナは満タンです", screen_text::ByInterface("体力已将是满的了", "Vitality is full.")), nullptr);
     return;
   }
   playVideo("FreeSta", [] { DB::instance().FluctStamina(100); });

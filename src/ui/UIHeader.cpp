@@ -176,7 +176,7 @@ void UIHeader::showAddSta() {
   UIDialog* dialog = uiController ? uiController->dialog : nullptr;
   if (!dialog) return;
   if (DB::instance().CurrentSta >= 100) {
-    dialog->PutDialogOk(ByInterface("能量已经是满的了。\n", "The energy is full.\n"));
+    dialog->PutDialogOk(ByLang("スタミナは満タンです\n", ByInterface("能量已经是满的了。\n", "The energy is full.\n")));
     return;
   }
   dialog->PutDialogYesNo(
@@ -184,12 +184,12 @@ void UIHeader::showAddSta() {
   dialog->ActYes = [this, dialog] {
     DB& db = DB::instance();
     if (db.GetTotalX() < 5) {
-      dialog->PutDialogOk(ByInterface("X币不足", "Not enough X"));
+      dialog->PutDialogOk(ByLang("X が足りません", ByInterface("X币不足", "Not enough X")));
       return;
     }
     db.PayX(5, true);
     db.FluctStamina(100);
-    dialog->PutDialogOk(ByInterface("能量已恢复", "Energy recovery"));
+    dialog->PutDialogOk(ByLang("スタミナが回復しました", ByInterface("能量已恢复", "Energy recovery")));
     ResetHeaderInfo();
   };
 }

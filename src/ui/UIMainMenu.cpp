@@ -108,12 +108,20 @@ void UIMainMenu::toGoOtherPark() {
 }
 
 void UIMainMenu::toOnlineBattle() {
+  // What each place wins, before the question.
+  std::string prizes;
+  if (uiController->battleRoom) {
+    const std::array<int32_t, 3> ex = uiController->battleRoom->Prizes();
+    const auto n = [&](size_t i) { return std::to_string(ex[i]); };
+    prizes = ByLang("1位 " + n(0) + " EX / 2位 " + n(1) + " EX / 3位 " + n(2) + " EX\n",
+                    "1st " + n(0) + " EX / 2nd " + n(1) + " EX / 3rd " + n(2) + " EX\n");
+  }
   uiController->PutDialogYesNo(
-      ByLang("10人同時バトルです\nスタミナを30消費します\n入場しますか?",
-             "Battle with 10 skaters at once.\nIt uses 30 stamina.\nEnter?"),
+      ByLang("10人同時バトルです\nスタミナを30消費します\n" + prizes + "入場しますか?",
+             "Battle with 10 skaters at once.\nIt uses 30 stamina.\n" + prizes + "Enter?"),
       [this] {
         if (DB::instance().CurrentSta < kBattleStamina) {
-          uiController->PutDialogOk(ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy"), nullptr);
+          uiController->PutDialogOk(ByLang("スタミナが足りません", ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy")), nullptr);
         } else if (DB::instance().IsBattleMente()) {
           // The nightly battle maintenance: nothing is taken.
           uiController->PutDialogOk(ByLang("ただいまバトルはメンテナンス中です\n0:05以降にもう一度お試しください",
@@ -128,15 +136,15 @@ void UIMainMenu::toOnlineBattle() {
 }
 
 void UIMainMenu::toClass() {
-  // The ladder shows behind the message about how classes are counted.
-  if (UIClass* ladder = uiController->uiClass) {
-    ShowBtns(false);
-    ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
-    ladder->Show(true);
-  }
-  uiController->PutDialogOk(ByInterface("S - A - B - C - D - E - F - G - N\n\n当前等级根据过去的战斗结果计算。",
-                                        "S - A - B - C - D - E - F - G - N\n\nCurrent level calculated from past combat results."),
-                            nullptr);
+  // The message about how classes are counted stands beside the ladder, which no dialog box covers.
+  UIClass* ladder = uiController->uiClass;
+  if (!ladder) return;
+  ShowBtns(false);
+  ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
+  if (ladder->txNote)
+    ladder->txNote->text = ByLang("クラスは過去のバトルの結果で決まります。",
+                                  ByInterface("当前等级根据过去的战斗结果计算。", "Current level calculated from past combat results."));
+  ladder->Show(true);
 }
 
 void UIMainMenu::toSetting() {

@@ -4,7 +4,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/shell/WebPage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTheme.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "skater/ButtonUD.h"
 #include "ui/QualitySetting.h"
@@ -23,7 +26,10 @@ void UISetting::placeKnob(kt::RectTransform* knob, float x) {
 }
 
 void UISetting::Show(bool isShow) {
-  if (isShow) SetInfo();
+  if (isShow) {
+    SetInfo();
+    ShowPage(0);
+  }
   show_hide::Show(goSetting ? goSetting : &gameObject(), isShow);
 }
 
@@ -37,6 +43,9 @@ void UISetting::SetInfo() {
   // The bot knob follows the stored setting too, so that the panel never shows the other side.
   placeKnob(rectBot, db.IsBot ? kKnobLeft : kKnobRight);
   if (graphics) graphics->Refresh();
+  const SoundVolumes volumes = SoundVolumes::Load();
+  if (sliderMusic) sliderMusic->SetValueWithoutNotify(volumes.music);
+  if (sliderEffects) sliderEffects->SetValueWithoutNotify(volumes.effects);
   resetPolicyText();
   bind();
 }
@@ -44,7 +53,11 @@ void UISetting::SetInfo() {
 void UISetting::bind() {
   if (bound_) return;
   bound_ = true;
+  for (size_t i = 0; i < pages.size(); ++i) pages[i].first->onClick.AddListener([this, i] { ShowPage(i); });
   if (btnPolicy) btnPolicy->onClick.AddListener([this] { show_hide::Show(goPolicy, true); });
+  if (btnHowToPlay) btnHowToPlay->onClick.AddListener([this] {
+    if (ActHowToPlay) ActHowToPlay();
+  });
   if (btnPolicyDetail)
     btnPolicyDetail->onClick.AddListener([this] { kt::WebPage::Instance().Open(policyAddress); });
   OnRelease(btnLangJa, [this](float d) { setLang(!(d < -kDragSwitch)); });
@@ -61,6 +74,8 @@ void UISetting::bind() {
   OnRelease(btnBotOn, [this](float d) {
     if (!(d > kDragSwitch)) setBot(true);
   });
+  for (kt::Slider* slider : {sliderMusic, sliderEffects})
+    if (slider) slider->onValueChanged.AddListener([this](float) { setVolumes(); });
 }
 
 void UISetting::setLang(bool japanese) {
@@ -82,10 +97,23 @@ void UISetting::setBot(bool on) {
   if (changed && ActSwitchBots) ActSwitchBots(on);
 }
 
+void UISetting::setVolumes() {
+  const SoundVolumes volumes{sliderMusic ? sliderMusic->value() : 1.0f, sliderEffects ? sliderEffects->value() : 1.0f};
+  volumes.Save();
+  if (ActVolumes) ActVolumes(volumes);
+}
+
 void UISetting::resetPolicyText() {
   const std::string& lang = DB::instance().Lang;
   show_hide::Show(goTxPolicyJa, lang == "ja");
   show_hide::Show(goTxPolicyEn, lang == "en");
+}
+
+void UISetting::ShowPage(size_t index) {
+  for (size_t i = 0; i < pages.size(); ++i) {
+    pages[i].second->SetActive(i == index);
+    if (auto* face = pages[i].first->GetComponent<kt::Image>()) face->color = i == index ? kt::theme::kAccent : kt::theme::kRaised;
+  }
 }
 
 bool UISetting::IsPolicyBack() {

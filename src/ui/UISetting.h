@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "core/SoundVolumes.h"
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
 
@@ -8,14 +11,16 @@ namespace kt {
 class Button;
 class GameObject;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace kt
 class ButtonUD;
 class QualitySetting;
 class UIController;
 
-// The settings panel: the player id, the language, sound and bot switches (a knob that sits left or right;
-// tap a side or drag the knob across), the GRAPHICS choice and the privacy policy page.
+// The settings panel, in pages: the player id, the language, sound and bot switches (a knob that sits left or
+// right; tap a side or drag the knob across), the GRAPHICS choice, the volumes, how to play and the privacy
+// policy page.
 class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
  public:
   // Knob positions, canvas units from the switch's left edge, and the drag that counts as a swipe.
@@ -42,14 +47,25 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   kt::GameObject* goTxPolicyEn = nullptr;
   kt::Button* btnPolicyDetail = nullptr;
   QualitySetting* graphics = nullptr;  // the GRAPHICS choice
+  // The pages' tabs and their pages, in order (settings_pages::AddPage); the first shows when the panel opens.
+  std::vector<std::pair<kt::Button*, kt::GameObject*>> pages;
   // Where the policy detail button sends the player's browser.
   const char* policyAddress = "https://policies.google.com/privacy";
   // Told when the player switches bots off or on (the scene takes them out of the park or brings a draw).
   std::function<void(bool on)> ActSwitchBots;
+  // The music and effects volumes' sliders (0 … 1), and who is told of a new value (the game's sound).
+  kt::Slider* sliderMusic = nullptr;
+  kt::Slider* sliderEffects = nullptr;
+  std::function<void(const SoundVolumes&)> ActVolumes;
+  // HOW TO PLAY: the first ride's guide again, on the riding screen (the scene opens it).
+  kt::Button* btnHowToPlay = nullptr;
+  std::function<void()> ActHowToPlay;
 
   // Fills the panel and binds its switches; runs when the panel is first shown.
   void SetInfo();
   void resetPolicyText();
+  // Shows page `index` alone and marks its tab.
+  void ShowPage(size_t index);
   bool IsPolicyBack();
   void SoundOn();
   void SoundOff();
@@ -65,6 +81,8 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   void setLang(bool japanese);
   void setSound(bool on);
   void setBot(bool on);
+  // A volume slider moved: the sound follows at once, the store keeps it.
+  void setVolumes();
   static void placeKnob(kt::RectTransform* knob, float x);
 
   bool bound_ = false;

@@ -69,14 +69,15 @@ TEST(HostileStart, TraceLinesGoToTheLogFileNotTheTerminal) {
 // and the player reads so in the dialog box, not only in the log.
 TEST(HostileStart, AStoreThatCannotSaveIsToldToThePlayer) {
   const kt::test::TempDir data;
-  ASSERT_EQ(Play("--headless --quit-after 1", data).status, 0);
+  // A Japanese system: the first start picks Japanese, and the store that cannot save forgets it.
+  ASSERT_EQ(Play("--headless --quit-after 1", data, "LANG=ja_JP.UTF-8").status, 0);
   {
     std::fstream header(data / "prefs.sqlite", std::ios::in | std::ios::out | std::ios::binary);
     header.seekp(18);
     header.put('\x03');
   }
   const std::string trace = (data / "ride.jsonl").string();
-  const Outcome run = Play("--headless --quit-after 0.5 --trace " + trace, data);
+  const Outcome run = Play("--headless --quit-after 0.5 --trace " + trace, data, "LANG=ja_JP.UTF-8");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.errors.find("Your progress cannot be saved"), std::string::npos) << run.errors;
   const std::string lines = kt::test::ReadFile(trace);

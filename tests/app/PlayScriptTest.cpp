@@ -20,11 +20,12 @@ TEST(PlayScript, ReadsCommandsInTimeOrder) {
       "3.6 release BtnOllie\n"
       "4 screenshot air.png\n"
       "4.5 sync\n"
+      "4.6 ui -\n"
       "5 quit\n",
       error);
   ASSERT_TRUE(script) << error;
   const auto& c = script->commands;
-  ASSERT_EQ(c.size(), 10u);
+  ASSERT_EQ(c.size(), 11u);
   EXPECT_EQ(c[0].kind, PlayScript::Kind::Axis);
   EXPECT_EQ(c[0].name, "Vertical");
   EXPECT_FLOAT_EQ(c[0].value, 1.0f);
@@ -39,8 +40,10 @@ TEST(PlayScript, ReadsCommandsInTimeOrder) {
   EXPECT_EQ(c[7].kind, PlayScript::Kind::Screenshot);
   EXPECT_EQ(c[7].name, "air.png");
   EXPECT_EQ(c[8].kind, PlayScript::Kind::Sync);
-  EXPECT_EQ(c[9].kind, PlayScript::Kind::Quit);
-  EXPECT_DOUBLE_EQ(c[9].time, 5.0);
+  EXPECT_EQ(c[9].kind, PlayScript::Kind::Ui);
+  EXPECT_EQ(c[9].name, "-");
+  EXPECT_EQ(c[10].kind, PlayScript::Kind::Quit);
+  EXPECT_DOUBLE_EQ(c[10].time, 5.0);
 }
 
 TEST(PlayScript, ReadsPointerCommandsOnTheReferenceCanvas) {
@@ -68,6 +71,7 @@ TEST(PlayScript, NamesTheFirstBadLine) {
       {"-1 quit", "line 1: \"-1\" is not a time"},
       {"1 quit now", "line 1: use: TIME quit"},
       {"1 sync now", "line 1: use: TIME sync"},
+      {"1 ui", "line 1: use: TIME ui PATH, or TIME ui -"},
       {"1 pointer down 10", "line 1: use: TIME pointer down|move X Y"},
       {"1 pointer up 10 10", "line 1: use: TIME pointer down|move X Y"},
       {"1 pointer press 1 1", "line 1: use: TIME pointer down|move X Y"},

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/SoundVolumes.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/PreferenceStore.h"
 #include "support/ScriptedRun.h"
 
 namespace {
@@ -60,6 +63,10 @@ TEST(RecordedRide, PushRollOllieLandingAndGrindAreHeardWhenTheyHappen) {
     if (entry.path().filename().string().rfind("pj_", 0) == 0)
       std::filesystem::copy_file(std::string(KICKTURN_RIDES) + "rail_park.json", entry.path(),
                                  std::filesystem::copy_options::overwrite_existing);
+  // The music turned right down in the settings: the ride's own sounds are measured.
+  kt::DataFolder::Set(dir.path());
+  SoundVolumes{0.0f, 1.0f}.Save();
+  kt::PreferenceStore::ClosePlayer();
   const std::string wav = (dir / "ride.wav").string();
   std::vector<Step> steps;
   for (const auto& j : kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "rail_ride.txt", dir,
@@ -106,6 +113,34 @@ TEST(RecordedRide, PushRollOllieLandingAndGrindAreHeardWhenTheyHappen) {
   // The grind rings on for as long as the rider is on the rail: bright steel.
   EXPECT_GT(sound.Level(grind + 0.5, steps.back().t - 0.1), rolling);
   EXPECT_GT(sound.Brightness(grind + 0.5, steps.back().t - 0.1), 2 * sound.Brightness(kick + 0.3, pop - 0.5));
+}
+
+}  // namespace
+
+namespace {
+
+// Riding in the own park and the menus each have their music, and the settings' music volume scales it;
+// every button clicks, the ollie button does not.
+TEST(RecordedRide, TheOwnParkAndTheMenusHaveMusicAndEveryButtonClicks) {
+  kt::test::TempDir dir;
+  const std::string wav = (dir / "music.wav").string();
+  const std::string script = "3 tap btnMenu\n6 key Escape down\n6.05 key Escape up\n9 quit\n";
+  ASSERT_TRUE(kt::test::PlayScriptText(KICKTURN_BINARY, script, dir, "--record-audio " + wav));
+  const Recording full = ReadWav(wav);
+  const double riding = full.Level(1.0, 2.9), menus = full.Level(4.0, 5.9);
+  EXPECT_GT(riding, 0.01);
+  EXPECT_GT(menus, 0.01);
+  // The menu button's chime rings over the music.
+  EXPECT_GT(full.Level(3.0, 3.15), menus * 1.2);
+
+  // Half the music volume: half the level.
+  kt::DataFolder::Set(dir / "data");
+  SoundVolumes{0.5f, 1.0f}.Save();
+  kt::PreferenceStore::ClosePlayer();
+  ASSERT_TRUE(kt::test::PlayScriptText(KICKTURN_BINARY, script, dir, "--record-audio " + wav));
+  const Recording half = ReadWav(wav);
+  EXPECT_NEAR(half.Level(1.0, 2.9) / riding, 0.5, 0.05);
+  EXPECT_NEAR(half.Level(4.0, 5.9) / menus, 0.5, 0.05);
 }
 
 }  // namespace

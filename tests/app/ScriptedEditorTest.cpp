@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -185,6 +186,34 @@ TEST_F(ScriptedEditorTest, ARemovedJibBroughtBackByUndoKeepsItsPose) {
   ExpectNear(strToVec((*entry)["c"]).value(), position, 1e-3f, "saved position");
   EXPECT_EQ((*entry)["d"], "0,45,0");
   EXPECT_EQ((*entry)["e"], "1.5,1,1");
+}
+
+}  // namespace
+
+namespace {
+
+// A new jib lands where the design camera sees it, clear of the others; RIDE HERE leaves the editor with the
+// rider on the ground before it, facing it.
+TEST(ScriptedEditor, RideHereStartsTheRiderBeforeTheSelectedJibFacingIt) {
+  kt::test::TempDir dir;
+  const auto trace = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_RIDES) + "ride_here.txt", dir);
+  ASSERT_FALSE(trace.empty());
+  nlohmann::json jib;
+  for (const auto& line : trace)
+    if (line.contains("edit")) jib = line["edit"];
+  ASSERT_TRUE(jib.is_object());
+  EXPECT_EQ(jib["jib"].get<std::string>().substr(4), "001");
+  const auto& last = trace.back();
+  EXPECT_EQ(last["screen"], "riding");
+  const double toX = jib["pos"][0].get<double>() - last["x"].get<double>();
+  const double toZ = jib["pos"][2].get<double>() - last["z"].get<double>();
+  const double distance = std::hypot(toX, toZ);
+  EXPECT_GT(distance, 8.0);
+  EXPECT_LT(distance, 20.0);
+  // Facing it: the heading points at the jib.
+  const double heading = std::atan2(toX, toZ) * 180.0 / 3.14159265358979;
+  EXPECT_NEAR(std::remainder(last["yy"].get<double>() - heading, 360.0), 0.0, 5.0);
+  EXPECT_NEAR(last["y"].get<double>(), 0.0, 0.1);
 }
 
 }  // namespace

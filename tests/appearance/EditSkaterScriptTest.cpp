@@ -51,7 +51,7 @@ TEST(EditSkaterScriptTest, ABoughtCapIsWornAndOwnedAfterARestart) {
   const auto& tried = At(first, 4.5);
   EXPECT_EQ(tried["check"], 700);
   EXPECT_EQ(tried["wear"].get<std::string>().substr(0, 4), "0,6,");
-  EXPECT_EQ(At(first, 5.2)["dialog"], "Are you sure you want to purchase");
+  EXPECT_EQ(At(first, 5.2)["dialog"], "Buy for 700 COIN ?\nHEAD 700");
   const auto& bought = At(first, 5.8);
   EXPECT_EQ(bought["coins"], 300);
   EXPECT_EQ(bought["check"], 0);

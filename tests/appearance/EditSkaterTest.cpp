@@ -97,7 +97,7 @@ TEST_F(EditSkaterTest, WithSomethingPendingTheBodyStays) {
   EXPECT_FALSE(shown("btnTex5")) << "five bodies";
   ASSERT_TRUE(Tap("btnTex1"));
   ASSERT_NE(dialogText(), nullptr);
-  EXPECT_EQ(*dialogText(), "You can't save the changes. There are unlocked props in the decoration.");
+  EXPECT_EQ(*dialogText(), "変更を保存できません。\nまだ買っていないアイテムを着ています。");
   EXPECT_EQ(edit->numCurrentPerson, 0);
   ASSERT_TRUE(Tap("btnOk"));
 }
@@ -152,7 +152,8 @@ TEST_F(EditSkaterTest, BuyingChargesOnceAndTheLookIsSavedOnLeaving) {
   EXPECT_EQ(checkTotal(), "2200");
   ASSERT_TRUE(Tap("BtnCheck"));
   ASSERT_NE(dialogText(), nullptr);
-  EXPECT_EQ(*dialogText(), "Are you sure you want to purchase");
+  // The question names what is bought and what it costs.
+  EXPECT_EQ(*dialogText(), "合計 2200 COIN で購入しますか？\n頭 700、デッキ 1500");
   ASSERT_TRUE(Tap("btnYes"));
   EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 0);
   EXPECT_EQ(checkTotal(), "hidden");

@@ -53,10 +53,11 @@ TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePo
   EXPECT_EQ(sceneStarts, 1);
   const std::vector<Moment> moments = BattleMoments(trace);
   std::vector<std::string> entries;
-  double go = -1, finish = -1;
+  double tenth = -1, go = -1, finish = -1;
   int place = 0;
   for (const Moment& m : moments) {
     if (m.event.rfind("entry ", 0) == 0) entries.push_back(m.event.substr(6));
+    if (entries.size() == 10 && tenth < 0) tenth = m.t;
     if (m.event == "go" && go < 0) go = m.t;
     if (m.event == "finish") finish = m.t;
     if (m.event.rfind("result ", 0) == 0) place = std::stoi(m.event.substr(7));
@@ -64,6 +65,10 @@ TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePo
   ASSERT_EQ(entries.size(), 10u);
   EXPECT_EQ(entries.front(), "YOU");
   ASSERT_GT(go, 0);
+  // Nobody is waited for with bots only: from the Yes at 3.5 s the field is full within 15 s and the
+  // battle starts within 40 s (closing the entry, the entry list and the count-down as always).
+  EXPECT_LE(tenth - 3.5, 15.0);
+  EXPECT_LE(go - 3.5, 40.0);
   EXPECT_NEAR(finish - go, 100.0, 0.05);
   ASSERT_GE(place, 1);
   ASSERT_LE(place, 10);
@@ -85,7 +90,9 @@ TEST_F(ScriptedBattle, FromTheMainMenuThroughTenEntriesAndAHundredSecondsToThePo
   EXPECT_FALSE(trace.back().contains("battle"));
   bool exShown = false;
   for (const auto& line : trace)
-    if (line["dialog"].is_string() && line["dialog"].get<std::string>().find("EX") != std::string::npos) exShown = true;
+    if (line["t"].get<double>() > finish && line["dialog"].is_string() &&
+        line["dialog"].get<std::string>().find("EX") != std::string::npos)
+      exShown = true;
   EXPECT_EQ(exShown, place <= 3);
 
   // The store holds the place, the prize and the entry's stamina.

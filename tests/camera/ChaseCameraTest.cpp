@@ -104,7 +104,7 @@ TEST_F(CameraTest, GrindFramingAndSideOffset) {
 }
 
 // Upside down in a loop, or nose down a wall close to it, the camera moves a fifth of the way to the
-// rider's own camera point each step and then eases back to the chase from there.
+// rider's own camera point each step and then eases back to the chase from there; not in a fall.
 TEST_F(CameraTest, LocatorSnapWhenRolledOverOrNoseDown) {
   struct Case {
     glm::vec3 euler;
@@ -116,6 +116,8 @@ TEST_F(CameraTest, LocatorSnapWhenRolledOverOrNoseDown) {
       {{0.0f, 0.0f, 180.0f}, 0.0f, State::IDLE, true},   {{0.0f, 0.0f, 180.0f}, 0.0f, State::COFFIN, false},
       {{45.0f, 0.0f, 0.0f}, 0.2f, State::IDLE, true},    {{45.0f, 0.0f, 0.0f}, 0.6f, State::IDLE, false},
       {{20.0f, 0.0f, 0.0f}, 0.0f, State::IDLE, false},   {{0.0f, 0.0f, 0.0f}, 0.0f, State::IDLE, false},
+      // A fallen rider lies tilted or over: the chase stays, never inside the board.
+      {{0.0f, 0.0f, 180.0f}, 0.0f, State::FALLOVER, false}, {{45.0f, 0.0f, 0.0f}, 0.2f, State::FALLOVER, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.euler.x << " " << c.euler.z << " " << c.disHigh);
@@ -136,6 +138,7 @@ TEST_F(CameraTest, LocatorSnapWhenRolledOverOrNoseDown) {
   }
 
   // Back upright after a snap: a tenth of the way to the chase point, then a little more each step.
+  rider->skst->state = State::IDLE;
   rider->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   rider->DisHigh = 0.0f;
   ChaseStep();

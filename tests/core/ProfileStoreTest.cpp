@@ -1,8 +1,12 @@
+#include <cstdlib>
 #include <regex>
 
 #include "ProfileFixture.h"
 #include "core/ProfileDefaults.h"
+#include "core/ProfileKeys.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/LanguageManager.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace {
 
@@ -18,7 +22,7 @@ TEST_F(ProfileStoreTest, ANewProfileStartsFromTheInitialValues) {
   EXPECT_EQ(p.CurrentEx, 100);
   EXPECT_EQ(p.CurrentRankHistory, "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
   EXPECT_EQ(p.StartRecover, kZeroDateTime);
-  EXPECT_EQ(p.Lang, "ja");
+  EXPECT_EQ(p.Lang, DB::FirstStartLanguage());  // the system's, see below
   EXPECT_TRUE(p.IsSound);
   EXPECT_TRUE(p.IsBot);
   EXPECT_EQ(p.UserDisplayName, "");
@@ -95,6 +99,44 @@ TEST_F(ProfileStoreTest, WithoutAStoredIdTheLoneParkFileNamesThePlayer) {
   EXPECT_TRUE(std::regex_match(db().UserID, std::regex("[0-9a-f]{16}")));
   EXPECT_TRUE(std::filesystem::exists(dir / "pj_0123abcd.json"));
   EXPECT_TRUE(std::filesystem::exists(dir / "pj_ffff.json"));
+}
+
+TEST_F(ProfileStoreTest, AFirstStartSpeaksTheSystemsLanguageAndAStoredChoiceWins) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "in the page the system's language is the browser's, not LANG";
+#endif
+  const char* before = std::getenv("LANG");
+  const std::string saved = before ? before : "";
+  struct Case {
+    const char* locale;
+    const char* stored;  // null: a first start
+    const char* lang;
+    kt::LanguageManager::Language interface;
+  };
+  const Case cases[] = {
+      {"ja_JP.UTF-8", nullptr, "ja", kt::LanguageManager::English},
+      {"en_US.UTF-8", nullptr, "en", kt::LanguageManager::English},
+      {"de_DE.UTF-8", nullptr, "en", kt::LanguageManager::English},
+      {"C", nullptr, "en", kt::LanguageManager::English},
+      {"zh_CN.UTF-8", nullptr, "en", kt::LanguageManager::Chinese},
+      {"ja_JP.UTF-8", "en", "en", kt::LanguageManager::English},
+      {"en_US.UTF-8", "ja", "ja", kt::LanguageManager::English},
+  };
+  for (const Case& c : cases) {
+    kt::PreferenceStore::Player().DeleteAll();
+    if (c.stored) kt::PreferenceStore::Player().SetString(profile_keys::kLanguage, c.stored);
+    setenv("LANG", c.locale, 1);
+    RestartGame();
+    db().initPP();
+    EXPECT_EQ(db().Lang, c.lang) << c.locale;
+    EXPECT_EQ(kt::LanguageManager::Instance().mLanguage(), c.interface) << c.locale;
+    // The pick is kept: the next start speaks it whatever the system says then.
+    setenv("LANG", "C", 1);
+    RestartGame();
+    db().initPP();
+    EXPECT_EQ(db().Lang, c.lang) << c.locale;
+  }
+  before ? setenv("LANG", saved.c_str(), 1) : unsetenv("LANG");
 }
 
 TEST_F(ProfileStoreTest, TheParkFileBytesAreReadWhenTheFileExists) {
@@ -192,7 +234,7 @@ TEST_F(ProfileStoreTest, StoredValuesThatDoNotParseFallBackToTheirDefaults) {
   EXPECT_EQ(p.StartRecover, kZeroDateTime);
   EXPECT_EQ(p.CurrentEx, 100);
   EXPECT_EQ(p.CurrentRankHistory, profile_defaults::kRankHistory);
-  EXPECT_EQ(p.Lang, "ja");
+  EXPECT_EQ(p.Lang, DB::FirstStartLanguage());
   EXPECT_TRUE(p.IsSound);
   EXPECT_TRUE(p.IsBot);
   EXPECT_EQ(p.NumAsk, 0);

@@ -55,6 +55,20 @@ TEST_F(RankTest, GetClassFollowsTheSumOfTheTenRanks) {
   }
 }
 
+// A battle's nine bots ride at classes matched to the player's: a few above, most around it, within the
+// ladder's ends.
+TEST_F(RankTest, BattleBotsRideAtClassesMatchedToThePlayer) {
+  const std::pair<const char*, const char*> fields[] = {
+      {"N", "DEFFGGNNN"}, {"G", "CDEEFFGGN"}, {"C", "SSAABBCCD"}, {"S", "SSSSSSSSA"}, {"?", "DEFFGGNNN"}};
+  for (const auto& [player, classes] : fields) {
+    std::string field;
+    for (int entrant = 0; entrant < 9; ++entrant) field += DB::BattleBotClass(player, entrant);
+    EXPECT_EQ(field, classes) << player;
+  }
+  EXPECT_EQ(DB::ClassRank("S"), 0);
+  EXPECT_EQ(DB::ClassRank("N"), 8);
+}
+
 TEST_F(RankTest, UpdRankHistoryKeepsTheTenNewestRanks) {
   EXPECT_EQ(db().GetLastRank(), -1);
   db().UpdRankHistory(3);

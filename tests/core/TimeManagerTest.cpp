@@ -216,6 +216,16 @@ TEST(BattleClockWaiting, AWaitingTickFiresOnceAfterItsLength) {
   EXPECT_EQ(ticks, 2);
   EXPECT_GT(tickedAt - secondMark, nextWait);
   EXPECT_LE(tickedAt - secondMark, nextWait + 0.0625);
+
+  // With bots alone in the room the same draw lasts a tenth as long.
+  clock.botsOnly = true;
+  clock.battleParkIn();
+  const double thirdMark = scene.time().time;
+  const float drawn = clock.maxOneWait;
+  run(2);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_GT(tickedAt - thirdMark, drawn * TimeManager::kBotsOnlyShare);
+  EXPECT_LE(tickedAt - thirdMark, drawn * TimeManager::kBotsOnlyShare + 0.0625);
 }
 
 TEST(BattleClockWaiting, WithoutAViewTheClockStillRunsItsCallbacks) {

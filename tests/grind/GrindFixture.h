@@ -25,6 +25,7 @@ class RecordingHud : public SkaterHud {
   void SetTrickNext(const TrickInfo& trickInfo) override { nextTricks.push_back(trickInfo.ID); }
   void PutScore(bool isSmooth, float bonus, float score) override { scores.push_back({isSmooth, bonus, score}); }
   void RemoveScore() override { ++removed; }
+  void PutBail(float) override {}
 
   struct Score {
     bool isSmooth;

@@ -16,6 +16,8 @@ class FakeParkCamera : public ParkCamera {
   int drags = 0, dragUpdates = 0;
   void PreparePosAddJib() override {}
   glm::vec3 GetFrontPosition(bool) override { return front; }
+  glm::vec3 EyePosition() const override { return eye; }
+  glm::vec3 EyeForward() const override { return glm::vec3(0.0f, -0.7071f, 0.7071f); }
   void SetAutoZoom(float) override {}
   float GetCamDist() override { return distance; }
   void SetCameraDrag() override { ++drags; }
@@ -27,6 +29,7 @@ class FakeParkCamera : public ParkCamera {
   void SetSlider(bool) override {}
   void SetGlow(bool) override {}
   glm::vec3 front{0.0f};
+  glm::vec3 eye{0.0f, 30.0f, -30.0f};
   bool designing = false;
 };
 

@@ -66,6 +66,7 @@ class FakeHud : public SkaterHud {
   void SetTrickNext(const TrickInfo& t) override;
   void PutScore(bool isSmooth, float bonus, float score) override;
   void RemoveScore() override { calls.push_back("RemoveScore"); }
+  void PutBail(float lost) override { calls.push_back("PutBail " + std::to_string(static_cast<int>(lost))); }
 };
 class FakeBattle : public kt::Behaviour<FakeBattle>, public SkaterBattle {
  public:

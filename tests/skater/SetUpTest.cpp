@@ -77,7 +77,11 @@ TEST_F(SetUpTest, BattleBotsTakeFreeProfiles) {
   ASSERT_TRUE(db.BotStock[0] && db.BotStock[1]);
   EXPECT_EQ(first.UserName, db.BotStock[0]->UserName);
   EXPECT_EQ(second.UserName, db.BotStock[1]->UserName);
-  EXPECT_EQ(second.UserClass, db.BotStock[1]->Class);
+  // The field is matched to the new player's class; a bot riding below its own leaves its rarer tricks out.
+  EXPECT_EQ(second.UserClass, DB::BattleBotClass("N", 1));
+  ASSERT_NE(second.queueBotAir, nullptr);
+  EXPECT_TRUE(std::all_of(second.queueBotAir->begin(), second.queueBotAir->end(),
+                          [](const TrickInfo* t) { return t->Score <= 100; }));
   EXPECT_EQ(first.txmName.text, db.BotStock[0]->UserDisplayName);
   EXPECT_EQ(first.battleManager, attach.GetComponent<FakeBattle>());
   ASSERT_NE(first.queueBotAir, nullptr);
@@ -194,7 +198,10 @@ TEST_F(SetUpTest, HudHearsTheRun) {
   Step(20);
   Ollie(10, {0.0f, 1.0f});
   ASSERT_TRUE(StepUntil([&] { return state() == State::FALLOVER; }, 300));
-  EXPECT_EQ(hud.calls.back(), "RemoveScore");
+  // The fall clears the labels and tells the points the run lost.
+  ASSERT_GE(hud.calls.size(), 2u);
+  EXPECT_EQ(hud.calls[hud.calls.size() - 2], "RemoveScore");
+  EXPECT_EQ(hud.calls.back(), "PutBail 50");
 }
 
 TEST_F(SetUpTest, AnimationEventsReachTheirHandlers) {

@@ -14,6 +14,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/shell/BKMusic.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiFactory.h"
 
 namespace {
 
@@ -219,6 +221,33 @@ TEST_F(GameSoundTest, StopSilencesTheEffectsAndTheRollingButNotTheMusic) {
   EXPECT_FALSE(sound->audioSe->isPlaying());
   EXPECT_FALSE(sound->audioSeRide->isPlaying());
   EXPECT_TRUE(sound->audioBgmBattle->isPlaying());
+}
+
+// Every button's click chimes once its own listeners have run, at the settings' effects volume; a game
+// control that does not announce its clicks (the ollie button) stays quiet.
+TEST_F(GameSoundTest, EveryButtonClickChimesAndTheVolumesScaleTheSound) {
+  kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "canvas", 0);
+  kt::Button& add = kt::ui::CreateButton(canvas, "btnAddX", "+", {100.0f, 100.0f});
+  kt::Button& ollie = kt::ui::CreateButton(canvas, "btnOllie", "OLLIE", {100.0f, 100.0f});
+  ollie.announcesClick = false;
+  ASSERT_TRUE(ollie.Click());
+  Frames(1);
+  EXPECT_FALSE(sound->audioSe->isPlaying());
+  ASSERT_TRUE(add.Click());
+  Frames(1);
+  EXPECT_EQ(sound->audioSe->sounding(), Sound("Sounds/seChi"));
+  EXPECT_FLOAT_EQ(sound->audioSe->volume(), GameSound::kChimeVolume);
+
+  sound->SetVolumes({0.5f, 0.25f});
+  sound->put("rail", 1.0f);
+  EXPECT_FLOAT_EQ(sound->audioSe->volume(), 0.25f);
+  sound->StartBattle();
+  EXPECT_FLOAT_EQ(sound->audioBgmBattle->volume(), GameSound::kBattleVolume * 0.5f);
+  // The settings keep them.
+  SoundVolumes{0.3f, 0.8f}.Save();
+  const SoundVolumes stored = SoundVolumes::Load();
+  EXPECT_FLOAT_EQ(stored.music, 0.3f);
+  EXPECT_FLOAT_EQ(stored.effects, 0.8f);
 }
 
 }  // namespace

@@ -28,6 +28,24 @@ inline std::vector<nlohmann::json> PlayScriptedRun(const std::string& binary, co
   return frames;
 }
 
+// Plays `script` (its text) through the game binary like PlayScriptedRun, without a trace; returns whether the
+// game ended well. For scripts that write `ui` dumps into `dir`.
+inline bool PlayScriptText(const std::string& binary, const std::string& script, const TempDir& dir,
+                           const std::string& options = "", int seed = 1) {
+  const std::string path = (dir / "script.txt").string();
+  std::ofstream(path) << script;
+  const std::string command = binary + " --headless --fixed-frames --seed " + std::to_string(seed) +
+                              " --data-dir " + (dir / "data").string() + " --script " + path + " " + options +
+                              " > /dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+// A `ui` dump written to `path`; an empty object when there is none.
+inline nlohmann::json ReadUiDump(const std::string& path) {
+  std::ifstream in(path);
+  return in ? nlohmann::json::parse(in) : nlohmann::json::object();
+}
+
 // The screens in the order a trace shows them, each once per visit.
 inline std::vector<std::string> ScreensOf(const std::vector<nlohmann::json>& trace) {
   std::vector<std::string> screens;

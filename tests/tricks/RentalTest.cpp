@@ -202,7 +202,7 @@ TEST_F(RentalTest, TheRatingPromptAsksOnceAndOnlyCloses) {
     EXPECT_EQ(shown("goReview"), c.asked) << c.logins << " " << c.stamina << " " << c.ranks;
     EXPECT_EQ(db().NumAsk, c.asked ? 1 : 0);
     if (!c.asked) continue;
-    EXPECT_EQ(kt::ui::TextOf(*scene, "txReview01"), "Enjoying Kickturn ?");
+    EXPECT_EQ(kt::ui::TextOf(*scene, "txReview01"), "Kickturn を楽しんでいますか？");
     ASSERT_TRUE(Tap("btnReviewYes"));
     EXPECT_FALSE(shown("goReview"));
     Ride();

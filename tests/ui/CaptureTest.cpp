@@ -78,7 +78,7 @@ TEST_F(CaptureTest, UnboughtItemsAskBeforeLeaving) {
   kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
   Back();
   ASSERT_NE(dialogText(), nullptr);
-  EXPECT_EQ(*dialogText(), "There are unlocked props here. Do you want to return before changing？");
+  EXPECT_EQ(*dialogText(), "まだ買っていないアイテムを着ています。\n着替える前に戻しますか？");
   Tap("btnNo");
   EXPECT_TRUE(editor.root);
   Back();

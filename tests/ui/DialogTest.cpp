@@ -80,6 +80,11 @@ TEST_F(ScreensTest, RatingPromptFillsItsTexts) {
   Start();
   UIDialog& dialog = *screens->dialog;
   dialog.PutDialogReview();
+  EXPECT_EQ(dialog.txReview01->text, "Kickturn を楽しんでいますか？");
+  EXPECT_EQ(dialog.txBtnReviewYes->text, "評価する");
+  EXPECT_EQ(dialog.txBtnReviewNo->text, "閉じる");
+  DB::instance().Lang = "en";
+  dialog.PutDialogReview();
   EXPECT_EQ(dialog.txReview01->text, "Enjoying Kickturn ?");
   EXPECT_EQ(dialog.txReview02->text, "Tap a link to rate it on the GooglePlay.");
   EXPECT_EQ(dialog.txBtnReviewYes->text, "RATE");

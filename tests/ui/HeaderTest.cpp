@@ -146,20 +146,20 @@ TEST_F(HeaderTest, StaminaRefillTakesFreeAndBoughtX) {
   Tap("btnYes");
   EXPECT_EQ(db().CurrentSta, 100);
   EXPECT_EQ(db().GetTotalX(), 0);
-  EXPECT_EQ(*dialogText(), "Energy recovery");
+  EXPECT_EQ(*dialogText(), "スタミナが回復しました");
   Tap("btnOk");
   EXPECT_EQ(text("txSta"), "100");
 
   Tap("btnAddSta");
   Tap("btnShowAddSta");
-  EXPECT_EQ(*dialogText(), "The energy is full.\n");
+  EXPECT_EQ(*dialogText(), "スタミナは満タンです\n");
   Tap("btnOk");
   db().CurrentSta = 50;
   SetX(4, 0);
   Tap("btnAddSta");
   Tap("btnShowAddSta");
   Tap("btnYes");
-  EXPECT_EQ(*dialogText(), "Not enough X");
+  EXPECT_EQ(*dialogText(), "X が足りません");
   EXPECT_EQ(db().CurrentSta, 50);
 }
 
@@ -173,7 +173,7 @@ TEST_F(HeaderTest, XPacksCreditBoughtXAndTheFollowUpWaitsForOk) {
   Tap("btnShowAddX");
   ASSERT_TRUE(screens->dialog->goX->activeSelf());
   Tap("btnX10");
-  EXPECT_EQ(*dialogText(), "X 10\n購入しますか？");
+  EXPECT_EQ(*dialogText(), "X 10 を無料でもらいますか？");
   Tap("btnYes");
   EXPECT_EQ(db().CurrentChargedX, 10);
   EXPECT_EQ(followUps, 0);
@@ -205,10 +205,10 @@ TEST_F(HeaderTest, XPackQuestionsFollowTheInterfaceLanguage) {
     const char* button;
     const char* question;
   };
-  for (const Case& c : {Case{kt::LanguageManager::English, "btnX10", "Do you want to get 10 X cash ?"},
-                        Case{kt::LanguageManager::English, "btnX50", "Do you want to get 50 X cash ?"},
-                        Case{kt::LanguageManager::English, "btnX300", "Do you want to get 300 X cash ?"},
-                        Case{kt::LanguageManager::Chinese, "btnX100", "你想要获得100个X现金嘛  ?"}}) {
+  for (const Case& c : {Case{kt::LanguageManager::English, "btnX10", "Do you want to get 10 X for free ?"},
+                        Case{kt::LanguageManager::English, "btnX50", "Do you want to get 50 X for free ?"},
+                        Case{kt::LanguageManager::English, "btnX300", "Do you want to get 300 X for free ?"},
+                        Case{kt::LanguageManager::Chinese, "btnX100", "你想免费获得100个X现金嘛  ?"}}) {
     kt::LanguageManager::Instance().SetLanguage(c.interface);
     Tap(c.button);
     ASSERT_NE(dialogText(), nullptr) << c.button;

@@ -58,7 +58,7 @@ TEST_F(MainMenuTest, BattlePromptTakesThirtyStaminaOrRefuses) {
   for (int stamina : {29, 30}) {
     db().CurrentSta = stamina;
     ASSERT_TRUE(Tap("btnBattle"));
-    EXPECT_EQ(*dialogText(), "Battle with 10 skaters at once.\nIt uses 30 stamina.\nEnter?");
+    EXPECT_EQ(*dialogText(), "Battle with 10 skaters at once.\nIt uses 30 stamina.\n1st 30 EX / 2nd 20 EX / 3rd 10 EX\nEnter?");
     Tap("btnYes");
     if (stamina < 30) {
       ASSERT_NE(dialogText(), nullptr);
@@ -126,7 +126,7 @@ TEST_F(MainMenuTest, ExVideosRewardOnlyWhenWatched) {
   EXPECT_EQ(kt::BrawnManager::Instance().Coins(), coins);
   EXPECT_EQ(db().CurrentFreeX, 0);
   ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[0], "Watch the full video to get rewarded!");
+  EXPECT_EQ(alerts[0], "動画を最後まで見るとごほうびがもらえます！");
 
   video.reportWatched = true;
   Tap("btnExCoin");
@@ -135,7 +135,7 @@ TEST_F(MainMenuTest, ExVideosRewardOnlyWhenWatched) {
   EXPECT_EQ(db().CurrentFreeX, 10);
   db().CurrentSta = 100;
   Tap("btnExSta");
-  EXPECT_EQ(*dialogText(), "Vitality is full.");
+  EXPECT_EQ(*dialogText(), "スタミナは満タンです");
   Tap("btnOk");
   db().CurrentSta = 10;
   Tap("btnExSta");

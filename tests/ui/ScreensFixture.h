@@ -17,6 +17,8 @@
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "ui/UIController.h"
+#include "core/ProfileKeys.h"
+#include "platform/store/PreferenceStore.h"
 #include "ui/UIDialog.h"
 
 // The game's own park scene on a fresh profile, on a screen of a chosen size, driven through the widgets
@@ -27,6 +29,9 @@ class ScreensTest : public ProfileTest {
 
   void SetUp() override {
     ProfileTest::SetUp();
+    // A player who chose Japanese, as a first start on a Japanese system does: the tests read those texts.
+    kt::PreferenceStore::Player().SetString(profile_keys::kLanguage, "ja");
+    DB::instance().Lang = "ja";
     RegisterContent();
     RegisterScenes();
   }

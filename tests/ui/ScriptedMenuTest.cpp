@@ -26,7 +26,7 @@ TEST_F(ScriptedMenu, SettingsVisitFromRidingAndBackAndTheyOutliveARestart) {
   const auto next = kt::test::PlayScriptedRun(KICKTURN_BINARY, std::string(KICKTURN_MENUS) + "battle_prompt.txt", dir);
   ASSERT_FALSE(next.empty());
   EXPECT_EQ(next.back()["screen"], "main-menu");
-  EXPECT_EQ(next.back()["dialog"], "Battle with 10 skaters at once.\nIt uses 30 stamina.\nEnter?");
+  EXPECT_EQ(next.back()["dialog"], "Battle with 10 skaters at once.\nIt uses 30 stamina.\n1st 30 EX / 2nd 20 EX / 3rd 10 EX\nEnter?");
   // And the profile the game starts with has both choices.
   RestartGame();
   EXPECT_EQ(db().Lang, "en");

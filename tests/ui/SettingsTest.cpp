@@ -1,5 +1,8 @@
 // The settings panel: the switches by tap and by drag, the policy page and the stored options.
+#include <functional>
+
 #include "core/ProfileKeys.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ScreensFixture.h"
 #include "ui/UISetting.h"
@@ -16,8 +19,20 @@ class SettingsTest : public ScreensTest {
     ASSERT_TRUE(Tap("btnSetting"));
     setting = screens->uiSetting;
   }
+  // Opens the page that holds the named object by its tab, as a player would.
+  void OpenPageOf(const std::string& name) {
+    const std::function<bool(const kt::GameObject&)> holds = [&](const kt::GameObject& o) {
+      if (o.name() == name) return true;
+      for (const auto& child : o.children())
+        if (holds(*child)) return true;
+      return false;
+    };
+    for (const auto& [tab, page] : setting->pages)
+      if (holds(*page)) ASSERT_TRUE(Tap(tab->gameObject().name()));
+  }
   // Presses the named switch half, drags `dx` across and lets go.
   void Drag(const std::string& name, float dx) {
+    OpenPageOf(name);
     const glm::vec2 at = *scene->System<kt::UiSystem>().ScreenPositionOf(*scene->Find(name));
     input.OnPointerDown(kt::ui::kScriptPointer, at);
     Frame();
@@ -68,6 +83,7 @@ TEST_F(SettingsTest, SwitchesByTapAndByDrag) {
 TEST_F(SettingsTest, BackClosesThePolicyPageFirstThenStoresTheOptions) {
   Drag("btnLangEn", 0.0f);
   Drag("btnSoundOff", 0.0f);
+  OpenPageOf("btnPolicy");
   ASSERT_TRUE(Tap("btnPolicy"));
   EXPECT_TRUE(shown("goPolicy"));
   EXPECT_TRUE(shown("goTxPolicyEn"));

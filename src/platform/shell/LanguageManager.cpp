@@ -1,6 +1,7 @@
 #include "platform/shell/LanguageManager.h"
 
 #include "platform/scene/Log.h"
+#include "platform/shell/SystemLocale.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace kt {
@@ -12,7 +13,8 @@ LanguageManager& LanguageManager::Instance() {
 
 LanguageManager::Language LanguageManager::mLanguage() {
   if (!loaded_) {
-    const int stored = PreferenceStore::Player().GetInt(kLanguageKey, English);
+    // Without a stored choice, a Chinese system gets the Chinese interface.
+    const int stored = PreferenceStore::Player().GetInt(kLanguageKey, PreferredLanguage() == "zh" ? Chinese : English);
     if (stored == English || stored == Chinese) {
       language_ = static_cast<Language>(stored);
     } else {

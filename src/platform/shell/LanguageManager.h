@@ -4,7 +4,8 @@
 namespace kt {
 
 // The shell's interface language: trick names and some messages are shown in Chinese or English by it.
-// It is a setting, kept in the preference store under "InterfaceLanguage" (0 English, 1 Chinese).
+// It is a setting, kept in the preference store under "InterfaceLanguage" (0 English, 1 Chinese); without
+// one, Chinese on a system whose preferred locale is Chinese.
 class LanguageManager {
  public:
   enum Language : int { English = 0, Chinese = 1 };

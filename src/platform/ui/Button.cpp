@@ -1,13 +1,19 @@
 #include "platform/ui/Button.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiSystem.h"
 
 namespace kt {
 
 bool Button::Click() {
   if (!isActiveAndEnabled() || !interactable) return false;
-  onClick.Invoke();
+  click();
   return true;
+}
+
+void Button::click() {
+  onClick.Invoke();
+  if (announcesClick) ui().clicked.Invoke();
 }
 
 void Button::OnPointerDown(const PointerEventData& e) {
@@ -17,7 +23,7 @@ void Button::OnPointerDown(const PointerEventData& e) {
 void Button::OnPointerUp(const PointerEventData& e) {
   if (e.pointerId != pressedBy_) return;
   pressedBy_ = -1;
-  if (!e.cancelled && interactable && rect().Contains(e.position)) onClick.Invoke();
+  if (!e.cancelled && interactable && rect().Contains(e.position)) click();
 }
 
 void Button::OnLayout() {

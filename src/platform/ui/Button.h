@@ -12,6 +12,8 @@ class Button : public Behaviour<Button, UiElement> {
  public:
   Event<> onClick;
   bool interactable = true;
+  // A click is announced to the UI system (UiSystem::clicked); off for game controls such as the ollie button.
+  bool announcesClick = true;
   // Tinted by the button's state; the graphic on the same object when left null.
   Graphic* targetGraphic = nullptr;
   glm::vec4 pressedTint{0.72f, 0.72f, 0.72f, 1.0f};
@@ -28,6 +30,7 @@ class Button : public Behaviour<Button, UiElement> {
   void RemapReferences(const CloneMap& map) override { targetGraphic = map.Remap(targetGraphic); }
 
  private:
+  void click();
   int pressedBy_ = -1;  // the pointer holding the button down; a second finger is ignored
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiBatch.h"
@@ -89,6 +90,22 @@ std::optional<glm::vec2> UiSystem::ScreenPositionOf(const GameObject& object) co
     return n.canvas->CanvasToScreen(n.rect.center());
   }
   return std::nullopt;
+}
+
+std::vector<UiSystem::Shown> UiSystem::ShownObjects() const {
+  std::vector<Shown> shown;
+  for (const Node& n : nodes_) {
+    if (n.elementCount == 0 || !n.object->activeInHierarchy()) continue;
+    const UiRect onCanvas = n.rect.Intersect(UiRect{glm::vec2(0.0f), n.canvas->size()});
+    if (onCanvas.empty() || (n.clipped && !n.rect.Overlaps(n.clip))) continue;
+    bool catches = false;
+    for (uint32_t e = n.firstElement; e < n.firstElement + n.elementCount; ++e)
+      catches = catches || (elements_[e]->isActiveAndEnabled() && elements_[e]->CatchesPointer());
+    const UiElement* handler = catches ? HandlerFor(n.object) : nullptr;
+    const auto* button = dynamic_cast<const Button*>(handler);
+    shown.push_back({n.object, n.canvas, n.rect, handler && (!button || button->interactable)});
+  }
+  return shown;
 }
 
 UiElement* UiSystem::HandlerFor(GameObject* object) const {

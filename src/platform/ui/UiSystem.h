@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/SceneSystem.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiRect.h"
@@ -57,6 +58,21 @@ class UiSystem : public SceneSystem {
   bool IsPointerOverUI(const Pointer& pointer) const;
   // The centre of an active, laid-out UI object in window pixels (for scripted taps), if it is on screen.
   std::optional<glm::vec2> ScreenPositionOf(const GameObject& object) const;
+
+  // One object the frame shows: active, with a UI component, its rectangle at least partly inside its clip
+  // and its canvas. `takesTaps`: a press there reaches a handler (an interactable button, a stick, a list).
+  struct Shown {
+    const GameObject* object;
+    const Canvas* canvas;
+    UiRect rect;  // canvas units, y up
+    bool takesTaps;
+  };
+  // Every shown object as the last layout placed it, in draw order (for scripted checks of a screen).
+  std::vector<Shown> ShownObjects() const;
+
+  // Every click of a button that announces its clicks (Button::announcesClick), after the button's own
+  // listeners: the game's sound clicks here.
+  kt::Event<> clicked;
 
   // The text field being edited, if any; Focus(nullptr) ends the edit.
   InputField* focused() const { return focused_; }

@@ -313,6 +313,13 @@ int Window::height() const {
   return h;
 }
 
+float Window::pixelRatio() const {
+  int points = 0, pixels = 0, h = 0;
+  SDL_GetWindowSize(impl_->window, &points, &h);
+  SDL_GL_GetDrawableSize(impl_->window, &pixels, &h);
+  return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
 double Window::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - impl_->start) /
          static_cast<double>(SDL_GetPerformanceFrequency());

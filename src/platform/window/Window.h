@@ -22,6 +22,8 @@ class Window {
   // Drawable size in pixels.
   int width() const;
   int height() const;
+  // Drawable pixels per window point (2 on a typical high-density display, 1 elsewhere).
+  float pixelRatio() const;
   // Seconds since the window opened, from the high-resolution clock.
   double Seconds() const;
   // In the page: draws the canvas at the device's pixel ratio, `cap` at most (a phone's 3 costs more than

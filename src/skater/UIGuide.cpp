@@ -1,0 +1,151 @@
+#include "skater/UIGuide.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/DB.h"
+#include "core/ProfileKeys.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "skater/Skater.h"
+#include "skater/SkaterGrind.h"
+#include "skater/SkaterState.h"
+
+namespace {
+
+using State = SkaterState::State;
+
+// The goals in both languages, in the order of UIGuide::Goal.
+struct GoalText {
+  const char* english;
+  const char* japanese;
+};
+constexpr GoalText kGoalTexts[UIGuide::kGoals] = {
+    {"Push to full speed (left stick up)", "全速までプッシュ（左スティックを上へ）"},
+    {"Ollie: hold OLLIE, let go to jump", "オーリー：オーリーボタンを押して離すとジャンプ"},
+    {"Land a trick (MENU > TRICKS picks the next)", "トリックを決める（次の技はメニュー＞トリックで選ぶ）"},
+    {"Grind a rail: ollie onto it", "レールでグラインド：オーリーで乗る"},
+    {"Open the MENU", "メニューを開く"},
+};
+constexpr GoalText kRail = {"Nearest rail", "一番近いレール"};
+constexpr const char* kTick = "✓  ";
+constexpr const char* kOpen = "○  ";
+// Eight ways, clockwise from straight ahead.
+constexpr const char* kArrows[] = {"↑", "↗", "→", "↘", "↓", "↙", "←", "↖"};
+
+bool Japanese() { return DB::instance().Lang == "ja"; }
+
+}  // namespace
+
+void UIGuide::Start() {
+  if (!wired_) {
+    wired_ = true;
+    if (btnGuideSkip) btnGuideSkip->onClick.AddListener([this] { Close(); });
+    if (btnMenu) btnMenu->onClick.AddListener([this] { tick(Menu); });
+    if (btnGuideLangEn) btnGuideLangEn->onClick.AddListener([this] { setLanguage("en"); });
+    if (btnGuideLangJa) btnGuideLangJa->onClick.AddListener([this] { setLanguage("ja"); });
+  }
+  if (kt::PreferenceStore::Player().GetInt(profile_keys::kGuideShown, 0) != 1) Open();
+}
+
+void UIGuide::Open() {
+  done_.fill(false);
+  sawOllie_ = false;
+  railLook_ = 0.0f;
+  open_ = true;
+  showGoals();
+}
+
+void UIGuide::Close() {
+  open_ = false;
+  if (goGuide) goGuide->SetActive(false);
+  CancelInvoke("closeGuide");
+  kt::PreferenceStore::Player().SetInt(profile_keys::kGuideShown, 1);
+}
+
+void UIGuide::setLanguage(const char* lang) {
+  DB& db = DB::instance();
+  db.Lang = lang;
+  db.SaveSettings();
+  showGoals();
+  railLook_ = 0.0f;
+}
+
+void UIGuide::tick(Goal goal) {
+  if (done_[goal] || !open_) return;
+  done_[goal] = true;
+  showGoals();
+  for (bool d : done_)
+    if (!d) return;
+  Invoke("closeGuide", kDoneSeconds, [this] { Close(); });
+}
+
+void UIGuide::showGoals() {
+  const bool japanese = Japanese();
+  for (int g = 0; g < kGoals; ++g)
+    if (txGoals[g])
+      txGoals[g]->text = std::string(done_[g] ? kTick : kOpen) + (japanese ? kGoalTexts[g].japanese : kGoalTexts[g].english);
+}
+
+void UIGuide::Update() {
+  if (!skater || !goGuide) return;
+  // Only in the own park: battles and others' parks have no menu to open, and their own screens.
+  const bool shows = open_ && DB::instance().gameMode == DB::MYPARK;
+  if (goGuide->activeSelf() != shows) goGuide->SetActive(shows);
+  if (!shows) return;
+  const State s = skater->skst ? skater->skst->state : State::DEFAULT;
+  const glm::vec3 v = skater->Rigi ? skater->Rigi->velocity() : glm::vec3(0.0f);
+  if (std::hypot(v.x, v.z) >= kFullSpeed) tick(Push);
+  if (s == State::OLLIE) {
+    tick(Ollie);
+    sawOllie_ = true;
+  }
+  if (sawOllie_ && s == State::RANDING) tick(Land);
+  if (skater->grind && skater->grind->grindType != SkaterGrind::GrindType::NONE) tick(Grind);
+  railLook_ -= scene().time().deltaTime;
+  if (railLook_ <= 0.0f) {
+    railLook_ = kRailLookSeconds;
+    showGoals();  // the language may have changed meanwhile
+    findRail();
+  }
+}
+
+void UIGuide::findRail() {
+  if (!txGuideRail) return;
+  const glm::vec3 at = skater->transform().position();
+  float nearest = 0.0f;
+  glm::vec3 to(0.0f);
+  for (const kt::GameObject* rail : scene().FindGameObjectsWithTag("GrindCollider")) {
+    const glm::vec3 d = rail->transform().position() - at;
+    const float distance = std::hypot(d.x, d.z);
+    if (nearest == 0.0f || distance < nearest) {
+      nearest = distance;
+      to = d;
+    }
+  }
+  if (nearest == 0.0f) {
+    txGuideRail->text.clear();
+    return;
+  }
+  // The way relative to the rider's heading, in eighths of a turn.
+  const float turn = glm::degrees(std::atan2(to.x, to.z)) - skater->transform().eulerAngles().y;
+  const int way = static_cast<int>(std::lround(std::remainder(turn, 360.0f) / 45.0f) + 8) % 8;
+  txGuideRail->text = std::string(Japanese() ? kRail.japanese : kRail.english) + "  " + kArrows[way] + "  " +
+                      std::to_string(static_cast<int>(std::lround(nearest))) + " m";
+}
+
+void UIGuide::RemapReferences(const kt::CloneMap& map) {
+  skater = map.Remap(skater);
+  goGuide = map.Remap(goGuide);
+  for (kt::Text*& t : txGoals) t = map.Remap(t);
+  txGuideRail = map.Remap(txGuideRail);
+  btnGuideSkip = map.Remap(btnGuideSkip);
+  btnGuideLangEn = map.Remap(btnGuideLangEn);
+  btnGuideLangJa = map.Remap(btnGuideLangJa);
+  btnMenu = map.Remap(btnMenu);
+}
