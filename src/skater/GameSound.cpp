@@ -8,6 +8,7 @@
 #include "platform/audio/AudioChannel.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BKMusic.h"
@@ -119,6 +120,8 @@ const char* GameSound::freeTrack() const {
 }
 
 void GameSound::followFreeTrack() {
+  // A scene about to be replaced starts no music: the next scene's would cut it off a frame later.
+  if (kt::Application::sceneRequested()) return;
   const char* track = freeTrack();
   if (track == freeTrack_) return;
   freeTrack_ = track;

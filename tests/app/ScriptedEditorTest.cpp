@@ -142,7 +142,7 @@ TEST_F(ScriptedEditorTest, AJibShortOfCoinsOpensTheCoinExchangeAndIsBoughtAfterI
     return frames.back();
   };
   EXPECT_EQ(at(10.5)["coins"], 0);
-  EXPECT_EQ(at(10.95)["dialog"], "1000 COIN を購入しますか？\nX 100 を消費します");
+  EXPECT_EQ(at(10.95)["dialog"], "Want to get 1000 gold coins?\n\nIt needs 100 X cash to exchange");
   EXPECT_EQ(at(12.0)["coins"], 1000);
   EXPECT_EQ(frames.back()["coins"], 800);
   ASSERT_TRUE(frames.back().contains("edit"));

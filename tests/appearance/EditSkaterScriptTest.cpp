@@ -105,7 +105,7 @@ TEST(EditSkaterScriptTest, TheCoinExchangeOfTheBuyButtonPaysAndTheCapIsThenBough
   EXPECT_EQ(At(frames, 4.5)["check"], 700);
   EXPECT_EQ(At(frames, 7.5)["coins"], 1000);
   EXPECT_EQ(At(frames, 7.5)["check"], 700) << "the cap is still to be bought";
-  EXPECT_EQ(At(frames, 8.5)["dialog"], "Are you sure you want to purchase");
+  EXPECT_EQ(At(frames, 8.5)["dialog"], "Buy for 700 COIN ?\nHEAD 700");
   EXPECT_EQ(frames.back()["coins"], 300);
   EXPECT_EQ(frames.back()["check"], 0);
   kt::DataFolder::Set(data.path());

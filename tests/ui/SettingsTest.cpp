@@ -27,8 +27,11 @@ class SettingsTest : public ScreensTest {
         if (holds(*child)) return true;
       return false;
     };
-    for (const auto& [tab, page] : setting->pages)
-      if (holds(*page)) ASSERT_TRUE(Tap(tab->gameObject().name()));
+    for (const auto& [tab, page] : setting->pages) {
+      if (holds(*page)) {
+        ASSERT_TRUE(Tap(tab->gameObject().name()));
+      }
+    }
   }
   // Presses the named switch half, drags `dx` across and lets go.
   void Drag(const std::string& name, float dx) {

@@ -40,6 +40,8 @@ std::string Application::TakeSceneRequest() {
   return name;
 }
 
+bool Application::sceneRequested() { return !state().requested.empty(); }
+
 void Application::Quit() { state().quit = true; }
 bool Application::quitRequested() { return state().quit; }
 void Application::ResetQuit() { state().quit = false; }

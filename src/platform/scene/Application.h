@@ -21,6 +21,8 @@ class Application {
   static void LoadScene(const std::string& name);
   // The scene name asked for by LoadScene since the last call, or empty; clears the request.
   static std::string TakeSceneRequest();
+  // Whether a scene was asked for and not yet taken: the current scene ends after this frame.
+  static bool sceneRequested();
 
   static void Quit();
   static bool quitRequested();
