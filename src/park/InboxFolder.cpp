@@ -1,12 +1,11 @@
 #include "park/InboxFolder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "platform/scene/Log.h"
+#include "platform/store/DataFolder.h"
 
 namespace inbox_folder {
 
@@ -20,18 +19,14 @@ void ForEachFile(const std::filesystem::path& folder, size_t maxBytes,
   if (error) kt::Log("Cannot list " + folder.string() + ": " + error.message());
   std::sort(files.begin(), files.end());
   for (const auto& path : files) {
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > maxBytes) {
-      kt::Log("Skipped " + path.string() + (error ? ": " + error.message() : ": larger than " + std::to_string(maxBytes) + " bytes"));
+    // A file that fails to read (a failing stick, a link to something that is no file) costs itself only.
+    std::string why;
+    const std::optional<std::string> text = kt::ReadRegularFile(path, why, maxBytes);
+    if (!text) {
+      kt::Log("Skipped " + path.string() + ": " + why);
       continue;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-      kt::Log("Skipped " + path.string() + ": it cannot be read");
-      continue;
-    }
-    take(path, text);
+    take(path, *text);
   }
 }
 

@@ -1,14 +1,12 @@
 #include "park/SharedPark.h"
 
 #include <algorithm>
-#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/DB.h"
 #include "park/Base64.h"
 #include "park/InboxFolder.h"
 #include "park/ParkDocument.h"
-#include "park/VectorText.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Log.h"
 #include "platform/store/DataFolder.h"
@@ -26,14 +24,6 @@ std::string CheckPark(const Json& park, std::string& parkJson) {
   if (!reading.ok()) return "has a park document that " + reading.error;
   if (reading.document.parkInfo.size() > static_cast<size_t>(SharedPark::kMaxJibs))
     return "has " + std::to_string(reading.document.parkInfo.size()) + " jibs, more than a park holds";
-  // Poses a park can have: within reach of its middle, no scale out of all proportion.
-  const auto within = [](const std::string& text, float limit) {
-    const glm::vec3 v = strToVec(text).value_or(glm::vec3(0.0f));
-    return glm::all(glm::lessThanEqual(glm::abs(v), glm::vec3(limit)));
-  };
-  for (const JJ& jj : reading.document.parkInfo)
-    if (!within(jj.c, SharedPark::kMaxReach) || !within(jj.e, SharedPark::kMaxScale))
-      return "has jib " + std::to_string(jj.b) + " placed at " + jj.c + ", scaled " + jj.e + ", beyond what a park allows";
   // The park is kept as it was read, without keys it does not know.
   parkJson = reading.document.ToJson();
   return {};

@@ -23,8 +23,6 @@ struct Texture;
 struct SharedPark {
   static constexpr const char* kFolder = "shared-parks";
   static constexpr int kMaxJibs = 150;
-  static constexpr float kMaxScale = 100.0f;   // far beyond what the editor or a first park makes
-  static constexpr float kMaxReach = 1000.0f;  // how far from the middle a jib may stand
   static constexpr int kMaxPictureSide = 1024;
   static constexpr size_t kMaxFileBytes = 4u << 20;
 

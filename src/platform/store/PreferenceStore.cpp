@@ -183,7 +183,9 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
   sqlite3_bind_text(select_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
   std::string value = defaultValue;
   if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_type(select_, 0) == SQLITE_TEXT)
-    value = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    // The whole value, a NUL byte in it included, so that a damaged value is seen as damaged, not cut short.
+    value.assign(reinterpret_cast<const char*>(sqlite3_column_text(select_, 0)),
+                 static_cast<size_t>(sqlite3_column_bytes(select_, 0)));
   sqlite3_reset(select_);
   return value;
 }
