@@ -9,6 +9,7 @@
 
 #include "platform/render/Texture.h"
 #include "platform/scene/Log.h"
+#include "platform/store/DataFolder.h"
 
 namespace kt {
 
@@ -20,7 +21,13 @@ Image Image::Resized(int newWidth, int newHeight) const {
 }
 
 bool Image::SavePng(const std::filesystem::path& path) const {
-  if (empty() || !stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3)) {
+  std::string png;
+  if (!empty())
+    stbi_write_png_to_func([](void* context, void* data, int size) {
+      static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    }, &png, width, height, 3, rgb.data(), width * 3);
+  // Written whole or not at all: a full disk leaves no half picture behind.
+  if (png.empty() || !WriteFileAtomically(path, png)) {
     Log("Cannot write the picture " + path.string());
     return false;
   }
