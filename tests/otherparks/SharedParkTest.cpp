@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "core/ProfileFixture.h"
 #include "otherparks/ShareFiles.h"
@@ -94,6 +99,46 @@ TEST_F(SharedParkTest, DamagedShareFilesAreSkippedWithALogLine) {
   EXPECT_EQ(parks[0].owner.userId, "good");
   for (const auto& c : cases) EXPECT_TRUE(log.Contains(std::string(c.name) + ".json")) << c.name;
   EXPECT_FALSE(log.Contains("notes.txt"));
+}
+
+// Address space this process has mapped, in bytes.
+rlim_t MappedBytes() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Twenty share files whose pictures inflate to 400 MB each are browsed with the address space held to
+// 200 MB beyond what the game already maps: each is refused, and the sound one beside them is listed.
+TEST_F(SharedParkTest, BrowsingPictureBombsStaysWithinABoundedAddressSpace) {
+#if defined(__EMSCRIPTEN__) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "no address space limit here (the browser, or the sanitizer's shadow memory)";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's shadow memory takes no address space limit";
+#endif
+#endif
+  SharedPark bomb = Shared("bomb", "2026-12-24 10:00:00");
+  bomb.picture = kt::test::PngBomb(SharedPark::kMaxPictureSide, size_t(400) << 20);
+  const std::string text = bomb.ToText();
+  ASSERT_LE(text.size(), SharedPark::kMaxFileBytes);
+  std::filesystem::create_directories(dir_ / "shared-parks");
+  for (int i = 0; i < 20; ++i) WriteText(dir_ / "shared-parks" / ("bomb" + std::to_string(i) + ".json"), text);
+  ASSERT_TRUE(Shared("good", "2026-12-24 11:00:00").Write(dir_.path()));
+
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlim_t bound = MappedBytes() + (rlim_t(200) << 20);
+    const rlimit limit{bound, bound};
+    setrlimit(RLIMIT_AS, &limit);
+    kt::SetLogSink([](const std::string&) {});
+    const std::vector<SharedPark> parks = SharedPark::ReadAll(dir_.path(), "mine");
+    _exit(parks.size() == 1 && parks[0].owner.userId == "good" ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(SharedParkTest, ControlCharactersInANameBecomeSpaces) {
