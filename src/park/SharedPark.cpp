@@ -50,7 +50,8 @@ std::optional<SharedPark> SharedPark::FromText(const std::string& text, std::str
     error = std::move(what);
     return std::nullopt;
   };
-  if (!in.is_object() || in.value("kind", "") != kKind) return fail("is not a shared park");
+  // Compared as JSON values: a "kind" that is no text is no share file, not an exception.
+  if (!in.is_object() || !in.contains("kind") || in["kind"] != kKind) return fail("is not a shared park");
   SharedPark park;
   if (auto fault = park.owner.ReadFrom(in); !fault.empty()) return fail(fault);
   const auto time = in.contains("time") && in["time"].is_string() ? ParseDateTime(in["time"].get<std::string>())

@@ -74,6 +74,7 @@ TEST_F(SharedParkTest, DamagedShareFilesAreSkippedWithALogLine) {
   } cases[] = {
       {"truncated", sound.dump().substr(0, 60)},
       {"not-a-park", R"({"kind":"kickturn-visit"})"},
+      {"kind-not-text", with("kind", Json::object())},
       {"path-in-id", with("userId", "../../prefs")},
       {"long-name", with("displayName", std::string(SharedPark::kMaxJibs, 'x'))},
       {"short-wear", with("wear", "0,2,1")},
