@@ -44,6 +44,12 @@ std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
 
 class DiskFullTest : public ProfileTest {
  protected:
+  void SetUp() override {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no processes to fill the disk for";
+#endif
+    ProfileTest::SetUp();
+  }
   std::filesystem::path Folder() const { return dir_.path(); }
 };
 
