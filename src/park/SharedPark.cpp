@@ -1,12 +1,11 @@
 #include "park/SharedPark.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/DB.h"
 #include "park/Base64.h"
-#include "park/InboxFolder.h"
 #include "park/ParkDocument.h"
+#include "park/SharedParkFolder.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Log.h"
 #include "platform/store/DataFolder.h"
@@ -86,20 +85,8 @@ bool SharedPark::Write(const std::filesystem::path& dataFolder) const {
 }
 
 std::vector<SharedPark> SharedPark::ReadAll(const std::filesystem::path& dataFolder, const std::string& ownId) {
-  std::vector<SharedPark> parks;
-  inbox_folder::ForEachFile(dataFolder / kFolder, kMaxFileBytes, [&](const auto& path, const std::string& text) {
-    std::string error;
-    std::optional<SharedPark> park = FromText(text, error);
-    if (!park) {
-      kt::Log("Skipped the shared park " + path.string() + ": it " + error);
-      return;
-    }
-    if (park->owner.userId == ownId) return;
-    const auto same = std::find_if(parks.begin(), parks.end(),
-                                   [&](const SharedPark& p) { return p.owner.userId == park->owner.userId; });
-    if (same == parks.end()) parks.push_back(std::move(*park));
-    else if (same->time < park->time) *same = std::move(*park);
-  });
-  std::stable_sort(parks.begin(), parks.end(), [](const SharedPark& a, const SharedPark& b) { return a.time > b.time; });
-  return parks;
+  SharedParkFolder folder(dataFolder, ownId);
+  while (!folder.Read(kMaxFileBytes)) {
+  }
+  return folder.Parks();
 }

@@ -70,7 +70,7 @@ void UIOtherPark::showTab(bool isNew) {
 void UIOtherPark::toTabNew() {
   showTab(true);
   DB& db = DB::instance();
-  const bool due = !loaded_ || db.IsTimeUpdateParkList();
+  const bool due = !loaded_ || (!reading_ && db.IsTimeUpdateParkList());
   if (due) loadParks();
   if ((imgThms.empty() || due) && goContentNew) MakeList(*goContentNew, imgThms, kNewPlaces, db.ListParkInfoNew);
   showEmptyNote(true);
@@ -94,7 +94,7 @@ void UIOtherPark::toTabPick() {
 void UIOtherPark::showEmptyNote(bool isNew) {
   if (!txEmpty) return;
   const DB& db = DB::instance();
-  const bool empty = (isNew ? db.ListParkInfoNew : db.ListParkInfoPick).empty();
+  const bool empty = (isNew ? db.ListParkInfoNew : db.ListParkInfoPick).empty() && !reading_;
   txEmpty->text = isNew ? ByLang("友達のパークのファイルを shared-parks フォルダに入れよう",
                                  "Put a friend's park file into your shared-parks folder.")
                         : ByLang("NEW のパークを PICK するとここに並びます", "Parks you PICK in NEW stand here.");
@@ -146,27 +146,54 @@ void UIOtherPark::MakeList(kt::RectTransform& content, std::vector<kt::Image*>& 
   content.anchoredPosition.y = -h / 2.0f;
 }
 
-const SharedPark* UIOtherPark::FindPark(const std::string& userId) {
-  if (!loaded_) loadParks();
+const SharedPark* UIOtherPark::parkRead(const std::string& userId) const {
   for (const SharedPark& park : parks_)
     if (park.owner.userId == userId) return &park;
   return nullptr;
 }
 
+const SharedPark* UIOtherPark::FindPark(const std::string& userId) {
+  if (!loaded_) loadParks();
+  if (const SharedPark* park = parkRead(userId)) return park;
+  if (!reading_) return nullptr;
+  while (!reading_->Read(SharedPark::kMaxFileBytes)) {
+  }
+  finishReading();
+  return parkRead(userId);
+}
+
 void UIOtherPark::loadParks() {
+  loaded_ = true;
+  reading_.emplace(kt::DataFolder::Path(), DB::instance().UserID);
+  // A folder of a few files is read at once; a larger one goes on in the frames to come.
+  if (reading_->Read(kBytesPerFrame)) finishReading();
+}
+
+void UIOtherPark::Update() {
+  if (!reading_ || !reading_->Read(kBytesPerFrame)) return;
+  finishReading();
+  if (Shown(goNew)) {
+    if (goContentNew) MakeList(*goContentNew, imgThms, kNewPlaces, DB::instance().ListParkInfoNew);
+    showEmptyNote(true);
+  } else if (Shown(goPick)) {
+    toTabPick();
+  }
+}
+
+void UIOtherPark::finishReading() {
   DB& db = DB::instance();
-  parks_ = SharedPark::ReadAll(kt::DataFolder::Path(), db.UserID);
+  parks_ = reading_->Parks();
+  reading_.reset();
   pictures_.clear();
   db.ListParkInfoNew.clear();
   for (const SharedPark& park : parks_)
     db.ListParkInfoNew.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
   db.SetTimeUpdateParkList(true);
-  loaded_ = true;
   picksChanged_ = true;
 }
 
 std::shared_ptr<kt::Texture> UIOtherPark::pictureOf(const std::string& userId) {
   if (const auto it = pictures_.find(userId); it != pictures_.end()) return it->second;
-  const SharedPark* park = FindPark(userId);
+  const SharedPark* park = parkRead(userId);
   return pictures_[userId] = park ? park->PictureTexture() : nullptr;
 }

@@ -11,6 +11,7 @@
 #include "core/ProfileFixture.h"
 #include "otherparks/ShareFiles.h"
 #include "park/SharedPark.h"
+#include "park/SharedParkFolder.h"
 #include "platform/render/Image.h"
 
 namespace {
@@ -140,6 +141,34 @@ TEST_F(SharedParkTest, BrowsingPictureBombsStaysWithinABoundedAddressSpace) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Ten thousand share files are read a frame's budget at a time, and the list keeps the newest parks.
+TEST_F(SharedParkTest, AFolderOfTenThousandFilesIsReadAFewAtATimeIntoACappedList) {
+  constexpr int kFiles = 10000;
+  std::filesystem::create_directories(dir_ / "shared-parks");
+  size_t smallest = SIZE_MAX;
+  for (int i = 0; i < kFiles; ++i) {
+    const int minute = i % 60, hour = (i / 60) % 24, day = 1 + i / 1440;
+    char time[32];
+    std::snprintf(time, sizeof time, "2026-12-%02d %02d:%02d:00", day, hour, minute);
+    const std::string text = Shared("p" + std::to_string(i), time, 1).ToText();
+    smallest = std::min(smallest, text.size());
+    WriteText(dir_ / "shared-parks" / ("park_p" + std::to_string(i) + ".json"), text);
+  }
+  kt::test::LogCapture quiet;
+  SharedParkFolder folder(dir_.path(), "mine");
+  EXPECT_EQ(folder.fileCount(), size_t(kFiles));
+  EXPECT_EQ(folder.filesRead(), 0u) << "listing the folder reads nothing";
+  constexpr size_t kBudget = 64u << 10;
+  int frames = 0;
+  for (size_t before = 0; !folder.Read(kBudget); before = folder.filesRead(), ++frames)
+    ASSERT_LE(folder.filesRead() - before, kBudget / smallest + 1) << "one frame's files";
+  EXPECT_GT(frames, 10);
+  const std::vector<SharedPark> parks = folder.Parks();
+  ASSERT_EQ(parks.size(), SharedParkFolder::kMaxParks);
+  EXPECT_EQ(parks.front().owner.userId, "p" + std::to_string(kFiles - 1));
+  EXPECT_EQ(parks.back().owner.userId, "p" + std::to_string(kFiles - SharedParkFolder::kMaxParks));
 }
 
 TEST_F(SharedParkTest, ControlCharactersInANameBecomeSpaces) {
