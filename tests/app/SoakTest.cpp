@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -65,6 +66,12 @@ TEST(Soak, AnHourOfThePlayerAndNineBotsStaysInTheParkFiniteAndFlat) {
     dup2(quiet, STDERR_FILENO);
     const std::string dataDir = data.path().string(), script = (scripts / "ride.txt").string();
     const std::string seconds = std::to_string(kGameSeconds + 5);
+#ifdef KICKTURN_SANITIZED_TESTS
+    // The sanitizer holds freed memory back for a while (its quarantine, 256 MB): memory the game does not
+    // keep, which would read as growth.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":quarantine_size_mb=0").c_str(), 1);
+#endif
     execl(KICKTURN_BINARY, KICKTURN_BINARY, "--headless", "--fixed-frames", "--seed", "7", "--bots", "9",
           "--data-dir", dataDir.c_str(), "--script", script.c_str(), "--quit-after", seconds.c_str(),
           "--trace-all", "/dev/stdout", static_cast<char*>(nullptr));
