@@ -183,6 +183,30 @@ TEST(HostileStart, AnIdWithANulByteAdoptsTheOneParkFile) {
   EXPECT_EQ(kt::PreferenceStore(data / "prefs.sqlite").GetString("UserID"), id);
 }
 
+// On a full disk (no file may grow, SIGXFSZ ignored as a full disk would never send it) the game starts,
+// tells the player nothing is saved, and loses nothing: the park file, no leftover, the last real log.
+TEST(HostileStart, OnAFullDiskThePlayerIsToldAndNothingIsLost) {
+  const kt::test::TempDir data, out;
+  const std::filesystem::path park = FirstStart(data);
+  const std::string parkText = kt::test::ReadFile(park);
+  const std::string firstLog = kt::test::ReadFile(data / "kickturn.log");
+  ASSERT_FALSE(firstLog.empty());
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    // The trace goes through a pipe, which no file size limit touches.
+    const std::string trace = (out / "trace.jsonl").string();
+    const std::string command = "sh -c \"trap '' XFSZ; ulimit -f 0; exec " + std::string(KICKTURN_BINARY) +
+                                " --headless --fixed-frames --seed 1 --quit-after 1 --data-dir " +
+                                data.path().string() + " --trace /dev/stdout 2>/dev/null\" | cat > " + trace;
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(kt::test::ReadFile(trace).find("\"dialog\":\"データを保存できません。"), std::string::npos);
+    EXPECT_EQ(kt::test::ReadFile(park), parkText);
+    EXPECT_EQ(kt::test::ReadFile(data / "kickturn.log.1"), firstLog);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+}
+
 // Without a display Debian's SDL draws off screen, where the game would run unseen and never end.
 TEST(HostileStart, WithoutADisplayTheGameSaysToStartHeadless) {
   const kt::test::TempDir data;
