@@ -92,6 +92,8 @@ TEST_F(SharedParkTest, DamagedShareFilesAreSkippedWithALogLine) {
       {"bad-base64", with("picture", "@@@@")},
   };
   for (const auto& c : cases) WriteText(dir_ / "shared-parks" / (std::string(c.name) + ".json"), c.text);
+  // A file whose reading fails (as on a failing stick): a link to memory no read may touch.
+  std::filesystem::create_symlink("/proc/self/mem", dir_ / "shared-parks/unreadable.json");
   WriteText(dir_ / "shared-parks/good.json", sound.dump());
   WriteText(dir_ / "shared-parks/notes.txt", "not a share file");
 
@@ -100,6 +102,7 @@ TEST_F(SharedParkTest, DamagedShareFilesAreSkippedWithALogLine) {
   ASSERT_EQ(parks.size(), 1u);
   EXPECT_EQ(parks[0].owner.userId, "good");
   for (const auto& c : cases) EXPECT_TRUE(log.Contains(std::string(c.name) + ".json")) << c.name;
+  EXPECT_TRUE(log.Contains("unreadable.json"));
   EXPECT_FALSE(log.Contains("notes.txt"));
 }
 
@@ -112,7 +115,7 @@ rlim_t MappedBytes() {
 }
 
 // Twenty share files whose pictures inflate to 400 MB each are browsed with the address space held to
-// 200 MB beyond what the game already maps: each is refused, and the sound one beside them is listed.
+// 100 MB beyond what the game already maps: each is refused, and the sound one beside them is listed.
 TEST_F(SharedParkTest, BrowsingPictureBombsStaysWithinABoundedAddressSpace) {
 #if defined(__EMSCRIPTEN__) || defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "no address space limit here (the browser, or the sanitizer's shadow memory)";
@@ -131,7 +134,7 @@ TEST_F(SharedParkTest, BrowsingPictureBombsStaysWithinABoundedAddressSpace) {
 
   const pid_t child = fork();
   if (child == 0) {
-    const rlim_t bound = MappedBytes() + (rlim_t(200) << 20);
+    const rlim_t bound = MappedBytes() + (rlim_t(100) << 20);
     const rlimit limit{bound, bound};
     setrlimit(RLIMIT_AS, &limit);
     kt::SetLogSink([](const std::string&) {});
