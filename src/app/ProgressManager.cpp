@@ -74,9 +74,15 @@ void ProgressManager::SwitchBots(bool on) {
   for (int i = DrawBots(); i > 0; --i) makeBot();
 }
 
+void ProgressManager::Update() {
+  // A store whose writes start failing mid-run (a full disk) is told as soon as it happens.
+  if (!toldNothingSaved_) tellWhenNothingIsSaved();
+}
+
 void ProgressManager::tellWhenNothingIsSaved() {
   // A store that cannot keep this run's progress is the player's to know, not only the log's.
   if (kt::PreferenceStore::Player().keepsChanges() || !uiController || !uiController->dialog) return;
+  toldNothingSaved_ = true;
   uiController->dialog->PutDialogOk(DB::instance().Lang == "ja"
                                         ? "データを保存できません。このプレイの記録はゲームを終えると消えます。"
                                         : "Your progress cannot be saved. What you do now is lost when the game ends.");

@@ -38,6 +38,7 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
 
   // The start-up sequence, once, when the scene object wakes.
   void Awake() override;
+  void Update() override;
 
   Skater& PutBot();
   void AddPlayerCount(int32_t n) { roomPlayerCount += n; }
@@ -71,6 +72,7 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
   // The player's rider enters the room of the park it is in: riding, the camera behind it, and in a battle
   // the battle overlay and the player's announcement.
   void enterRoom();
-  // Says in the dialog box when this run's progress cannot be saved.
+  // Says in the dialog box when this run's progress cannot be saved, once a scene.
   void tellWhenNothingIsSaved();
+  bool toldNothingSaved_ = false;
 };

@@ -2,13 +2,20 @@
 
 #include "core/TextLists.h"
 
+namespace {
+// The largest value of each place of the wear code, in the order of DB::kWearKeys: seven bodies (the last
+// two the bots' low-detail ones), ten items and ten colours each, five variants each.
+constexpr std::array<int32_t, DB::kWearLength> kLargestWearValues = {6, 9, 9, 9, 9, 9, 9, 9, 9,
+                                                                     9, 9, 9, 9, 4, 4, 4, 4};
+}  // namespace
+
 std::optional<std::array<int32_t, DB::kWearLength>> ParseWearCode(std::string_view text) {
   const std::vector<std::string_view> pieces = SplitText(text, ',');
   if (pieces.size() < DB::kWearLength) return std::nullopt;
   std::array<int32_t, DB::kWearLength> code{};
   for (int i = 0; i < DB::kWearLength; ++i) {
     const std::optional<int> value = ParseInt(pieces[i]);
-    if (!value) return std::nullopt;
+    if (!value || *value < 0 || *value > kLargestWearValues[i]) return std::nullopt;
     code[i] = *value;
   }
   return code;

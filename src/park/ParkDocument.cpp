@@ -47,6 +47,11 @@ std::string ReadEntry(const Json& entry, JJ& out) {
     *field = it->get<std::string>();
     if (!strToVec(*field)) return std::string("has \"") + key + "\":\"" + *field + "\", which is not three numbers";
   }
+  const auto within = [](const std::string& text, float limit) {
+    return glm::all(glm::lessThanEqual(glm::abs(*strToVec(text)), glm::vec3(limit)));
+  };
+  if (!within(out.c, kJibMaxReach) || !within(out.e, kJibMaxScale))
+    return "is placed at " + out.c + ", scaled " + out.e + ", beyond what a park allows";
   for (auto [key, field] : {std::pair{"f", &out.f}, {"g", &out.g}, {"h", &out.h}, {"i", &out.i}}) {
     const auto it = entry.find(key);
     if (it != entry.end() && !ReadInt32(*it, *field))

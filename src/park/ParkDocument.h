@@ -37,8 +37,14 @@ struct ParkDocumentReading {
   bool ok() const { return error.empty(); }
 };
 
+// How far from the park's middle a jib may stand, and how far it may be scaled (either way, mirrored too):
+// far beyond what the editor or a first park makes, well within what the physics handles.
+inline constexpr float kJibMaxReach = 1000.0f;
+inline constexpr float kJibMaxScale = 100.0f;
+
 // Reads a park document; keys it does not know are skipped. A faulty entry is skipped alone: one without
 // whole-number type and deploy ids (0-999, type ids from the jib catalogue), with a vector string that does
-// not hold three finite numbers, or with a material id that is not a whole number. The reading ends where
+// not hold three finite numbers, placed farther than kJibMaxReach or scaled beyond kJibMaxScale along an
+// axis, or with a material id that is not a whole number. The reading ends where
 // the text stops being JSON, nests deeper than five levels, or has an "idmg" that is not a whole number.
 ParkDocumentReading ReadParkDocument(const std::string& text);

@@ -215,9 +215,9 @@ void ParkEditor::applyEntryMaterials(int32_t idp, kt::GameObject& jib, const std
     if (child->CompareTag("JibChild")) setMatToTra(TypeIdOfJibName(child->name()), *child, matIds);
 }
 
-void ParkEditor::ReservePark() {
+bool ParkEditor::ReservePark() {
   list().ReserveAllJib(0);
-  list().FileJson();
+  return list().FileJson();
 }
 
 void ParkEditor::storeJib(kt::GameObject& jib) {

@@ -145,8 +145,8 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   void deployPark(const std::string& json);
   // Saves a park that deployPark had to cut back, keeping the file as it was aside first.
   void saveCutBack(int overLimit, const std::map<int32_t, int>& overStock);
-  // Records the scene's jibs and writes the park file.
-  void ReservePark();
+  // Records the scene's jibs and writes the park file; false (logged) when the file could not be written.
+  bool ReservePark();
   // Stores the current park and deploys the park of DB.ParkID.
   void ChangePark() override;
   // Stores every jib (the trick draw shows an empty ground) and frees the whole stock.

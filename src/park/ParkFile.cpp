@@ -8,24 +8,39 @@
 
 namespace {
 
-std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& what) {
+// "<path>.<what>", then "<path>.<what>-2" and so on.
+std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& what, int n) {
+  std::string name = path.string() + "." + what;
+  if (n > 1) name += "-" + std::to_string(n);
+  return name;
+}
+
+std::filesystem::path FreeAsideName(const std::filesystem::path& path, const std::string& what) {
   std::error_code error;
-  for (int n = 1;; ++n) {
-    std::string candidate = path.string() + "." + what;
-    if (n > 1) candidate.append("-").append(std::to_string(n));
-    if (!std::filesystem::exists(candidate, error)) return candidate;
-  }
+  for (int n = 1;; ++n)
+    if (!std::filesystem::exists(AsideName(path, what, n), error)) return AsideName(path, what, n);
 }
 
 }  // namespace
 
 std::optional<std::filesystem::path> KeepParkFileAside(const std::filesystem::path& path, const std::string& what) {
-  const std::filesystem::path aside = AsideName(path, what);
+  std::string why;
+  const std::optional<std::string> original = kt::ReadRegularFile(path, why);
+  if (!original) {
+    kt::Log("Park file " + path.string() + " could not be kept aside: " + why);
+    return std::nullopt;
+  }
   std::error_code error;
-  std::filesystem::copy_file(path, aside, error);
-  if (!error) return aside;
-  kt::Log("Park file " + path.string() + " could not be kept aside as " + aside.string() + ": " + error.message());
-  return std::nullopt;
+  for (int n = 1;; ++n) {
+    const std::filesystem::path aside = AsideName(path, what, n);
+    if (!std::filesystem::exists(aside, error)) {
+      if (kt::WriteFileAtomically(aside, *original)) return aside;
+      kt::Log("Park file " + path.string() + " could not be kept aside as " + aside.string());
+      return std::nullopt;
+    }
+    // A start that ended between keeping the copy and rewriting the file left this very file aside already.
+    if (kt::ReadRegularFile(aside, why) == original) return aside;
+  }
 }
 
 std::optional<std::string> ReadParkFile(const std::filesystem::path& path) {
@@ -35,7 +50,7 @@ std::optional<std::string> ReadParkFile(const std::filesystem::path& path) {
   std::string why;
   const std::optional<std::string> text = kt::ReadRegularFile(path, why);
   if (!text) {
-    const std::filesystem::path aside = AsideName(path, "damaged");
+    const std::filesystem::path aside = FreeAsideName(path, "damaged");
     std::filesystem::rename(path, aside, error);
     kt::Log("Park file " + path.string() + " cannot be read (" + why + ")" +
             (error ? " and could not be moved aside: " + error.message() : "; moved aside as " + aside.string()));

@@ -1,5 +1,6 @@
 #include "park/ParkGround.h"
 
+#include <glm/glm.hpp>
 #include <memory>
 
 #include "platform/physics/BoxCollider.h"
@@ -15,6 +16,10 @@ constexpr float kBackfieldDrop = 0.02f;  // just below the ground, so the two ne
 constexpr float kSlabSize = 5.0f;        // one texture tile of the backfield, as the ground's while riding
 constexpr float kWallHeight = 1.2f;
 constexpr float kWallThickness = 1.0f;
+// The wall's collider: high above any jump, and thick enough that no speed carries a rider through it in
+// one physics step.
+constexpr float kEdgeHoldHeight = 200.0f;
+constexpr float kEdgeHoldThickness = 20.0f;
 constexpr float kGroundThickness = 2.0f;
 const char* const kFirstGroundTexture = "Texture/jib/floor_01";
 
@@ -72,22 +77,23 @@ void AddBackfield(kt::GameObject& root) {
 
 void AddWalls(kt::GameObject& root) {
   auto material = kt::Material::Make("wallguard", {0.78f, 0.77f, 0.74f, 1.0f});
-  const float h = kParkGroundHalfSize + kWallThickness * 0.5f;
-  const float length = 2 * kParkGroundHalfSize + 2 * kWallThickness;
-  const glm::vec3 centers[] = {{0, 0, h}, {0, 0, -h}, {h, 0, 0}, {-h, 0, 0}};
-  for (int side = 0; side < 4; ++side) {
+  const float length = 2 * kParkEdgeHalfSize + 2 * kWallThickness;
+  const float holdLength = 2 * kParkEdgeHalfSize + 2 * kEdgeHoldThickness;
+  // Each side: the outward direction; the wall and its collider stand outside the edge line.
+  const glm::vec3 outwards[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}};
+  for (const glm::vec3& out : outwards) {
     kt::GameObject& wall = root.AddChild("wallguard");
     wall.SetTag("Ground");
-    const glm::vec3 size = side < 2 ? glm::vec3(length, kWallHeight, kWallThickness)
-                                    : glm::vec3(kWallThickness, kWallHeight, length);
+    const glm::vec3 along = glm::abs(glm::vec3(out.z, 0, out.x));
+    const glm::vec3 size = along * length + glm::abs(out) * kWallThickness + glm::vec3(0, kWallHeight, 0);
     auto mesh = std::make_shared<kt::Mesh>();
     kt::MeshBuilder builder(*mesh);
-    builder.AddBox(centers[side] + glm::vec3(0, kWallHeight * 0.5f, 0), size);
+    builder.AddBox(out * (kParkEdgeHalfSize + kWallThickness * 0.5f) + glm::vec3(0, kWallHeight * 0.5f, 0), size);
     builder.Finish();
     wall.AddComponent<kt::MeshRenderer>(mesh, material);
     auto& collider = wall.AddComponent<kt::BoxCollider>();
-    collider.SetSize(size);
-    collider.SetCenter(centers[side] + glm::vec3(0, kWallHeight * 0.5f, 0));
+    collider.SetSize(along * holdLength + glm::abs(out) * kEdgeHoldThickness + glm::vec3(0, kEdgeHoldHeight, 0));
+    collider.SetCenter(out * (kParkEdgeHalfSize + kEdgeHoldThickness * 0.5f) + glm::vec3(0, kEdgeHoldHeight * 0.5f, 0));
   }
 }
 

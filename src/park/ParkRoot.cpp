@@ -6,6 +6,7 @@
 #include "park/ParkEditor.h"
 #include "park/ParkGenerator.h"
 #include "park/ParkGround.h"
+#include "park/RiderRescue.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -19,6 +20,7 @@ ParkEditor& CreatePark(kt::Scene& scene) {
   RegisterJibTemplates();  // the templates are served from the jib models of the content
   kt::GameObject& root = scene.CreateObject("Park");
   AddParkGround(root);
+  root.AddComponent<RiderRescue>();
 
   JibList& list = root.AddComponent<JibList>();
   list.JibObjectModels.resize(kSingleTypes);

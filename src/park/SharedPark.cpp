@@ -1,14 +1,11 @@
 #include "park/SharedPark.h"
 
-#include <algorithm>
-#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/DB.h"
 #include "park/Base64.h"
-#include "park/InboxFolder.h"
 #include "park/ParkDocument.h"
-#include "park/VectorText.h"
+#include "park/SharedParkFolder.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Log.h"
 #include "platform/store/DataFolder.h"
@@ -26,14 +23,6 @@ std::string CheckPark(const Json& park, std::string& parkJson) {
   if (!reading.ok()) return "has a park document that " + reading.error;
   if (reading.document.parkInfo.size() > static_cast<size_t>(SharedPark::kMaxJibs))
     return "has " + std::to_string(reading.document.parkInfo.size()) + " jibs, more than a park holds";
-  // Poses a park can have: within reach of its middle, no scale out of all proportion.
-  const auto within = [](const std::string& text, float limit) {
-    const glm::vec3 v = strToVec(text).value_or(glm::vec3(0.0f));
-    return glm::all(glm::lessThanEqual(glm::abs(v), glm::vec3(limit)));
-  };
-  for (const JJ& jj : reading.document.parkInfo)
-    if (!within(jj.c, SharedPark::kMaxReach) || !within(jj.e, SharedPark::kMaxScale))
-      return "has jib " + std::to_string(jj.b) + " placed at " + jj.c + ", scaled " + jj.e + ", beyond what a park allows";
   // The park is kept as it was read, without keys it does not know.
   parkJson = reading.document.ToJson();
   return {};
@@ -60,7 +49,8 @@ std::optional<SharedPark> SharedPark::FromText(const std::string& text, std::str
     error = std::move(what);
     return std::nullopt;
   };
-  if (!in.is_object() || in.value("kind", "") != kKind) return fail("is not a shared park");
+  // Compared as JSON values: a "kind" that is no text is no share file, not an exception.
+  if (!in.is_object() || !in.contains("kind") || in["kind"] != kKind) return fail("is not a shared park");
   SharedPark park;
   if (auto fault = park.owner.ReadFrom(in); !fault.empty()) return fail(fault);
   const auto time = in.contains("time") && in["time"].is_string() ? ParseDateTime(in["time"].get<std::string>())
@@ -95,20 +85,8 @@ bool SharedPark::Write(const std::filesystem::path& dataFolder) const {
 }
 
 std::vector<SharedPark> SharedPark::ReadAll(const std::filesystem::path& dataFolder, const std::string& ownId) {
-  std::vector<SharedPark> parks;
-  inbox_folder::ForEachFile(dataFolder / kFolder, kMaxFileBytes, [&](const auto& path, const std::string& text) {
-    std::string error;
-    std::optional<SharedPark> park = FromText(text, error);
-    if (!park) {
-      kt::Log("Skipped the shared park " + path.string() + ": it " + error);
-      return;
-    }
-    if (park->owner.userId == ownId) return;
-    const auto same = std::find_if(parks.begin(), parks.end(),
-                                   [&](const SharedPark& p) { return p.owner.userId == park->owner.userId; });
-    if (same == parks.end()) parks.push_back(std::move(*park));
-    else if (same->time < park->time) *same = std::move(*park);
-  });
-  std::stable_sort(parks.begin(), parks.end(), [](const SharedPark& a, const SharedPark& b) { return a.time > b.time; });
-  return parks;
+  SharedParkFolder folder(dataFolder, ownId);
+  while (!folder.Read(kMaxFileBytes)) {
+  }
+  return folder.Parks();
 }

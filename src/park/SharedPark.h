@@ -23,8 +23,6 @@ struct Texture;
 struct SharedPark {
   static constexpr const char* kFolder = "shared-parks";
   static constexpr int kMaxJibs = 150;
-  static constexpr float kMaxScale = 100.0f;   // far beyond what the editor or a first park makes
-  static constexpr float kMaxReach = 1000.0f;  // how far from the middle a jib may stand
   static constexpr int kMaxPictureSide = 1024;
   static constexpr size_t kMaxFileBytes = 4u << 20;
 
@@ -43,6 +41,7 @@ struct SharedPark {
   static std::filesystem::path FileOf(const std::filesystem::path& dataFolder, const std::string& userId);
   // Writes the share file of `owner`'s park; false (logged) when it could not be written.
   bool Write(const std::filesystem::path& dataFolder) const;
-  // Every sound share file of the folder except `ownId`'s, one per owner (the newest), newest first.
+  // Every sound share file of the folder except `ownId`'s, one per owner (the newest), newest first, at most
+  // SharedParkFolder::kMaxParks of them; read all at once (SharedParkFolder reads a few at a time).
   static std::vector<SharedPark> ReadAll(const std::filesystem::path& dataFolder, const std::string& ownId);
 };

@@ -10,14 +10,9 @@
 
 namespace {
 
-// Each value of a wear code picks a body, an item, a colour or a variant: small indices.
-constexpr int kLargestWearValue = 99;
-
 bool IsWearCode(const std::string& text) {
-  const auto code = ParseWearCode(text);
   const auto values = ParseIntList(text);
-  return code && values && values->size() == DB::kWearLength &&
-         std::all_of(code->begin(), code->end(), [](int32_t v) { return v >= 0 && v <= kLargestWearValue; });
+  return ParseWearCode(text) && values && values->size() == DB::kWearLength;
 }
 
 bool IsTrickString(const std::string& text) {

@@ -156,7 +156,11 @@ void UIEditPark::toCopy() {
 }
 
 void UIEditPark::toReserve() {
-  parkEditor->ReservePark();
+  // A save that failed (a full disk) keeps the edit and the save button, so that a later save can succeed.
+  if (!parkEditor->ReservePark()) {
+    message("无法保存。请腾出磁盘空间后再保存。", "The park could not be saved. Free some disk space and save again.");
+    return;
+  }
   parkEditor->jibList->ResetAction();
   for (kt::Button* b : {btnReserve, btnUndo, btnRedo}) show_hide::Show(b, false);
   isChangeTex = false;

@@ -58,6 +58,10 @@ OnlineSession* UIOtherPark::online() { return scene().System<OnlineLink>().sessi
 
 void UIOtherPark::Update() {
   if (btnTakeDown) btnTakeDown->gameObject().SetActive(online() != nullptr);
+  if (reading_ && reading_->Read(kBytesPerFrame)) {
+    finishReading();
+    if (IsActive()) rebuildLists();
+  }
   if (!online() || online()->ParksVersion() == onlineVersion_) return;
   onlineVersion_ = online()->ParksVersion();
   const auto& parks = online()->Parks();
@@ -102,7 +106,7 @@ void UIOtherPark::showTab(bool isNew) {
 void UIOtherPark::toTabNew() {
   showTab(true);
   DB& db = DB::instance();
-  const bool due = !loaded_ || db.IsTimeUpdateParkList();
+  const bool due = !loaded_ || (!reading_ && db.IsTimeUpdateParkList());
   if (due) loadParks();
   if ((imgThms.empty() || due) && goContentNew) MakeList(*goContentNew, imgThms, kNewPlaces, db.ListParkInfoNew);
   showEmptyNote(true);
@@ -126,7 +130,7 @@ void UIOtherPark::toTabPick() {
 void UIOtherPark::showEmptyNote(bool isNew) {
   if (!txEmpty) return;
   const DB& db = DB::instance();
-  const bool empty = (isNew ? db.ListParkInfoNew : db.ListParkInfoPick).empty();
+  const bool empty = (isNew ? db.ListParkInfoNew : db.ListParkInfoPick).empty() && !reading_;
   txEmpty->text = isNew ? ByLang("友達のパークのファイルを shared-parks フォルダに入れよう",
                                  "Put a friend's park file into your shared-parks folder.")
                         : ByLang("NEW のパークを PICK するとここに並びます", "Parks you PICK in NEW stand here.");
@@ -178,23 +182,40 @@ void UIOtherPark::MakeList(kt::RectTransform& content, std::vector<kt::Image*>& 
   content.anchoredPosition.y = -h / 2.0f;
 }
 
-const SharedPark* UIOtherPark::FindPark(const std::string& userId) {
-  if (!loaded_) loadParks();
+const SharedPark* UIOtherPark::parkRead(const std::string& userId) const {
   for (const SharedPark& park : parks_)
     if (park.owner.userId == userId) return &park;
   return nullptr;
 }
 
+const SharedPark* UIOtherPark::FindPark(const std::string& userId) {
+  if (!loaded_) loadParks();
+  if (const SharedPark* park = parkRead(userId)) return park;
+  if (!reading_) return nullptr;
+  while (!reading_->Read(SharedPark::kMaxFileBytes)) {
+  }
+  finishReading();
+  return parkRead(userId);
+}
+
 void UIOtherPark::loadParks() {
-  if (online()) online()->RefreshParks();
-  mergeParks();
-  DB::instance().SetTimeUpdateParkList(true);
   loaded_ = true;
+  if (online()) online()->RefreshParks();
+  reading_.emplace(kt::DataFolder::Path(), DB::instance().UserID);
+  // A folder of a few files is read at once; a larger one goes on in the frames to come.
+  if (reading_->Read(kBytesPerFrame)) finishReading();
+}
+
+void UIOtherPark::finishReading() {
+  folderParks_ = reading_->Parks();
+  reading_.reset();
+  DB::instance().SetTimeUpdateParkList(true);
+  mergeParks();
 }
 
 void UIOtherPark::mergeParks() {
   DB& db = DB::instance();
-  parks_ = SharedPark::ReadAll(kt::DataFolder::Path(), db.UserID);
+  parks_ = folderParks_;
   if (online()) {
     for (const SharedPark& park : online()->Parks()) parks_.push_back(park);
     std::erase_if(parks_, [this](const SharedPark& park) { return online()->IsHidden(park.owner.userId); });
@@ -209,6 +230,6 @@ void UIOtherPark::mergeParks() {
 
 std::shared_ptr<kt::Texture> UIOtherPark::pictureOf(const std::string& userId) {
   if (const auto it = pictures_.find(userId); it != pictures_.end()) return it->second;
-  const SharedPark* park = FindPark(userId);
+  const SharedPark* park = parkRead(userId);
   return pictures_[userId] = park ? park->PictureTexture() : nullptr;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "park/SharedPark.h"
+#include "park/SharedParkFolder.h"
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
 
@@ -23,14 +25,17 @@ class UIPopGoPark;
 // The other-parks browser: two tabs of park thumbnails, "pick" (24 places, the parks the player picked) and
 // "new" (48 places, the shared parks newest first), four to a row; a tap opens the go-to-park popup for the
 // park's owner. The parks are the share files of the data folder's "shared-parks/" folder and, with a server,
-// the newest parks online (OnlineSession), read when the new tab is built and again once its refresh time of
-// 10 minutes has passed; online parks that come later join the lists as they arrive.
+// the newest parks online (OnlineSession), read when the browser first shows and again once its refresh time
+// of 10 minutes has passed. The folder is read a little every frame, so that thousands of files neither hold
+// the screen up nor fill the memory (SharedParkFolder); online parks that come later join the lists as they
+// arrive, and the tab on show takes the parks once they are read.
 class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
  public:
   static constexpr int kPickPlaces = 24;
   static constexpr int kNewPlaces = 48;
   static constexpr int kColumns = 4;
   static constexpr float kCell = 300.0f;  // thumbnails stand this far apart, across and down
+  static constexpr size_t kBytesPerFrame = 256u << 10;  // share files read in one frame, a few milliseconds
 
   UIController* uiController = nullptr;
   UIPopGoPark* uiPopGoPark = nullptr;
@@ -57,8 +62,11 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   // Lays out `num` places on `content`, the first ones showing `rows` (user id, name, wear, trick).
   void MakeList(kt::RectTransform& content, std::vector<kt::Image*>& listImg, int num,
                 const std::vector<std::vector<std::string>>& rows);
-  // The shared park of an owner, or null.
+  // The shared park of an owner, or null; a park not among those read yet waits for the rest of the folder.
   const SharedPark* FindPark(const std::string& userId);
+  // Whether the folder is still being read.
+  bool IsReading() const { return reading_.has_value(); }
+  void Update() override;
   // The pick tab is built again the next time it shows.
   void PicksChanged() { picksChanged_ = true; }
 
@@ -78,11 +86,15 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   void mergeParks();
   void rebuildLists();
   OnlineSession* online();
+  void finishReading();
+  const SharedPark* parkRead(const std::string& userId) const;
   void showTab(bool isNew);
   void showEmptyNote(bool isNew);
   std::shared_ptr<kt::Texture> pictureOf(const std::string& userId);
 
-  std::vector<SharedPark> parks_;
+  std::optional<SharedParkFolder> reading_;
+  std::vector<SharedPark> folderParks_;  // the share files as last read
+  std::vector<SharedPark> parks_;        // those and the online parks, as the lists show them
   std::map<std::string, std::shared_ptr<kt::Texture>> pictures_;
   bool loaded_ = false;
   bool picksChanged_ = false;

@@ -44,7 +44,7 @@ std::optional<VisitFile> VisitFile::FromText(const std::string& text, std::strin
     error = std::move(what);
     return std::nullopt;
   };
-  if (!in.is_object() || in.value("kind", "") != kKind) return fail("is not a visit");
+  if (!in.is_object() || !in.contains("kind") || in["kind"] != kKind) return fail("is not a visit");
   VisitFile visit;
   if (!in.contains("owner") || !in["owner"].is_string() || !DB::IsUserId(in["owner"].get<std::string>()))
     return fail("has no park owner");

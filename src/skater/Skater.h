@@ -136,6 +136,8 @@ class Skater : public kt::Behaviour<Skater> {
   void SpinBackRight();
   void onAirRotation(float dis);
   void TouchBalance();
+  // The rider falls over where it is: the trick in the air and its score are lost.
+  void Fall();
   void Randing();
   void ShowTrick(const std::string& name, bool isn);
   void ShowTrickGrind(const std::string& name);

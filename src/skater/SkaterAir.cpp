@@ -275,6 +275,11 @@ void Skater::TouchBalance() {
     return;
   }
   Tra->SetRotation(groundAligned(airHit_));
+  Fall();
+}
+
+void Skater::Fall() {
+  if (!skst) return;
   skst->ToState(State::FALLOVER, false);
   spinForceSide = spinForceFlip = 0.0f;
   TimeOllieBtn = 0.0f;

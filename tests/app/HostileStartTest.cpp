@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/store/PreferenceStore.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -32,6 +33,27 @@ Outcome Play(const std::string& options, const kt::test::TempDir& data, const st
 }
 
 bool IsEmpty(const kt::test::TempDir& dir) { return std::filesystem::is_empty(dir.path()); }
+
+// A first start on `data`; the park file it made.
+std::filesystem::path FirstStart(const kt::test::TempDir& data) {
+  EXPECT_EQ(Play("--headless --quit-after 1", data).status, 0);
+  for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+    if (entry.path().filename().string().starts_with("pj_")) return entry.path();
+  ADD_FAILURE() << "the first start made no park file";
+  return {};
+}
+
+// Sets one value of the player's store of `data` as a damaged disk or a hostile friend would.
+void StoreValue(const kt::test::TempDir& data, const std::string& key, const std::string& value) {
+  kt::PreferenceStore store(data / "prefs.sqlite");
+  store.SetString(key, value);
+}
+
+// What a start on damaged files must never do: die on a signal, abort or crash.
+void ExpectCleanStart(const kt::test::TempDir& data, const std::string& options = "--quit-after 3") {
+  const Outcome run = Play("--headless " + options, data);
+  EXPECT_EQ(run.status, 0) << run.errors.substr(run.errors.size() > 2000 ? run.errors.size() - 2000 : 0);
+}
 
 TEST(HostileStart, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
   const kt::test::TempDir data;
@@ -101,6 +123,89 @@ TEST(HostileStart, ABrokenScriptEndsTheRunWithStatus2) {
     const Outcome run = Play("--headless --quit-after 3 --script " + script, data);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.errors.find(message), std::string::npos) << run.errors;
+  }
+}
+
+// A generated park whose entries stand or scale beyond reach (in a hand-edited or damaged file) costs
+// those entries only: they are kept aside with the file as it was, and the park rides.
+TEST(HostileStart, AParkEntryBeyondReachIsSkippedAndTheFileKeptAside) {
+  for (const char* wild : {R"("e":"1e30,1e30,1e30")", R"("c":"3.4e38,0,3.4e38")"}) {
+    SCOPED_TRACE(wild);
+    const kt::test::TempDir data;
+    const std::filesystem::path park = FirstStart(data);
+    std::string text = kt::test::ReadFile(park);
+    const std::string key = std::string(wild).substr(0, 5);
+    const size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find('"', at + 5) + 1 - at, wild);
+    kt::test::WriteFile(park, text);
+    ExpectCleanStart(data);
+    EXPECT_EQ(kt::test::ReadFile(park.string() + ".damaged"), text);
+    EXPECT_EQ(kt::test::ReadFile(park).find(wild), std::string::npos);
+  }
+}
+
+// Every value of a wear code picks from a table of the wardrobe: one beyond it is no wear code.
+TEST(HostileStart, AWearCodeBeyondTheWardrobeGivesTheDefaultWear) {
+  const kt::test::TempDir data;
+  FirstStart(data);
+  std::string huge = "2147483647";
+  for (int i = 1; i < 17; ++i) huge += ",2147483647";
+  StoreValue(data, "StrWear", huge);
+  ExpectCleanStart(data);
+  StoreValue(data, "StrWear", "6,9,9,9,9,9,9,9,9,9,9,9,9,4,4,4,4");  // the largest of every table
+  ExpectCleanStart(data);
+}
+
+// A file in an outside folder that fails to read is skipped with a log line, at start and in the menu.
+TEST(HostileStart, AnInboxFileThatFailsToReadIsSkipped) {
+  const kt::test::TempDir data;
+  FirstStart(data);
+  for (const char* folder : {"visits", "shared-parks"}) {
+    std::filesystem::create_directories(data / folder);
+    std::filesystem::create_symlink("/proc/self/mem", data / folder / "mem.json");
+  }
+  ExpectCleanStart(data);
+  const std::string log = kt::test::ReadFile(data / "kickturn.log");
+  EXPECT_NE(log.find("visits/mem.json"), std::string::npos) << log.substr(0, 2000);
+}
+
+// A damaged id (a NUL byte in it) is no id: the one park file in the folder names the player again, and
+// no second park is made beside it.
+TEST(HostileStart, AnIdWithANulByteAdoptsTheOneParkFile) {
+  const kt::test::TempDir data;
+  const std::filesystem::path park = FirstStart(data);
+  const std::string id = park.filename().string().substr(3, park.filename().string().size() - 8);
+  StoreValue(data, "UserID", id.substr(0, 4) + std::string(1, '\0') + id.substr(4));
+  ExpectCleanStart(data, "--quit-after 1");
+  int parks = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+    parks += entry.path().filename().string().starts_with("pj_");
+  EXPECT_EQ(parks, 1);
+  EXPECT_EQ(kt::PreferenceStore(data / "prefs.sqlite").GetString("UserID"), id);
+}
+
+// On a full disk (no file may grow, SIGXFSZ ignored as a full disk would never send it) the game starts,
+// tells the player nothing is saved, and loses nothing: the park file, no leftover, the last real log.
+TEST(HostileStart, OnAFullDiskThePlayerIsToldAndNothingIsLost) {
+  const kt::test::TempDir data, out;
+  const std::filesystem::path park = FirstStart(data);
+  const std::string parkText = kt::test::ReadFile(park);
+  const std::string firstLog = kt::test::ReadFile(data / "kickturn.log");
+  ASSERT_FALSE(firstLog.empty());
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    // The trace goes through a pipe, which no file size limit touches.
+    const std::string trace = (out / "trace.jsonl").string();
+    const std::string command = "sh -c \"trap '' XFSZ; ulimit -f 0; exec " + std::string(KICKTURN_BINARY) +
+                                " --headless --fixed-frames --seed 1 --quit-after 1 --data-dir " +
+                                data.path().string() + " --trace /dev/stdout 2>/dev/null\" | cat > " + trace;
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(kt::test::ReadFile(trace).find("\"dialog\":\"データを保存できません。"), std::string::npos);
+    EXPECT_EQ(kt::test::ReadFile(park), parkText);
+    EXPECT_EQ(kt::test::ReadFile(data / "kickturn.log.1"), firstLog);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/ProgressManager.h"
 #include "otherparks/ShareFiles.h"
 #include "park/ParkEditor.h"
+#include "park/SharedParkFolder.h"
 #include "park/UIOtherPark.h"
 #include "park/UIPopGoPark.h"
 #include "park/UIVisitor.h"
@@ -162,6 +163,28 @@ TEST_F(OtherParkScreenTest, TheGoButtonVisitsASharedParkAndTheOwnEntryStaysHome)
   ASSERT_TRUE(Tap("btnYes"));
   EXPECT_EQ(db().gameMode, DB::MYPARK);
   EXPECT_EQ(screen(), "riding");
+}
+
+// A large folder is read over the frames after the browser opens; the tab on show then takes its parks.
+TEST_F(OtherParkScreenTest, ALargeFolderIsReadWhileTheBrowserStaysOpen) {
+  constexpr int kFiles = 2000;  // some 5 MB, twenty frames' reading
+  for (int i = 0; i < kFiles; ++i) {
+    char time[32];
+    std::snprintf(time, sizeof time, "2026-12-%02d %02d:%02d:00", 1 + i / 1440, i / 60 % 24, i % 60);
+    WriteText(SharedPark::FileOf(dir_.path(), "p" + std::to_string(i)), Shared("p" + std::to_string(i), time, 10).ToText());
+  }
+  StartOnMainMenu();
+  ASSERT_TRUE(Tap("btnOtherPark"));
+  ASSERT_TRUE(Tap("btnTabNew"));
+  EXPECT_TRUE(browser().IsReading());
+  EXPECT_FALSE(shown("txEmpty")) << "no note that the folder is empty while it is read";
+  const auto firstName = [&] { return scene->Find("thmNew0")->FindChild("txThm")->GetComponent<kt::Text>()->text; };
+  EXPECT_EQ(firstName(), "");
+  for (int frame = 0; frame < 600 && browser().IsReading(); ++frame) Frame();
+  EXPECT_FALSE(browser().IsReading());
+  EXPECT_EQ(db().ListParkInfoNew.size(), SharedParkFolder::kMaxParks);
+  EXPECT_EQ(db().ListParkInfoNew.front()[0], "p" + std::to_string(kFiles - 1));
+  EXPECT_EQ(firstName(), "Mika");
 }
 
 // With seven visitors the list grows by two rows over its five-row window; a row opens the visitor's popup.

@@ -71,6 +71,7 @@ TEST_F(VisitBookTest, DamagedVisitFilesAreSkippedWithALogLine) {
     std::string text;
   } cases[] = {
       {"truncated", sound.substr(0, 40)},
+      {"kind-not-text", replaced("\"kickturn-visit\"", "[1]")},
       {"negative-ex", replaced("\"ex\":3", "\"ex\":-3")},
       {"huge-ex", replaced("\"ex\":3", "\"ex\":99999999")},
       {"text-ex", replaced("\"ex\":3", "\"ex\":\"3\"")},

@@ -135,6 +135,22 @@ TEST_F(EditParkScreenTest, SavingClearsTheHistoryAndTheSaveButtonWaitsForAChange
   EXPECT_TRUE(Shown(screenUi->btnReserve));
 }
 
+// A save the disk refuses keeps the edit, its history and the save button, so that a later save succeeds.
+TEST_F(EditParkScreenTest, ASaveThatFailsKeepsTheSaveButtonForAnotherTry) {
+  screenUi->addJibSelect(5);
+  screenUi->toAddPopYes();
+  const std::filesystem::path blocked = DB::instance().GetParkJsonPath() + ".tmp";
+  std::filesystem::create_directory(blocked);  // the write cannot even begin
+  screenUi->toReserve();
+  EXPECT_TRUE(Shown(screenUi->btnReserve));
+  EXPECT_TRUE(list->IsUndo());
+  EXPECT_EQ(ParkFileText().find("\"a\":5"), std::string::npos);
+  std::filesystem::remove(blocked);
+  screenUi->toReserve();
+  EXPECT_FALSE(Shown(screenUi->btnReserve));
+  EXPECT_NE(ParkFileText().find("\"a\":5"), std::string::npos);
+}
+
 TEST_F(EditParkScreenTest, ThePlacedJibLimitStopsAddingAndCopying) {
   editor->NumJibMax = 1;
   PlaceSelected(5);

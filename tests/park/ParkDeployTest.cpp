@@ -46,11 +46,16 @@ TEST_F(ParkDeployTest, APlayersParkHoldsAtMost150JibsAndTheCutOnesStayInACopy) {
   EXPECT_EQ(kt::test::ReadFile(db().GetParkJsonPath() + ".cut"), original);
   EXPECT_TRUE(log.Contains("2 over the 150-jib limit"));
 
-  // The next cut does not overwrite the first copy.
-  WriteParkFile(original);
-  RestartGame();
-  editor->Init();
-  EXPECT_EQ(kt::test::ReadFile(db().GetParkJsonPath() + ".cut-2"), original);
+  // The next cut does not overwrite the first copy; the same file cut again is kept once.
+  const std::string another = ParkText(Repeat(0, 153));
+  for (const std::string& text : {another, original}) {
+    WriteParkFile(text);
+    RestartGame();
+    editor->Init();
+  }
+  EXPECT_EQ(kt::test::ReadFile(db().GetParkJsonPath() + ".cut"), original);
+  EXPECT_EQ(kt::test::ReadFile(db().GetParkJsonPath() + ".cut-2"), another);
+  EXPECT_FALSE(std::filesystem::exists(db().GetParkJsonPath() + ".cut-3"));
 }
 
 TEST_F(ParkDeployTest, AParkWithinItsLimitsIsNotRewritten) {

@@ -97,6 +97,17 @@ TEST_F(ParkFileTest, ADamagedFileIsKeptAsideAndTheReadablePartComesBack) {
   EXPECT_TRUE(log.Contains("entry 0 has \"c\":\"1,2\""));
 }
 
+// A start that ended after keeping the copy and before the rewrite finds the same file again: the copy
+// there already holds it, and no second copy of one original is made.
+TEST_F(ParkFileTest, ADamagedFileIsKeptAsideOnceAcrossInterruptedStarts) {
+  const std::string damaged = R"({"idmg":4,"parkInfo":[)" + kEntry + ",7]}";
+  WriteFile(ParkPath(), damaged);
+  WriteFile(ParkPath().string() + ".damaged", damaged);
+  EXPECT_EQ(ReadParkFile(ParkPath()), kPark);
+  EXPECT_FALSE(std::filesystem::exists(ParkPath().string() + ".damaged-2"));
+  EXPECT_TRUE(log.Contains("kept the file as " + ParkPath().string() + ".damaged,"));
+}
+
 TEST_F(ParkFileTest, AParkFileThatCannotBeReadIsMovedAside) {
   std::filesystem::create_directory(ParkPath());
   EXPECT_FALSE(ReadParkFile(ParkPath()).has_value());

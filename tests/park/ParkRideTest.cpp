@@ -9,7 +9,9 @@
 #include "park/JibName.h"
 #include "park/JibTemplate.h"
 #include "park/ParkEditor.h"
+#include "park/ParkGround.h"
 #include "park/ParkRoot.h"
+#include "park/RiderRescue.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Random.h"
@@ -236,6 +238,43 @@ TEST_F(ParkRideTest, RollingIntoARailsLowEndGrindsItCleanly) {
     }
   });
   EXPECT_GT(taken, 0);
+}
+
+// The park's edge holds a rider whatever it comes at it with: rolling fast, mid-ollie, flung high.
+TEST_F(ParkRideTest, TheEdgeHoldsARiderAtAnySpeedAndJumpHeight) {
+  const struct {
+    float height, speed, rise;
+  } throws[] = {{0.2f, 20.0f, 0.0f}, {1.0f, 12.0f, 6.0f}, {3.0f, 60.0f, 10.0f}, {40.0f, 90.0f, 20.0f}};
+  for (const auto& t : throws) {
+    SCOPED_TRACE(testing::Message() << t.height << " m up at " << t.speed << " m/s");
+    rider->Warp({-120.0f, t.height, kParkEdgeHalfSize - 12.0f});
+    rider->Rigi->SetVelocity({0.0f, t.rise, t.speed});
+    float farthest = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+      Step();
+      farthest = std::max(farthest, position().z);
+    }
+    EXPECT_LT(farthest, kParkEdgeHalfSize + 2.0f) << "the body presses into the wall, no further";
+    EXPECT_LT(position().z, kParkEdgeHalfSize);
+  }
+}
+
+// A rider below the ground or outside the park for more than two seconds comes back inside as a fall, on
+// open ground.
+TEST_F(ParkRideTest, ARiderLostBelowTheGroundOrOutsideComesBackAsAFall) {
+  for (const glm::vec3 lost : {glm::vec3(-100, -30, 0), glm::vec3(320, 2, 40), glm::vec3(0, 5, -900)}) {
+    SCOPED_TRACE(testing::Message() << lost.x << "," << lost.y << "," << lost.z);
+    rider->Warp(lost);
+    rider->Rigi->SetVelocity(glm::vec3(0.0f));
+    Step(90);  // 1.8 s: not yet
+    EXPECT_FALSE(WithinParkEdge(position()) && position().y > RiderRescue::kBelowGround);
+    ASSERT_TRUE(StepUntil([&] { return WithinParkEdge(position(), 1.0f) && position().y > -0.5f; }, 30));
+    EXPECT_EQ(state(), State::FALLOVER);
+    EXPECT_LT(std::abs(position().y), 0.5f);
+    Step(150);
+    EXPECT_TRUE(WithinParkEdge(position()));
+    EXPECT_GT(position().y, -0.5f);
+  }
 }
 
 }  // namespace

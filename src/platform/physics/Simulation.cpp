@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
 
 namespace kt::physics {
 
@@ -33,6 +34,19 @@ bool Finite(const glm::vec3& position, const glm::quat& rotation) {
   return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) &&
          std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
          std::isfinite(rotation.w);
+}
+
+// Bullet's trees add and compare the corners of the boxes around shapes: a shape reaching beyond this (a
+// scale or a place gone wild) would overflow them and wreck the trees, so it is kept out of the world.
+constexpr float kFarthestReach = 1e6f;
+
+bool WithinReach(const btCollisionShape& shape, const glm::vec3& position, const glm::quat& rotation) {
+  if (!Finite(position, rotation)) return false;
+  btVector3 min, max;
+  shape.getAabb(Pose(position, rotation), min, max);
+  for (int i = 0; i < 3; ++i)
+    if (!(std::abs(min[i]) <= kFarthestReach && std::abs(max[i]) <= kFarthestReach)) return false;
+  return true;
 }
 
 // Contacts average the two colliders' friction (or take the smaller, see FrictionCombine) and bounciness. A body's contacts come from its part
@@ -286,6 +300,11 @@ void Simulation::Attach(ColliderEntry& entry) {
   entry.trigger = collider.isTrigger();
   entry.shape = collider.CreateShape(pose.scale);
   if (!entry.shape) return;
+  if (!WithinReach(*entry.shape, pose.position, pose.rotation)) {
+    Log("The collider of " + collider.gameObject().name() + " reaches beyond what the physics handles; it stays out");
+    entry.shape.reset();
+    return;
+  }
   entry.shape->setUserPointer(&entry);
 
   if (!body) {
@@ -473,10 +492,12 @@ void Simulation::SyncStatics() {
     // A reparented object has new ancestors to watch.
     for (Transform* t = &collider.transform(); t; t = t->parent()) t->Watch();
     const WorldPose pose = PoseOf(collider.transform(), collider.shapeCenter());
-    if (!ShapeServes(collider, entry->scale, pose.scale)) {
-      Queue(*entry);  // a new shape, built by the caller's flush
-    } else if ((pose.position != entry->position || pose.rotation != entry->rotation) &&
-               Finite(pose.position, pose.rotation)) {
+    const bool moved = (pose.position != entry->position || pose.rotation != entry->rotation) &&
+                       Finite(pose.position, pose.rotation);
+    if (!ShapeServes(collider, entry->scale, pose.scale) ||
+        (moved && !WithinReach(*entry->shape, pose.position, pose.rotation))) {
+      Queue(*entry);  // a new shape, built (or refused) by the caller's flush
+    } else if (moved) {
       entry->scale = pose.scale;
       entry->position = pose.position;
       entry->rotation = pose.rotation;

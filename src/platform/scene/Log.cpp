@@ -44,8 +44,11 @@ LogSink SetLogSink(LogSink sink) {
 }
 
 bool OpenLogFile(const std::filesystem::path& path) {
+  // An empty log (a run on a full disk wrote nothing) is no run worth keeping: it would replace the last
+  // log that says something.
   std::error_code error;
-  if (std::filesystem::exists(path, error)) std::filesystem::rename(path, path.string() + ".1", error);
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > 0) std::filesystem::rename(path, path.string() + ".1", error);
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) return false;
   std::setvbuf(file, nullptr, _IOLBF, 0);  // every line reaches the file, even if the game then crashes

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -63,25 +62,31 @@ bool DataFolder::Lock() {
 
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents) {
   const std::filesystem::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-      Log("Cannot write " + temporary.string());
-      return false;
-    }
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    Log("Cannot write " + temporary.string() + ": " + std::strerror(errno));
+    return false;
   }
-  // Make the new contents durable before the rename publishes them.
-  if (FILE* f = std::fopen(temporary.c_str(), "rb")) {
-    fsync(fileno(f));
-    std::fclose(f);
+  // Every step is checked: on a full disk the write, the flush to the disk or the close fails, and the
+  // part written so far is removed, so a failed save leaves nothing behind and says so.
+  std::string problem;
+  for (size_t done = 0; done < contents.size() && problem.empty();) {
+    const ssize_t n = write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) problem = n < 0 ? std::strerror(errno) : "nothing could be written";
+    else done += static_cast<size_t>(n);
   }
+  // The new contents are made durable before the rename publishes them.
+  if (problem.empty() && fsync(fd) != 0) problem = std::strerror(errno);
+  if (close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
   std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    Log("Cannot replace " + path.string() + ": " + error.message());
+  if (problem.empty()) {
+    std::filesystem::rename(temporary, path, error);
+    if (error) problem = error.message();
+  }
+  if (!problem.empty()) {
     std::filesystem::remove(temporary, error);
+    Log("Cannot write " + path.string() + ": " + problem);
     return false;
   }
   PersistDataFolder();

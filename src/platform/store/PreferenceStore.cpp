@@ -183,7 +183,9 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
   sqlite3_bind_text(select_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
   std::string value = defaultValue;
   if (sqlite3_step(select_) == SQLITE_ROW && sqlite3_column_type(select_, 0) == SQLITE_TEXT)
-    value = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+    // The whole value, a NUL byte in it included, so that a damaged value is seen as damaged, not cut short.
+    value.assign(reinterpret_cast<const char*>(sqlite3_column_text(select_, 0)),
+                 static_cast<size_t>(sqlite3_column_bytes(select_, 0)));
   sqlite3_reset(select_);
   return value;
 }
@@ -195,32 +197,54 @@ bool PreferenceStore::HasKey(const std::string& key) const {
   return found;
 }
 
+void PreferenceStore::Write(const char* what, const std::function<int()>& write) {
+  const int result = write();
+  if (result == SQLITE_DONE || result == SQLITE_OK) {
+    PersistDataFolder();
+    return;
+  }
+  Check(result, what);
+  const int kind = result & 0xff;
+  if (!keepsChanges() || (kind != SQLITE_FULL && kind != SQLITE_IOERR && kind != SQLITE_READONLY)) return;
+  // The file refuses writes (a full disk): the run goes on in memory from what the file holds, this write
+  // included, and `problem()` tells the player that nothing more is saved.
+  const std::string why = sqlite3_errmsg(db_);
+  Close();
+  OpenInMemory(file_, "cannot be written (" + why + ")");
+  Check(write(), what);
+}
+
 void PreferenceStore::SetInt(const std::string& key, int value) {
-  sqlite3_bind_text(upsert_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_int(upsert_, 2, value);
-  Check(sqlite3_step(upsert_), "store an integer");
-  sqlite3_reset(upsert_);
-  PersistDataFolder();
+  Write("store an integer", [&] {
+    sqlite3_bind_text(upsert_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, value);
+    const int result = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    return result;
+  });
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-  sqlite3_bind_text(upsert_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(upsert_, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  Check(sqlite3_step(upsert_), "store a string");
-  sqlite3_reset(upsert_);
-  PersistDataFolder();
+  Write("store a string", [&] {
+    sqlite3_bind_text(upsert_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert_, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    const int result = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    return result;
+  });
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-  sqlite3_bind_text(delete_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-  Check(sqlite3_step(delete_), "delete a key");
-  sqlite3_reset(delete_);
-  PersistDataFolder();
+  Write("delete a key", [&] {
+    sqlite3_bind_text(delete_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    const int result = sqlite3_step(delete_);
+    sqlite3_reset(delete_);
+    return result;
+  });
 }
 
 void PreferenceStore::DeleteAll() {
-  Check(sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr), "delete all keys");
-  PersistDataFolder();
+  Write("delete all keys", [&] { return sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr); });
 }
 
 }  // namespace kt

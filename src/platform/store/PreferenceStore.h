@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ class PreferenceStore {
   void Close();
   sqlite3_stmt* Prepare(const char* sql);
   void Check(int result, const char* what) const;
+  // Runs `write` (an SQLite result); one the file refuses moves the store into memory and runs it there.
+  void Write(const char* what, const std::function<int()>& write);
 
   std::filesystem::path file_;
   std::string problem_;

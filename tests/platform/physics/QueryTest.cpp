@@ -47,6 +47,30 @@ TEST_F(QueryTest, RaycastFindsTheClosestSurface) {
   EXPECT_NEAR(hit.distance, 1998.5f, 1e-3f);
 }
 
+// A collider scaled or placed beyond what the physics handles stays out of the world instead of wrecking
+// its trees; the others are found as ever.
+TEST_F(QueryTest, AColliderBeyondReachStaysOutOfTheWorld) {
+  Ground();
+  for (int i = 0; i < 20; ++i) Box("box" + std::to_string(i), {float(i) - 10.0f, 3.0f, 8.0f});
+  GameObject& huge = Box("huge", {0.0f, 1.0f, 0.0f});
+  huge.transform().SetLocalScale(glm::vec3(1e30f));
+  Box("far", {3.4e38f, 1.0f, 3.4e38f});
+  Step(30);
+  RaycastHit hit;
+  ASSERT_TRUE(RayDown({0.0f, 5.0f, 0.0f}, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "ground");
+  ASSERT_TRUE(RayDown({2.0f, 5.0f, 8.0f}, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "box12");
+
+  // Moved far away after it was placed, a collider leaves the world too.
+  GameObject& moved = Box("moved", {0.0f, 1.0f, -5.0f});
+  Step();
+  moved.transform().SetPosition({1e37f, 0.0f, 0.0f});
+  Step(30);
+  ASSERT_TRUE(RayDown({0.0f, 5.0f, -5.0f}, hit));
+  EXPECT_EQ(hit.gameObject()->name(), "ground");
+}
+
 TEST_F(QueryTest, RaycastAllReturnsEveryColliderAlongTheRayNearestFirst) {
   GameObject& far = Box("far", {6.0f, 0.0f, 0.0f});
   GameObject& near = Box("near", {2.0f, 0.0f, 0.0f});

@@ -1,6 +1,8 @@
 #include "platform/render/Image.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/TestSupport.h"
 
@@ -35,6 +37,30 @@ TEST(Image, ResizesEncodesAndSaves) {
   test::LogCapture log;
   EXPECT_FALSE(Image{}.SavePng(dir / "empty.png"));
   EXPECT_TRUE(Image{}.EncodeJpeg(80).empty());
+}
+
+// A picture whose pixel stream inflates far beyond what its size needs is refused without the memory it
+// asks for; its sound twin decodes.
+TEST(Image, APictureWhosePixelsInflateBeyondItsSizeIsRefusedWithinItsMemory) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build has no processes to measure apart";
+#endif
+  const std::vector<uint8_t> sound = test::PngBomb(64, 64 * (64 * 3 + 1));
+  const auto decoded = Image::Decode(sound, 64);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->width, 64);
+
+  const std::vector<uint8_t> bomb = test::PngBomb(64, size_t(400) << 20);
+  ASSERT_LT(bomb.size(), size_t(4) << 20);
+  const pid_t child = fork();
+  if (child == 0) {
+    const long before = test::PeakMemoryKb();
+    const bool refused = !Image::Decode(bomb, 1024);
+    _exit(refused && test::PeakMemoryKb() - before < 64 * 1024 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "refused, within 64 MB";
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// A park document deployed into a park of the real jib models and ridden by the physics for a few steps:
+// whatever the document holds, the jibs that are read stand in a world the physics can step.
+#include "FuzzSupport.h"
+#include "content/Content.h"
+#include "core/DB.h"
+#include "park/ParkEditor.h"
+#include "park/ParkRoot.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  QuietFuzzing();
+  RegisterTextures();
+  RegisterJibs();
+  // Another player's park: no stock or jib limit cuts the document short, and nothing is saved.
+  DB::instance().gameMode = DB::OTHERPARK;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  kt::Scene scene("SoloPark");
+  scene.System<kt::PhysicsWorld>();
+  ParkEditor& editor = CreatePark(scene);
+  editor.deployPark(AsText(data, size));
+  for (int step = 0; step < 3; ++step) {
+    scene.Tick(kt::Time::kFixedDeltaTime);
+    scene.EndFrame();
+  }
+  return 0;
+}
