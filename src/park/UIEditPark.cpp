@@ -158,7 +158,7 @@ void UIEditPark::toCopy() {
 void UIEditPark::toReserve() {
   // A save that failed (a full disk) keeps the edit and the save button, so that a later save can succeed.
   if (!parkEditor->ReservePark()) {
-    message("无法保存。请腾出磁盘空间后再保存。", "The park could not be saved. Free some disk space and save again.");
+    message("保存できませんでした。ディスクの空きを作ってから、もう一度保存してください。", "无法保存。请腾出磁盘空间后再保存。", "The park could not be saved. Free some disk space and save again.");
     return;
   }
   parkEditor->jibList->ResetAction();

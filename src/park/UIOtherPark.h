@@ -66,10 +66,10 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   const SharedPark* FindPark(const std::string& userId);
   // Whether the folder is still being read.
   bool IsReading() const { return reading_.has_value(); }
-  void Update() override;
   // The pick tab is built again the next time it shows.
   void PicksChanged() { picksChanged_ = true; }
 
+  // Reads on in the folder, and takes the online parks as they come.
   void Update() override;
 
   // OtherParkScreen

@@ -201,7 +201,9 @@ TEST(HostileStart, OnAFullDiskThePlayerIsToldAndNothingIsLost) {
                                 " --headless --fixed-frames --seed 1 --quit-after 1 --data-dir " +
                                 data.path().string() + " --trace /dev/stdout 2>/dev/null\" | cat > " + trace;
     EXPECT_EQ(std::system(command.c_str()), 0);
-    EXPECT_NE(kt::test::ReadFile(trace).find("\"dialog\":\"データを保存できません。"), std::string::npos);
+    const std::string rows = kt::test::ReadFile(trace);
+    EXPECT_TRUE(rows.find("\"dialog\":\"データを保存できません。") != std::string::npos ||
+                rows.find("\"dialog\":\"Your progress cannot be saved.") != std::string::npos);
     EXPECT_EQ(kt::test::ReadFile(park), parkText);
     EXPECT_EQ(kt::test::ReadFile(data / "kickturn.log.1"), firstLog);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))

@@ -176,7 +176,9 @@ TEST(Language, SwitchingInTheSettingsChangesEveryLabel) {
   for (const char* screen : {"menu.json", "riding.json"}) {
     const json dump = kt::test::ReadUiDump(path(screen));
     for (const json& o : dump["objects"])
-      if (o["text"].is_string() && !IsName(o["name"])) EXPECT_FALSE(HasEnglish(o["text"])) << screen << " " << o["text"];
+      if (o["text"].is_string() && !IsName(o["name"])) {
+        EXPECT_FALSE(HasEnglish(o["text"])) << screen << " " << o["text"];
+      }
   }
 }
 

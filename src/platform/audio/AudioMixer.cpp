@@ -7,7 +7,30 @@
 
 namespace kt {
 
+namespace {
+
+void mixTail(const AudioChannel::Tail& tail, int rate, std::span<float> out) {
+  if (!tail.clip || tail.volume <= 0.0f) return;
+  const double length = tail.clip->length();
+  const double step = static_cast<double>(tail.pitch) / rate;
+  double t = tail.time;
+  double left = tail.left;
+  for (float& sample : out) {
+    if (left <= 0.0) return;
+    if (t >= length) {
+      if (!tail.loops) return;
+      t -= length;
+    }
+    sample += tail.clip->SampleAt(t) * tail.volume * static_cast<float>(left / kStopRamp);
+    t += step;
+    left -= 1.0 / rate;
+  }
+}
+
+}  // namespace
+
 void MixChannel(const AudioChannel& channel, int rate, std::span<float> out) {
+  mixTail(channel.tail(), rate, out);
   const AudioClip* clip = channel.sounding();
   if (!clip || channel.volume() <= 0.0f) return;
   const double length = clip->length();

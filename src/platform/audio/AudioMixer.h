@@ -12,7 +12,8 @@ inline constexpr double kStartRamp = 0.001;
 inline float StartRamp(double played) { return played < kStartRamp ? static_cast<float>(played / kStartRamp) : 1.0f; }
 
 // Adds what `channel` sounds from its current time onwards into `out`, one sample every 1/`rate` seconds of
-// game time, at its volume and pitch, wrapping a loop and ending with a clip, as AudioChannel::Advance moves.
+// game time, at its volume and pitch, wrapping a loop and ending with a clip, as AudioChannel::Advance moves;
+// and the fading tail of what it sounded before its last stop, start or jump.
 void MixChannel(const AudioChannel& channel, int rate, std::span<float> out);
 
 // Keeps a mix inside −kCeiling … kCeiling: where a sample would go beyond, the gain drops at once just

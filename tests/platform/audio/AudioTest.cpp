@@ -117,8 +117,8 @@ TEST(WavRecorder, WritesEveryFrameOfGameTimeAtTheChannelsVolume) {
   EXPECT_EQ(samples[30000], 0);                // and so has the other
 }
 
-// A start or a jump fades in over a millisecond, so a loud first sample never clicks; a loop's wrap
-// goes on at full level.
+// A start or a jump fades in over a millisecond, so a loud first sample never clicks, and what a stop or a
+// jump cuts off fades out as long; a loop's wrap goes on at full level.
 TEST(MixChannel, EverySoundStartsWithAShortRamp) {
   constexpr int kRate = 44100;
   const int ramp = static_cast<int>(kStartRamp * kRate);
@@ -139,8 +139,22 @@ TEST(MixChannel, EverySoundStartsWithAShortRamp) {
   const std::vector<float> wrap = mix(441);
   EXPECT_NEAR(wrap[100], 0.5f, 1e-3f);
   EXPECT_NEAR(wrap[300], 0.5f, 1e-3f);  // after the wrap
-  channel.SetTime(0.01);  // a jump is a new start
-  EXPECT_EQ(mix(1)[0], 0.0f);
+  // A jump is a new start, and a stop an end: the sound before it fades out while the new one fades in, so
+  // neither leaves a step.
+  auto expectSmooth = [&](const std::vector<float>& samples, const char* what) {
+    EXPECT_NEAR(samples[0], 0.5f, 0.02f) << what;
+    for (size_t i = 1; i < samples.size(); ++i)
+      EXPECT_LT(std::abs(samples[i] - samples[i - 1]), 0.03f) << what << " " << i;
+  };
+  channel.SetTime(0.01);
+  expectSmooth(mix(static_cast<size_t>(ramp) + 10), "jump");
+  channel.Advance(0.005f);
+  channel.Stop();
+  const std::vector<float> stopped = mix(static_cast<size_t>(ramp) + 10);
+  expectSmooth(stopped, "stop");
+  EXPECT_EQ(stopped.back(), 0.0f);
+  channel.Advance(0.005f);
+  EXPECT_EQ(mix(1)[0], 0.0f) << "the tail is over";
 }
 
 // Sounds that add up beyond full scale are turned down at once just enough, and the gain comes back after.
