@@ -11,7 +11,7 @@ namespace {
 // "<path>.<what>", then "<path>.<what>-2" and so on.
 std::filesystem::path AsideName(const std::filesystem::path& path, const std::string& what, int n) {
   std::string name = path.string() + "." + what;
-  if (n > 1) name += "-" + std::to_string(n);
+  if (n > 1) name.append("-").append(std::to_string(n));
   return name;
 }
 

@@ -247,7 +247,7 @@ void UISkate::RemoveScore() {
 
 void UISkate::PutBail(float lostScore) {
   if (txTrickLive) txTrickLive->gameObject().SetActive(false);
-  if (txBailPoints) txBailPoints->text = lostScore > 0.0f ? "-" + Rounded(lostScore) : "";
+  if (txBailPoints) txBailPoints->text = lostScore > 0.0f ? std::string("-").append(Rounded(lostScore)) : "";
   Show(goBail, true);
   CancelInvoke("RemoveBail");
   Invoke("RemoveBail", kBailSeconds, [this] { Show(goBail, false); });

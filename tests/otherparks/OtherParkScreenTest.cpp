@@ -171,7 +171,7 @@ TEST_F(OtherParkScreenTest, ALargeFolderIsReadWhileTheBrowserStaysOpen) {
   for (int i = 0; i < kFiles; ++i) {
     char time[32];
     std::snprintf(time, sizeof time, "2026-12-%02d %02d:%02d:00", 1 + i / 1440, i / 60 % 24, i % 60);
-    WriteText(SharedPark::FileOf(dir_.path(), "p" + std::to_string(i)), Shared("p" + std::to_string(i), time, 10).ToText());
+    WriteText(SharedPark::FileOf(dir_.path(), std::string("p").append(std::to_string(i))), Shared(std::string("p").append(std::to_string(i)), time, 10).ToText());
   }
   StartOnMainMenu();
   ASSERT_TRUE(Tap("btnOtherPark"));

@@ -155,7 +155,7 @@ TEST_F(SharedParkTest, AFolderOfTenThousandFilesIsReadAFewAtATimeIntoACappedList
     const int minute = i % 60, hour = (i / 60) % 24, day = 1 + i / 1440;
     char time[32];
     std::snprintf(time, sizeof time, "2026-12-%02d %02d:%02d:00", day, hour, minute);
-    const std::string text = Shared("p" + std::to_string(i), time, 1).ToText();
+    const std::string text = Shared(std::string("p").append(std::to_string(i)), time, 1).ToText();
     smallest = std::min(smallest, text.size());
     WriteText(dir_ / "shared-parks" / ("park_p" + std::to_string(i) + ".json"), text);
   }

@@ -34,7 +34,9 @@ TEST(FreeGround, ANewJibGoesOnTheNearestFreeGroundInFrontOfTheCamera) {
     const Rect placed{kicker.min + *spot, kicker.max + *spot};
     for (const Rect& other : c.taken) EXPECT_FALSE(placed.Overlaps(other));
     EXPECT_GT(spot->y, eye.y);  // in front of the camera
-    if (c.taken.empty()) EXPECT_EQ(*spot, c.aim);
+    if (c.taken.empty()) {
+      EXPECT_EQ(*spot, c.aim);
+    }
     // Nearest: no free spot a whole step closer to the aim.
     EXPECT_LE(glm::distance(*spot, c.aim), 6.0f + 1.5f + free_ground::kGap + free_ground::kStep);
   }
