@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "park/SharedPark.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
 
@@ -24,7 +25,8 @@ class UIPopGoPark;
 // "new" (48 places, the shared parks newest first), four to a row; a tap opens the go-to-park popup for the
 // park's owner. The parks are the share files of the data folder's "shared-parks/" folder and, with a server,
 // the newest parks online (OnlineSession), read when the new tab is built and again once its refresh time of
-// 10 minutes has passed; online parks that come later join the lists as they arrive.
+// 10 minutes has passed; online parks that come later join the lists as they arrive. A place's picture is
+// decoded beside the game once the place comes into view on the tab that shows, and joins it when ready.
 class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
  public:
   static constexpr int kPickPlaces = 24;
@@ -80,10 +82,18 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   OnlineSession* online();
   void showTab(bool isNew);
   void showEmptyNote(bool isNew);
-  std::shared_ptr<kt::Texture> pictureOf(const std::string& userId);
+  // The decoded picture of an owner's park; null while it is not (or there is none).
+  std::shared_ptr<kt::Texture> pictureOf(const std::string& userId) const;
+  // Asks for the pictures of the places of the tab that shows, as they come into its window.
+  void askPictures();
+  // Puts the pictures that were decoded on the places that show their parks.
+  void takePictures();
 
   std::vector<SharedPark> parks_;
-  std::map<std::string, std::shared_ptr<kt::Texture>> pictures_;
+  std::map<std::string, std::shared_ptr<kt::Texture>> pictures_;  // by owner: the decoded, and those without one
+  std::map<std::string, kt::PictureDecoder::Ticket> asked_;      // by owner: being decoded
+  // Made with the first picture asked for (shared by a copy, which the scene never makes of its browser).
+  std::shared_ptr<kt::PictureDecoder> decoder_;
   bool loaded_ = false;
   bool picksChanged_ = false;
   bool bound_ = false;
