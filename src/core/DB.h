@@ -88,6 +88,8 @@ class DB {
   int32_t CurrentVisitor = 0;
   int32_t VisitAddEx = 0;
   int32_t VisitAddVisitor = 0;
+  // Grows each time new visits were counted: the screens showing the visits are made anew when it changed.
+  int32_t VisitArrivals = 0;
   int32_t LoginCount = 0;
 
   // --- Currencies and progress ---------------------------------------------------------------------------------

@@ -17,7 +17,7 @@ kt::net::StorePlan Plan() {
   // A visitor's visits to one owner: the last 20 are kept, for 30 days; a message sent again within two
   // minutes is stored once.
   plan.streams.push_back({kVisits, {"kt.visits.*.*"}, static_cast<int32_t>(kMaxVisitBytes), 1ll << 30, 20, 30 * kDay,
-                          2 * 60 * 1000});
+                          2 * 60 * 1000, true});
   plan.streams.push_back({kReports, {"kt.reports.*"}, 4096, 256ll << 20, 100, 90 * kDay, 2 * 60 * 1000});
   return plan;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
 #include "ui/ScreenText.h"
 #include "ui/ShowHide.h"
@@ -62,6 +63,8 @@ void UIOtherPark::Update() {
     finishReading();
     if (IsActive()) rebuildLists();
   }
+  takePictures();
+  askPictures();
   if (!online() || online()->ParksVersion() == onlineVersion_) return;
   onlineVersion_ = online()->ParksVersion();
   const auto& parks = online()->Parks();
@@ -221,15 +224,57 @@ void UIOtherPark::mergeParks() {
     std::erase_if(parks_, [this](const SharedPark& park) { return online()->IsHidden(park.owner.userId); });
     std::stable_sort(parks_.begin(), parks_.end(), [](const SharedPark& a, const SharedPark& b) { return a.time > b.time; });
   }
+  // The parks may have new pictures: those being decoded are dropped when they come.
   pictures_.clear();
+  asked_.clear();
   db.ListParkInfoNew.clear();
   for (const SharedPark& park : parks_)
     db.ListParkInfoNew.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
   picksChanged_ = true;
 }
 
-std::shared_ptr<kt::Texture> UIOtherPark::pictureOf(const std::string& userId) {
-  if (const auto it = pictures_.find(userId); it != pictures_.end()) return it->second;
-  const SharedPark* park = parkRead(userId);
-  return pictures_[userId] = park ? park->PictureTexture() : nullptr;
+std::shared_ptr<kt::Texture> UIOtherPark::pictureOf(const std::string& userId) const {
+  const auto it = pictures_.find(userId);
+  return it == pictures_.end() ? nullptr : it->second;
+}
+
+void UIOtherPark::askPictures() {
+  if (!IsActive()) return;
+  const bool isNew = Shown(goNew);
+  kt::RectTransform* content = isNew ? goContentNew : goContentPick;
+  kt::GameObject* window = content ? content->gameObject().parent() : nullptr;
+  kt::ScrollList* list = window ? window->GetComponent<kt::ScrollList>() : nullptr;
+  if (!list) return;
+  const DB& db = DB::instance();
+  const auto& rows = isNew ? db.ListParkInfoNew : db.ListParkInfoPick;
+  const auto& images = isNew ? imgThms : imgThmsPick;
+  for (size_t i = 0; i < images.size() && i < rows.size(); ++i) {
+    const std::string& owner = rows[i][0];
+    if (!images[i] || pictures_.contains(owner) || asked_.contains(owner) || !list->Shows(images[i]->rectTransform()))
+      continue;
+    const SharedPark* park = parkRead(owner);
+    if (!park || park->picture.empty()) {
+      pictures_[owner] = nullptr;
+      continue;
+    }
+    if (!decoder_) decoder_ = std::make_shared<kt::PictureDecoder>(SharedPark::kMaxPictureSide);
+    asked_[owner] = decoder_->Ask(owner, park->picture);
+  }
+}
+
+void UIOtherPark::takePictures() {
+  if (!decoder_) return;
+  decoder_->Poll([this](kt::PictureDecoder::Ticket ticket, const std::string& owner, std::shared_ptr<kt::Texture> sprite) {
+    const auto asked = asked_.find(owner);
+    if (asked == asked_.end() || asked->second != ticket) return;  // asked before the parks were read again
+    asked_.erase(asked);
+    const DB& db = DB::instance();
+    for (const auto& [images, rows] : {std::pair{&imgThms, &db.ListParkInfoNew}, std::pair{&imgThmsPick, &db.ListParkInfoPick}})
+      for (size_t i = 0; i < images->size() && i < rows->size(); ++i)
+        if (kt::Image* image = (*images)[i]; image && (*rows)[i][0] == owner) {
+          image->sprite = sprite;
+          image->color = sprite ? glm::vec4(1.0f) : kNoPicture;
+        }
+    pictures_[owner] = std::move(sprite);
+  });
 }

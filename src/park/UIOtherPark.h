@@ -7,6 +7,7 @@
 
 #include "park/SharedPark.h"
 #include "park/SharedParkFolder.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
 
@@ -28,7 +29,8 @@ class UIPopGoPark;
 // the newest parks online (OnlineSession), read when the browser first shows and again once its refresh time
 // of 10 minutes has passed. The folder is read a little every frame, so that thousands of files neither hold
 // the screen up nor fill the memory (SharedParkFolder); online parks that come later join the lists as they
-// arrive, and the tab on show takes the parks once they are read.
+// arrive, and the tab on show takes the parks once they are read. A place's picture is decoded beside the
+// game once the place comes into view on the tab that shows, and joins it when ready.
 class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
  public:
   static constexpr int kPickPlaces = 24;
@@ -90,12 +92,20 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   const SharedPark* parkRead(const std::string& userId) const;
   void showTab(bool isNew);
   void showEmptyNote(bool isNew);
-  std::shared_ptr<kt::Texture> pictureOf(const std::string& userId);
+  // The decoded picture of an owner's park; null while it is not (or there is none).
+  std::shared_ptr<kt::Texture> pictureOf(const std::string& userId) const;
+  // Asks for the pictures of the places of the tab that shows, as they come into its window.
+  void askPictures();
+  // Puts the pictures that were decoded on the places that show their parks.
+  void takePictures();
 
   std::optional<SharedParkFolder> reading_;
   std::vector<SharedPark> folderParks_;  // the share files as last read
   std::vector<SharedPark> parks_;        // those and the online parks, as the lists show them
-  std::map<std::string, std::shared_ptr<kt::Texture>> pictures_;
+  std::map<std::string, std::shared_ptr<kt::Texture>> pictures_;  // by owner: the decoded, and those without one
+  std::map<std::string, kt::PictureDecoder::Ticket> asked_;      // by owner: being decoded
+  // Made with the first picture asked for (shared by a copy, which the scene never makes of its browser).
+  std::shared_ptr<kt::PictureDecoder> decoder_;
   bool loaded_ = false;
   bool picksChanged_ = false;
   bool bound_ = false;

@@ -13,21 +13,33 @@
 using screen_text::ByLang;
 
 void UIVisitor::SetInfo() {
-  if (!goListContent || !goListContent->gameObject().children().empty()) return;
-  if (txVisitorNum) txVisitorNum->text = std::to_string(DB::instance().CurrentVisitor);
   show_hide::Show(goClose, false);
-  MakeList();
+  if (!built_ || shownArrivals_ != DB::instance().VisitArrivals) MakeList();
+}
+
+// Visits taken from the server while the list is open join it at once.
+void UIVisitor::Update() {
+  if (built_ && shownArrivals_ != DB::instance().VisitArrivals && IsShown()) MakeList();
 }
 
 void UIVisitor::MakeList() {
+  if (!goListContent) return;
   const DB& db = DB::instance();
+  if (!built_) viewHeight_ = goListContent->sizeDelta.y;
+  built_ = true;
+  shownArrivals_ = db.VisitArrivals;
+  if (txVisitorNum) txVisitorNum->text = std::to_string(db.CurrentVisitor);
+  for (const auto& row : goListContent->gameObject().children()) {
+    row->SetName("");  // the new rows take the names while the old wait for the end of the frame
+    scene().Destroy(*row);
+  }
   if (txEmpty) {
     txEmpty->text = ByLang("友達の visits フォルダから届いた訪問がここに並びます",
                            "Visits your friends send back, copied into your visits folder, show here.");
     txEmpty->gameObject().SetActive(db.Visitors.empty());
   }
   if (!pfbBar) return;
-  float h = goListContent->sizeDelta.y;
+  float h = viewHeight_;
   const glm::vec2 base = pfbBar->GetComponent<kt::RectTransform>()->anchoredPosition;
   for (size_t i = 0; i < db.Visitors.size(); ++i) {
     const VisitorInfo& vi = db.Visitors[i];

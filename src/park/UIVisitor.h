@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -13,7 +14,8 @@ class UIController;
 class UIPopGoPark;
 
 // The visitor list: one row per visit to the player's park, newest first, with the visitor count; a tap on
-// a row opens the go-to-park popup for the visitor. Built on its first opening and kept for the run.
+// a row opens the go-to-park popup for the visitor. Built on its first opening, and made anew when visits
+// come while the game runs (from a server).
 class UIVisitor : public kt::Behaviour<UIVisitor>, public VisitorPanel {
  public:
   static constexpr float kRow = 150.0f;
@@ -32,6 +34,7 @@ class UIVisitor : public kt::Behaviour<UIVisitor>, public VisitorPanel {
 
   void SetInfo() override;
   void ResetTextOnClose();
+  void Update() override;
 
   // VisitorPanel
   void Show(bool isShow) override;
@@ -42,4 +45,8 @@ class UIVisitor : public kt::Behaviour<UIVisitor>, public VisitorPanel {
 
  private:
   void MakeList();
+
+  bool built_ = false;
+  float viewHeight_ = 0.0f;  // the list's height before rows grow it
+  int32_t shownArrivals_ = 0;  // DB.VisitArrivals when the list was made
 };

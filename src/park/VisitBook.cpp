@@ -57,7 +57,9 @@ void ReceiveVisits(const std::filesystem::path& dataFolder) {
   const int known = static_cast<int>(all.size() - db.Visitors.size());
   db.GetVisitor(FormatDateTime(kMinDateTime), db.CurrentEx, known);
   db.Visitors = std::move(all);
-  if (db.VisitAddVisitor > 0) store.SetString(kTalliedKey, TalliedText(tallied));
+  if (db.VisitAddVisitor == 0) return;
+  store.SetString(kTalliedKey, TalliedText(tallied));
+  ++db.VisitArrivals;
 }
 
 }  // namespace visit_book

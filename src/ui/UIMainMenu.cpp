@@ -29,6 +29,17 @@ void UIMainMenu::Init() {
   hideUnwired();
   const DB& db = DB::instance();
   SetClassOnBtn(DB::GetClass(db.CurrentRankHistory));
+  showVisits();
+}
+
+// Visits taken from the server while the menu is up show at once, as those found at start.
+void UIMainMenu::Update() {
+  if (shownArrivals_ != DB::instance().VisitArrivals) showVisits();
+}
+
+void UIMainMenu::showVisits() {
+  const DB& db = DB::instance();
+  shownArrivals_ = db.VisitArrivals;
   SetVisitorOnBtn(db.CurrentVisitor);
   SetExOnBtn(db.CurrentEx);
   if (db.VisitAddVisitor > 0) SetInfoVisit();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -12,7 +13,8 @@ class UIController;
 
 // The main menu: the buttons over the skater on the menu screen (edit skater, tricks and park, ride in my
 // park, class, settings, visitors, EX, battle, other parks) with the class, visitor and EX badges and a
-// one-time notice about visitors who came to the player's park. Lives on the object "MainMenu".
+// notice about visitors who came to the player's park, at start and whenever new visits come while the game
+// runs. Lives on the object "MainMenu".
 class UIMainMenu : public kt::Behaviour<UIMainMenu> {
  public:
   static constexpr int kBattleStamina = 30;
@@ -56,12 +58,16 @@ class UIMainMenu : public kt::Behaviour<UIMainMenu> {
   void SetExOnBtn(int e);
   void SetRankOnBtn(int) {}
   void SetInfoVisit();
+  void Update() override;
 
  private:
   void bind();
   // Buttons of screens the scene has not wired stay hidden.
   void hideUnwired();
   void moveForWideScreen();
+  // The visitor and EX badges, and the notice when visits came.
+  void showVisits();
 
   bool bound_ = false;
+  int32_t shownArrivals_ = 0;  // DB.VisitArrivals when the badges and the notice were last set
 };

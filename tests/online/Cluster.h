@@ -83,16 +83,19 @@ class Cluster {
     for (int i = 0; i < 3; ++i) ports_.push_back(first + i);
     std::string routes;
     for (int p : ports_) routes.append(routes.empty() ? "" : ",").append("nats-route://127.0.0.1:").append(std::to_string(p + 3));
+    // The first node's admin password, made before it starts, makes the buckets and streams here.
+    const auto password = kt::net::AdminPassword(Folder(ports_[0]));
+    EXPECT_TRUE(password);
     for (int p : ports_)
       pids_.push_back(Start({KICKTURN_BINARY, "server", "--host", "127.0.0.1", "--port", std::to_string(p),
                              "--cluster", "kt-test-" + std::to_string(first), "--cluster-port", std::to_string(p + 3), "--routes", routes,
-                             "--dir", (dir_ / std::to_string(p)).string()},
-                            dir_ / ("node-" + std::to_string(p) + ".log")));
+                             "--dir", Folder(p).string()},
+                            Log(p)));
     std::string error;
-    ready_ = kt::net::Provision(Urls(), online_plan::Plan(), 3, 180000, error);
+    ready_ = password && kt::net::Provision({Urls()[0]}, online_plan::Plan(), 3, 180000, *password, error);
     std::string logs;
     if (!ready_)
-      for (int p : ports_) logs += "--- node " + std::to_string(p) + ":\n" + kt::test::ReadFile(dir_ / ("node-" + std::to_string(p) + ".log"));
+      for (int p : ports_) logs += "--- node " + std::to_string(p) + ":\n" + kt::test::ReadFile(Log(p));
     EXPECT_TRUE(ready_) << error << "\n" << logs;
   }
   // A bucket just made takes a moment to answer on every node.
@@ -111,6 +114,10 @@ class Cluster {
     }
     return ready_;
   }
+  const std::vector<int>& Ports() const { return ports_; }
+  // The node's folder ("kickturn server --dir") and its output.
+  std::filesystem::path Folder(int port) const { return dir_ / std::to_string(port); }
+  std::filesystem::path Log(int port) const { return dir_ / ("node-" + std::to_string(port) + ".log"); }
   std::vector<std::string> Urls() const {
     std::vector<std::string> urls;
     for (int p : ports_) urls.push_back("nats://127.0.0.1:" + std::to_string(p));

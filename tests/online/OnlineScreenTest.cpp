@@ -1,5 +1,6 @@
 // The online parts of the screens in the game's own scene, over a link the test plays the server of: the
-// header's mark, the newest online park in the browser, hiding and reporting it, and the take-down button.
+// header's mark, the newest online park in the browser, hiding and reporting it, the take-down button, and
+// visits that come while the game runs.
 #include <gtest/gtest.h>
 
 #include "otherparks/ShareFiles.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "ui/ScreensFixture.h"
+#include "ui/UIMainMenu.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ class FakeServer : public kt::net::Transport {
   std::string park;  // the sealed park of `owner`
   std::string owner;
   std::vector<std::string> published, removed;
+  std::vector<kt::net::Delivery> visits;  // waiting for the player's reader; a taken one is gone
 
   bool Available() const override { return true; }
   void Connect(const std::vector<std::string>&) override {}
@@ -44,8 +47,9 @@ class FakeServer : public kt::net::Transport {
     published.push_back(subject);
     done(true, "");
   }
-  void Take(const std::string&, const std::string&, const std::string&, int, std::function<bool(const kt::net::Delivery&)>,
-            kt::net::Done done) override {
+  void Take(const std::string&, const std::string&, const std::string&, int,
+            std::function<bool(const kt::net::Delivery&)> take, kt::net::Done done) override {
+    std::erase_if(visits, take);
     done(true, "");
   }
   void MeasureClock(const std::string&, const std::string&, std::function<void(std::optional<double>)> done) override {
@@ -89,6 +93,13 @@ class OnlineScreenTest : public ScreensTest {
     kt::GameObject* place = scene->Find("thmNew0");
     kt::GameObject* label = place ? place->FindChild("txThm") : nullptr;
     return label ? label->GetComponent<kt::Text>()->text : "(no place)";
+  }
+
+  // A visit of `visitor` (its own signed key) to the player, stored on the server at `serverMs`.
+  kt::net::Delivery visitFrom(const kt::net::KeyPair& visitor, int ex, int64_t serverMs) {
+    const VisitFile visit = share_files::Visit(session->OnlineId(), visitor.OnlineId(), "2026-12-24 11:00:00", ex);
+    return {online_plan::VisitSubject(session->OnlineId(), visitor.OnlineId()),
+            visitor.Seal(online_plan::kVisitPurpose, visit.ToText()), serverMs};
   }
 
   FakeServer* server = nullptr;
@@ -137,6 +148,46 @@ TEST_F(OnlineScreenTest, TheNewestOnlineParkShowsAndCanBeHiddenAndReported) {
   EXPECT_EQ(server->removed, std::vector<std::string>{session->OnlineId()});
   ASSERT_NE(dialogText(), nullptr);
   EXPECT_NE(dialogText()->find("off the server"), std::string::npos);
+}
+
+// A visit taken while the game runs shows in the open visitor list and in the main menu's notice at once,
+// and pays once, however often it comes.
+TEST_F(OnlineScreenTest, AVisitTakenWhileTheGameRunsShowsAtOnceAndPaysOnce) {
+  server->online = true;
+  StartOnline();
+  Frames(1);
+  const int ex = db().CurrentEx;
+  ASSERT_TRUE(Tap("btnVisitor"));
+  ASSERT_EQ(screen(), "visitors");
+  EXPECT_FALSE(shown("barVisitor0"));
+
+  const auto rin = kt::net::KeyPair::Make(), aki = kt::net::KeyPair::Make();
+  server->visits = {visitFrom(rin, 4, 1000)};
+  session->Nudge();
+  Frames(2);
+  ASSERT_TRUE(shown("barVisitor0"));
+  EXPECT_EQ(scene->Find("barVisitor0")->FindChild("txName")->GetComponent<kt::Text>()->text, "Visitor " + rin.OnlineId());
+  EXPECT_FALSE(shown("barVisitor1"));
+  EXPECT_EQ(text("txVisitorNum"), "1");
+  EXPECT_EQ(db().CurrentEx, ex + 4);
+
+  // Back on the main menu, the next visit is told of and counted on the badges.
+  Back();
+  ASSERT_EQ(screen(), "main-menu");
+  const UIMainMenu& menu = *screens->uiMainMenu;
+  EXPECT_EQ(menu.txEx->text, std::to_string(ex + 4));
+  Tap("btnCloseInfoVisit");
+  server->visits = {visitFrom(aki, 3, 2000), visitFrom(rin, 4, 3000)};  // Rin's visit comes again
+  session->Nudge();
+  Frames(2);
+  ASSERT_TRUE(shown("goInfoVisit"));
+  EXPECT_EQ(text("txInfoVisit"), "1skater came to my park.\nGot 3 EX.");
+  EXPECT_EQ(menu.txVisitor->text, "2");
+  EXPECT_EQ(menu.txEx->text, std::to_string(ex + 7));
+  ASSERT_TRUE(Tap("btnVisitor"));
+  EXPECT_TRUE(shown("barVisitor1"));
+  EXPECT_FALSE(shown("barVisitor2"));
+  EXPECT_EQ(db().CurrentEx, ex + 7);
 }
 
 // A key file that went missing makes a new online id, and the player hears of it once.

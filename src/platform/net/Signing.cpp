@@ -2,13 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/net/OwnerFile.h"
 #include "platform/scene/Log.h"
 
 #ifndef __EMSCRIPTEN__
-#include <fcntl.h>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -74,27 +72,16 @@ std::optional<KeyPair> KeyPair::LoadOrMake(const std::filesystem::path& file, bo
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
     KeyPair pair = Make();
-    std::filesystem::create_directories(file.parent_path(), error);
-    // Made readable by the owner alone before a byte of the key is in it.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    const std::string text = ToBase64(pair.secret_.data(), pair.secret_.size()) + "\n";
-    const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                         ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!written) {
+    if (!WriteNewOwnerFile(file, ToBase64(pair.secret_.data(), pair.secret_.size()) + "\n")) {
       kt::Log("Online: cannot write the key file " + file.string());
-      std::filesystem::remove(file, error);
       return std::nullopt;
     }
     made = true;
     return pair;
   }
   // A key file others could read is made the owner's alone.
-  struct stat info {};
-  if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
+  if (KeepToOwner(file))
     kt::Log("Online: the key file " + file.string() + " was readable by others; now only by its owner");
-    ::chmod(file.c_str(), 0600);
-  }
   std::ifstream in(file);
   std::string text;
   std::getline(in, text);

@@ -17,6 +17,13 @@ UiRect ScrollList::ContentRect(const RectTransform& c) const {
   return c.rect().Translated(c.anchoredPosition - c.laidOutPosition());
 }
 
+bool ScrollList::Shows(const RectTransform& item) {
+  const RectTransform* c = Content();
+  if (!c || !item.laidOut()) return false;
+  // The content's children move with it between layouts as the content does.
+  return item.rect().Translated(c->anchoredPosition - c->laidOutPosition()).Overlaps(rect());
+}
+
 glm::vec2 ScrollList::Scroll(const glm::vec2& delta) {
   RectTransform* c = Content();
   if (!c) return glm::vec2(0.0f);

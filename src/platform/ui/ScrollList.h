@@ -21,6 +21,8 @@ class ScrollList : public Behaviour<ScrollList, UiElement> {
   // Moves the content by `delta` canvas units within its limits; returns the part actually moved.
   glm::vec2 Scroll(const glm::vec2& delta);
   const glm::vec2& velocity() const { return velocity_; }
+  // Whether `item`, inside the content, shows in the window now; false for one not laid out yet.
+  bool Shows(const RectTransform& item);
 
   bool HandlesPointer() const override { return true; }
   bool WantsDrag() const override { return true; }
