@@ -26,7 +26,7 @@ class ParkPicturesTest : public ScreensTest {
     for (int i = 0; i < UIOtherPark::kNewPlaces; ++i) {
       char time[32];
       std::snprintf(time, sizeof time, "2026-12-24 10:%02d:00", 59 - i);
-      SharedPark park = share_files::Shared("p" + std::to_string(i), time);
+      SharedPark park = share_files::Shared(std::string("p").append(std::to_string(i)), time);
       if (i != 1) park.picture = jpeg;
       park.Write(dir_.path());
     }
