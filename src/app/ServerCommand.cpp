@@ -32,7 +32,8 @@ std::vector<std::string> Split(const std::string& text) {
 int RunServerCommand(const std::vector<std::string>& arguments) {
   kt::net::ServerNode node;
   std::string dir;
-  for (size_t i = 0; i < arguments.size(); ++i) {
+  // Each option takes a value: two arguments a step.
+  for (size_t i = 0; i < arguments.size(); i += 2) {
     const std::string& a = arguments[i];
     const bool hasValue = i + 1 < arguments.size() && !arguments[i + 1].empty();
     const std::string v = hasValue ? arguments[i + 1] : "";
@@ -50,7 +51,6 @@ int RunServerCommand(const std::vector<std::string>& arguments) {
                    hasValue ? ("bad " + a + " \"" + v + "\"").c_str() : (a + " needs a value").c_str());
       return 2;
     }
-    ++i;
   }
   if (!node.routes.empty() && node.cluster.empty()) {
     std::fputs("kickturn server: --routes needs --cluster NAME\n", stderr);

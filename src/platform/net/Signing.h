@@ -24,7 +24,8 @@ class KeyPair {
 
  private:
   KeyPair() = default;
-  std::array<uint8_t, 64> secret_{};  // holds the public half in its second 32 bytes
+  // Holds the public half in its second 32 bytes (unused in the page, which has no online link).
+  [[maybe_unused]] std::array<uint8_t, 64> secret_{};
   std::string id_;
 };
 

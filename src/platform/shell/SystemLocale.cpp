@@ -15,7 +15,7 @@ namespace {
 #ifdef __EMSCRIPTEN__
 // The browser's first language ("ja-JP"); nothing where there is no browser (the test suites under node).
 EM_JS(void, BrowserLanguage, (char* out, int size), {
-  var lang = (typeof navigator !== 'undefined' && ((navigator.languages && navigator.languages[0]) || navigator.language)) || '';
+  var lang = (typeof navigator !== 'undefined' && ((navigator.languages && navigator.languages[0]) || navigator.language)) || "";
   stringToUTF8(lang, out, size);
 });
 

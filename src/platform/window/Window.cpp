@@ -326,14 +326,16 @@ double Window::Seconds() const {
 }
 
 #ifdef __EMSCRIPTEN__
-void Window::SetPixelRatioCap(float cap) {
-  // The page's devicePixelRatio answers with the cap (index.html), and SDL takes a new ratio on a resize.
-  EM_ASM({
-    if (Module.pixelRatioCap === $0) return;
-    Module.pixelRatioCap = $0;
-    dispatchEvent(new Event('resize'));
-  }, cap);
-}
+namespace {
+// The page's devicePixelRatio answers with the cap (index.html), and SDL takes a new ratio on a resize.
+EM_JS(void, CapPagePixelRatio, (float cap), {
+  if (Module.pixelRatioCap === cap) return;
+  Module.pixelRatioCap = cap;
+  dispatchEvent(new Event("resize"));
+});
+}  // namespace
+
+void Window::SetPixelRatioCap(float cap) { CapPagePixelRatio(cap); }
 #else
 void Window::SetPixelRatioCap(float) {}
 #endif
