@@ -289,7 +289,7 @@ void OnlineSession::takeVisits() {
                    [this](const kt::net::Delivery& d) { return takeVisit(d); },
                    [this](bool ok, const std::string& error) {
                      taking_ = false;
-                     tookSinceNudge_ = true;
+                     if (ok) tookSinceNudge_ = true;  // a look that failed is no look: the next one counts
                      if (!ok) kt::Log("Online: new visits did not come: " + error);
                      // The visit book counts what came, once for the whole batch.
                      if (std::exchange(received_, false)) visit_book::ReceiveVisits(dataFolder_);
