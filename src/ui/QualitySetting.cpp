@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTheme.h"
 #include "ui/ScreenWidgets.h"
+#include "ui/SettingsPages.h"
 
 namespace {
 constexpr const char* kKey = "Quality";
@@ -28,7 +29,7 @@ void QualitySetting::Store(kt::Quality quality) {
 uint64_t QualitySetting::Changes() { return changes; }
 
 QualitySetting& QualitySetting::Add(kt::GameObject& panel, float y) {
-  constexpr float kRow = 125.0f;
+  using settings_pages::kRow;
   // Lower than the switches' tracks, and at the top of the row: the panel's last row sits above its policy
   // button.
   const glm::vec2 size{160.0f, 80.0f};

@@ -16,5 +16,12 @@ namespace kt {
 bool HasGlExtension(const char* name);
 // The name of the GPU or rasteriser that draws ("llvmpipe", or "SwiftShader" behind the browser's ANGLE).
 std::string GlRendererName();
+// Samples the bound 2D texture linearly, clamped at its edges: how every offscreen target is read back.
+inline void SampleBoundTextureLinearClamped() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 
 }  // namespace kt
