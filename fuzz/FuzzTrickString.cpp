@@ -1,8 +1,8 @@
 // A trick string as the store, a bot or a visited park gives it: taken whole or refused, what is taken
 // writes back to a text that gives the same counts, and the trick queues are built from it.
 #include "FuzzSupport.h"
-#include "tricks/DBTrick.h"
-#include "tricks/IntList.h"
+#include "core/DBTrick.h"
+#include "core/IntList.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QuietFuzzing();

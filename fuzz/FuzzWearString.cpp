@@ -1,7 +1,7 @@
 // The wear code and the cloth ownership text: what parses writes back to a text that parses the same.
 #include "FuzzSupport.h"
+#include "core/IntList.h"
 #include "core/WearText.h"
-#include "tricks/IntList.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QuietFuzzing();

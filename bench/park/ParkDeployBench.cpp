@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "core/BattlePark.h"
 #include "core/DB.h"
-#include "park/BattlePark.h"
 #include "park/JibList.h"
 #include "park/JibTemplate.h"
 #include "park/ParkDocument.h"

@@ -11,6 +11,7 @@
 #include "bots/BattleManager.h"
 #include "core/DB.h"
 #include "core/TextLists.h"
+#include "core/TrickInfo.h"
 #include "park/ParkEditor.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +20,6 @@
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
-#include "tricks/TrickInfo.h"
 #include "ui/UIController.h"
 #include "ui/UIDialog.h"
 

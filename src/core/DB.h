@@ -10,10 +10,10 @@
 #include <glm/vec3.hpp>
 
 #include "core/BotInfo.h"
+#include "core/DBJib.h"
+#include "core/DBTrick.h"
 #include "core/DateTime.h"
 #include "core/VisitorInfo.h"
-#include "park/DBJib.h"
-#include "tricks/DBTrick.h"
 
 class Skater;
 namespace kt {

@@ -1,6 +1,6 @@
 // The draw as the player buys it: paid in X through the profile, and every draw gives 10 stamina back.
 #include "core/DB.h"
-#include "tricks/DBTrick.h"
+#include "core/DBTrick.h"
 
 bool DBTrick::GetGachaResult(int32_t num, int32_t cost) {
   DB& db = DB::instance();

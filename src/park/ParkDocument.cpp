@@ -3,7 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "park/DBJib.h"
+#include "core/DBJib.h"
 #include "park/VectorText.h"
 
 using Json = nlohmann::ordered_json;

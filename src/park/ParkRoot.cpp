@@ -1,6 +1,6 @@
 #include "park/ParkRoot.h"
 
-#include "park/DBJib.h"
+#include "core/DBJib.h"
 #include "park/JibList.h"
 #include "park/JibTemplate.h"
 #include "park/ParkEditor.h"

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DB.h"
+#include "core/IntList.h"
+#include "core/TrickCatalogue.h"
 #include "core/WearText.h"
-#include "tricks/IntList.h"
-#include "tricks/TrickCatalogue.h"
 
 namespace {
 

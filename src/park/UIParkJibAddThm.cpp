@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "park/DBJib.h"
+#include "core/DBJib.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 

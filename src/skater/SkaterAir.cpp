@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DB.h"
+#include "core/TrickInfo.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
@@ -13,7 +14,6 @@
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
 #include "skater/SkaterTags.h"
-#include "tricks/TrickInfo.h"
 
 using State = SkaterState::State;
 using SpinType = Skater::SpinType;

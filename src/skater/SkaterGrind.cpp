@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DB.h"
+#include "core/TrickInfo.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/CloneMap.h"
@@ -17,7 +18,6 @@
 #include "skater/SkaterState.h"
 #include "skater/SkaterTags.h"
 #include "skater/Sparks.h"
-#include "tricks/TrickInfo.h"
 
 using State = SkaterState::State;
 

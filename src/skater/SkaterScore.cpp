@@ -6,13 +6,13 @@
 
 #include "core/BotInfo.h"
 #include "core/DB.h"
+#include "core/TrickInfo.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Transform.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterState.h"
-#include "tricks/TrickInfo.h"
 
 using State = SkaterState::State;
 

@@ -4,6 +4,7 @@
 
 #include "core/BotInfo.h"
 #include "core/DB.h"
+#include "core/TrickInfo.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -15,7 +16,6 @@
 #include "skater/SkaterRun.h"
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
-#include "tricks/TrickInfo.h"
 
 using State = SkaterState::State;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/TrickCatalogue.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -11,7 +12,6 @@
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterMath.h"
 #include "skater/SkaterRun.h"
-#include "tricks/TrickCatalogue.h"
 
 namespace {
 using State = SkaterState::State;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/DB.h"
+#include "core/TrickInfo.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +20,6 @@
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterRun.h"
 #include "skater/SkaterState.h"
-#include "tricks/TrickInfo.h"
 
 namespace {
 using State = SkaterState::State;

@@ -1,15 +1,14 @@
 #include "tricks/UITrickBar.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "core/DB.h"
+#include "core/TrickInfo.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "tricks/TrickInfo.h"
 #include "tricks/TrickText.h"
 
 std::string StarText(int32_t star) {
@@ -36,7 +35,7 @@ void UITrickBar::SetInfo(int32_t n, const TrickInfo& ti, bool onres) {
 void UITrickBar::SetMinus(int32_t minus) { showScore(IsOn() ? addPerCount - minus : addPerCount); }
 
 void UITrickBar::showScore(int32_t steps) {
-  txScore->text = std::to_string(static_cast<int32_t>(std::nearbyint((1.0 + 0.1 * steps) * score)));
+  txScore->text = std::to_string(TrickScore(score, steps));
   if (steps == 0) {
     txScoreAdd->text.clear();
     return;

@@ -5,10 +5,10 @@
 
 #include "BotFixture.h"
 #include "bots/BotMath.h"
-#include "platform/physics/Rigidbody.h"
 #include "core/BotInfo.h"
+#include "core/TrickInfo.h"
+#include "platform/physics/Rigidbody.h"
 #include "skater/SkaterGrind.h"
-#include "tricks/TrickInfo.h"
 
 namespace {
 using Intention = SkaterAI::Intention;

@@ -4,7 +4,7 @@
 
 #include "RiderFixture.h"
 #include "content/RiderMotions.h"
-#include "tricks/TrickCatalogue.h"
+#include "core/TrickCatalogue.h"
 
 namespace {
 

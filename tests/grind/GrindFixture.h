@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DB.h"
+#include "core/TrickInfo.h"
 #include "platform/scene/Component.h"
 #include "skater/GrindCol.h"
 #include "skater/Skater.h"
@@ -15,7 +16,6 @@
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
 #include "support/LiveRiderFixture.h"
-#include "tricks/TrickInfo.h"
 
 // What the rider told the skate HUD.
 class RecordingHud : public SkaterHud {

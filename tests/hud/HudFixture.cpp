@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 
+#include "core/DBTrick.h"
 #include "platform/ui/RectTransform.h"
-#include "tricks/DBTrick.h"
 
 void HudTest::SetUp() {
   RiderUiTest::SetUp();

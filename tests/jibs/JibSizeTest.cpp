@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/JibCatalogueTable.h"
+#include "core/DBJib.h"
 #include "jibs/JibFixture.h"
-#include "park/DBJib.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/JibCatalogueTable.h"
+#include "core/DBJib.h"
 #include "jibs/JibFixture.h"
-#include "park/DBJib.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Layers.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/DB.h"
+#include "core/TrickCatalogue.h"
 #include "park/ParkDocument.h"
 #include "park/SharedPark.h"
 #include "park/VisitFile.h"
-#include "tricks/TrickCatalogue.h"
 
 // Small fixtures of the files players give each other.
 namespace share_files {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/JibCatalogueTable.h"
-#include "park/BattlePark.h"
+#include "core/BattlePark.h"
 #include "park/ParkDocument.h"
 #include "park/VectorText.h"
 

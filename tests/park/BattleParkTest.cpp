@@ -1,4 +1,4 @@
-#include "park/BattlePark.h"
+#include "core/BattlePark.h"
 
 #include <gtest/gtest.h>
 #include <map>

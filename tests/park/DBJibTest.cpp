@@ -1,10 +1,10 @@
-#include "park/DBJib.h"
+#include "core/DBJib.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 
-#include "park/BattlePark.h"
+#include "core/BattlePark.h"
 #include "support/TestSupport.h"
 
 namespace {

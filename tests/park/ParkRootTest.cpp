@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "core/BattlePark.h"
+#include "core/DBJib.h"
 #include "core/ProfileFixture.h"
-#include "park/BattlePark.h"
-#include "park/DBJib.h"
 #include "park/JibList.h"
 #include "park/JibTemplate.h"
 #include "park/ParkEditor.h"

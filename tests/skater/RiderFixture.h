@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/TrickInfo.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 #include "skater/Skater.h"
 #include "skater/SkaterScore.h"
 #include "support/LiveRiderFixture.h"
-#include "tricks/TrickInfo.h"
 
 // The rider model of the tests: one bone and clips of fixed lengths that raise their events where the
 // game's clips raise them ("PushKick" half-way through the looping push, the end events when a landing,

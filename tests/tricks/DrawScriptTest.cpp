@@ -5,10 +5,10 @@
 #include <map>
 #include <numeric>
 
+#include "core/IntList.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/ScriptedRun.h"
-#include "tricks/IntList.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "tricks/TrickCatalogue.h"
+#include "core/TrickCatalogue.h"
 
 namespace {
 using Type = TrickInfo::TrickType;

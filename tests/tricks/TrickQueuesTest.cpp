@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TrickStoreFixture.h"
-#include "tricks/IntList.h"
+#include "core/IntList.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/DBTrick.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "support/TestSupport.h"
-#include "tricks/DBTrick.h"
 
 // Every test gets its own empty player store in a temporary data folder.
 class TrickStoreTest : public ::testing::Test {

@@ -25,23 +25,16 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
-  CloneMap map;
-  std::unique_ptr<GameObject> copy = original.CloneTree(map);
-  GameObject& ref = *copy;
-  copy->parent_ = parent;
-  if (parent) {
-    parent->children_.push_back(std::move(copy));
-  } else {
-    roots_.push_back(std::move(copy));
-  }
-  ref.UpdateActiveInHierarchy();
-  ref.JoinScene(this);
-  WakeTree(ref);
-  return ref;
+  return InstantiateCopy(original, parent, nullptr);
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                GameObject* parent) {
+  const Pose pose{position, rotation};
+  return InstantiateCopy(original, parent, &pose);
+}
+
+GameObject& Scene::InstantiateCopy(const GameObject& original, GameObject* parent, const Pose* pose) {
   CloneMap map;
   std::unique_ptr<GameObject> copy = original.CloneTree(map);
   GameObject& ref = *copy;
@@ -51,8 +44,10 @@ GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& posi
   } else {
     roots_.push_back(std::move(copy));
   }
-  ref.transform().SetPosition(position);
-  ref.transform().SetRotation(rotation);
+  if (pose) {
+    ref.transform().SetPosition(pose->position);
+    ref.transform().SetRotation(pose->rotation);
+  }
   ref.UpdateActiveInHierarchy();
   ref.JoinScene(this);
   WakeTree(ref);

@@ -109,6 +109,13 @@ class Scene {
   void DestroyNow(GameObject& object);
   void ForgetComponent(Component& component);
   void WakeTree(GameObject& root);
+  struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  // Both Instantiate forms: the copy is placed under `parent` and, with a `pose`, set there before it joins
+  // the scene, so its components wake where it stands.
+  GameObject& InstantiateCopy(const GameObject& original, GameObject* parent, const Pose* pose);
 
   std::string name_;
   Time time_;

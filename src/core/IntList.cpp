@@ -1,4 +1,4 @@
-#include "tricks/IntList.h"
+#include "core/IntList.h"
 
 #include <charconv>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tricks/TrickCatalogue.h"
+#include "core/TrickCatalogue.h"
 
 // The player's tricks: how often each catalogue row was obtained and whether it is switched on, the queues
 // the skater takes its tricks from, and the draw that hands out new ones. Owned by the profile.

@@ -1,11 +1,10 @@
-#include "tricks/DBTrick.h"
+#include "core/DBTrick.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/IntList.h"
 #include "platform/scene/Log.h"
 #include "platform/store/PreferenceStore.h"
-#include "tricks/IntList.h"
 
 namespace {
 constexpr const char* kKeyTricks = "StrTrick";
@@ -168,8 +167,7 @@ int32_t DBTrick::GetMinusNum() const {
 int32_t DBTrick::GetScore(int32_t id) const {
   // The coffin moves (and anything that is not a regular row) score a flat 50.
   if (id < 0 || id >= kFirstCoffinIndex) return 50;
-  const double factor = 1.0 + 0.1 * (Tricks[id] - 1 - GetMinusNum());
-  return static_cast<int32_t>(std::nearbyint(factor * TrickInfoes[id].Score));
+  return TrickScore(TrickInfoes[id].Score, Tricks[id] - 1 - GetMinusNum());
 }
 
 void DBTrick::KeepRental() {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/DBTrick.h"
 #include "platform/scene/Random.h"
-#include "tricks/DBTrick.h"
 
 namespace {
 // Trick ids by rarity; the grinds and the spare rows after 122 are never drawn.

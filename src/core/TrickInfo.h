@@ -24,3 +24,7 @@ struct TrickInfo {
   constexpr bool IsAir() const { return Type != TrickType::GRIND && Type != TrickType::OTHER; }
   std::string_view DisplayName(bool isChinese) const { return isChinese ? Name : MotionName; }
 };
+
+// The points of a trick whose base is `baseScore` after `steps` steps of 10 % up (down for a negative
+// count), rounded to the nearest whole point: the profile's score of a trick and the trick list's figure.
+int32_t TrickScore(int32_t baseScore, int32_t steps);

@@ -1,9 +1,9 @@
-#include "park/DBJib.h"
+#include "core/DBJib.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "park/BattlePark.h"
+#include "core/BattlePark.h"
 #include "platform/scene/Log.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tricks/TrickCatalogue.h"
+#include "core/TrickCatalogue.h"
 
 namespace {
 using TrickType = TrickInfo::TrickType;

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "tricks/TrickInfo.h"
+#include "core/TrickInfo.h"
 
 // Number of catalogue rows. Rows 0-147 carry their index as id; the two coffin rows follow with ids 998, 999.
 inline constexpr int kTrickCount = 150;

@@ -1,5 +1,5 @@
-#include "tricks/DBTrick.h"
-#include "tricks/IntList.h"
+#include "core/DBTrick.h"
+#include "core/IntList.h"
 
 void DBTrick::SetQueueTrick() {
   queueTrickA.clear();

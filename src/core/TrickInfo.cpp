@@ -1,4 +1,6 @@
-#include "tricks/TrickInfo.h"
+#include "core/TrickInfo.h"
+
+#include <cmath>
 
 std::string_view TrickInfo::GetTypeText() const {
   switch (Type) {
@@ -10,4 +12,8 @@ std::string_view TrickInfo::GetTypeText() const {
     case TrickType::OTHER: return "F";
   }
   return "F";
+}
+
+int32_t TrickScore(int32_t baseScore, int32_t steps) {
+  return static_cast<int32_t>(std::nearbyint((1.0 + 0.1 * steps) * baseScore));
 }
