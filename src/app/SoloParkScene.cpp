@@ -27,7 +27,9 @@
 #include "park/UIEditPark.h"
 #include "park/UIEditParkCanvas.h"
 #include "park/ParkRoot.h"
+#include "park/UIOtherPark.h"
 #include "park/UIPopGoPark.h"
+#include "park/UIVisitor.h"
 #include "park/VisitRecorder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlowEffect.h"
@@ -66,7 +68,10 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   editPark.uiController = &screens;
   editPark.uiHeader = screens.uiHeader;
   screens.uiEditPark = &editPark;
-  UIPopGoPark& popGoPark = BuildCanvasOtherPark(scene, screens);
+  const OtherParkCanvas otherParks = BuildCanvasOtherPark(scene, screens);
+  screens.uiOtherPark = &otherParks.browser;
+  screens.uiVisitor = &otherParks.visitors;
+  UIPopGoPark& popGoPark = otherParks.pop;
   // The popup's skater is a model of its own that never rides.
   SkaterEdit& posed = AddPosedRider(scene);
   popGoPark.skaterEdit = &posed;

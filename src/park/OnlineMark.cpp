@@ -6,7 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
-#include "ui/UIController.h"
+#include "ui/ScreenLinks.h"
 
 namespace {
 const glm::vec4 kOnline{0.45f, 0.95f, 0.55f, 1.0f};
@@ -27,7 +27,7 @@ void OnlineMark::Update() {
     uiController->PutDialogOk(notice, nullptr);
 }
 
-OnlineMark& AddOnlineMark(kt::GameObject& header, UIController& screens) {
+OnlineMark& AddOnlineMark(kt::GameObject& header, ParkScreens& screens) {
   kt::Text& text = kt::ui::CreateText(header, "txOnline", "", 28.0f);
   text.alignment = kt::TextAlign::MiddleLeft;
   text.rectTransform().Anchor({0.0f, 0.0f}, {60.0f, 6.0f}, {300.0f, 36.0f});

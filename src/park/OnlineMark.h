@@ -5,7 +5,7 @@ namespace kt {
 class GameObject;
 class Text;
 }  // namespace kt
-class UIController;
+class ParkScreens;
 
 // The header's small online mark: "ONLINE" while the game holds a line to its server, "OFFLINE" while it
 // has none; nothing without a server set. It also tells the player, once, what the online session has to
@@ -13,10 +13,10 @@ class UIController;
 class OnlineMark : public kt::Behaviour<OnlineMark> {
  public:
   kt::Text* txOnline = nullptr;
-  UIController* uiController = nullptr;
+  ParkScreens* uiController = nullptr;
 
   void Update() override;
 };
 
 // Puts the mark ("txOnline") at the foot of the header bar `header`.
-OnlineMark& AddOnlineMark(kt::GameObject& header, UIController& screens);
+OnlineMark& AddOnlineMark(kt::GameObject& header, ParkScreens& screens);

@@ -8,8 +8,8 @@
 #include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiFactory.h"
+#include "ui/ScreenLinks.h"
 #include "ui/ScreenWidgets.h"
-#include "ui/UIController.h"
 
 using namespace screen_widgets;
 
@@ -217,16 +217,14 @@ UIPopGoPark& AddPopup(kt::GameObject& canvas) {
 
 }  // namespace
 
-UIPopGoPark& BuildCanvasOtherPark(kt::Scene& scene, UIController& controller) {
+OtherParkCanvas BuildCanvasOtherPark(kt::Scene& scene, ParkScreens& screens) {
   kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "goCanvasOtherPark", 3);
   UIOtherPark& browser = AddBrowser(canvas);
   UIVisitor& visitors = AddVisitors(canvas);
   UIPopGoPark& pop = AddPopup(canvas);
-  browser.uiController = visitors.uiController = pop.uiController = &controller;
+  browser.uiController = pop.uiController = &screens;
   browser.uiPopGoPark = visitors.uiPopGoPark = &pop;
   pop.uiOtherPark = &browser;
-  controller.uiOtherPark = &browser;
-  controller.uiVisitor = &visitors;
   LabelBothLanguages(canvas, kLabels);
-  return pop;
+  return {browser, visitors, pop};
 }

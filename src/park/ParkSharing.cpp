@@ -14,8 +14,8 @@
 #include "platform/store/DataFolder.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PictureController.h"
+#include "ui/ScreenLinks.h"
 #include "ui/ScreenText.h"
-#include "ui/UIController.h"
 
 using screen_text::ByLang;
 
@@ -75,19 +75,20 @@ void ShareMyPark(PictureController& pictures, std::function<void(bool written)> 
   });
 }
 
-void ShareFromScreen(UIController& screens, bool overview) {
-  if (!screens.pictureController) return;
+void ShareFromScreen(kt::Scene& scene, ParkScreens& screens, bool overview) {
+  PictureController* pictures = screens.Pictures();
+  if (!pictures) return;
   // The park alone is photographed: every canvas that shows hides for the picture's frame.
   std::vector<kt::GameObject*> hidden;
-  for (const auto& root : screens.scene().roots())
+  for (const auto& root : scene.roots())
     if (root->activeSelf() && root->GetComponent<kt::Canvas>()) {
       root->SetActive(false);
       hidden.push_back(root.get());
     }
   std::optional<OverviewShot> view;
-  if (overview) view.emplace(screens.scene());
-  const bool online = screens.scene().System<OnlineLink>().session != nullptr;
-  ShareMyPark(*screens.pictureController, [&screens, hidden, view, online](bool written) {
+  if (overview) view.emplace(scene);
+  const bool online = scene.System<OnlineLink>().session != nullptr;
+  ShareMyPark(*pictures, [&screens, hidden, view, online](bool written) {
     if (view) view->Restore();
     for (kt::GameObject* o : hidden) o->SetActive(true);
     // The file's name, not its path: the player finds it in the data folder's shared-parks.

@@ -2,7 +2,10 @@
 #include <functional>
 
 class PictureController;
-class UIController;
+class ParkScreens;
+namespace kt {
+class Scene;
+}
 
 // Sharing the player's own park as a file (SharedPark): the saved park document, the player's card and a
 // picture of the park taken from the next drawn frame.
@@ -15,6 +18,6 @@ void ShareMyPark(PictureController& pictures, std::function<void(bool written)> 
 // Shares from a screen: the screens hide for the picture's frame, which shows the park alone (seen from high
 // above its south side with `overview`, else as the camera sees it), then come back, and the dialog box
 // tells the player where the file is.
-void ShareFromScreen(UIController& screens, bool overview);
+void ShareFromScreen(kt::Scene& scene, ParkScreens& screens, bool overview);
 
 }  // namespace park_sharing

@@ -9,6 +9,7 @@
 #include "park/ParkSharing.h"
 #include "park/UIParkJibAddThm.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
 #include "platform/ui/Button.h"
@@ -17,12 +18,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "skater/Skater.h"
-#include "platform/physics/Rigidbody.h"
+#include "ui/ScreenLinks.h"
 #include "ui/ScreenText.h"
-#include "ui/UIController.h"
-#include "ui/UIMainMenu.h"
 #include "ui/ShowHide.h"
-#include "ui/UIController.h"
 #include "ui/UIHeader.h"
 
 using show_hide::OnClick;
@@ -189,7 +187,7 @@ void UIEditPark::toRideHere() {
     if (player->Rigi) player->Rigi->SetVelocity(glm::vec3(0.0f));
   }
   uiController->OpenSkate();
-  if (uiController->uiMainMenu) uiController->uiMainMenu->ShowBtns(false);
+  uiController->ShowMenuButtons(false);
 }
 
 void UIEditPark::toUndo() { parkEditor->ToUnRedo(true); }
@@ -199,7 +197,7 @@ void UIEditPark::toCapture() {
   if (!uiController) return;
   // What is shared is the park as saved: changes not yet saved are saved first.
   if (Shown(btnReserve)) toReserve();
-  park_sharing::ShareFromScreen(*uiController, false);
+  park_sharing::ShareFromScreen(scene(), *uiController, false);
 }
 
 void UIEditPark::toCaptureCancel() {

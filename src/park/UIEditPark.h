@@ -16,7 +16,7 @@ class Text;
 }  // namespace kt
 class ParkCamera;
 class ParkEditor;
-class UIController;
+class ParkScreens;
 class UIHeader;
 class UIParkJibAddThm;
 
@@ -37,7 +37,7 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   static int32_t TypeOfSpriteName(const std::string& name);
 
   ParkCamera* cameraController = nullptr;
-  UIController* uiController = nullptr;
+  ParkScreens* uiController = nullptr;
   UIHeader* uiHeader = nullptr;
   ParkEditor* parkEditor = nullptr;
   kt::GameObject* goScreen = nullptr;  // the whole screen, shown while editing

@@ -13,9 +13,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTheme.h"
+#include "ui/ScreenLinks.h"
 #include "ui/ScreenText.h"
 #include "ui/ShowHide.h"
-#include "ui/UIController.h"
 
 namespace {
 

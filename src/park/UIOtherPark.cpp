@@ -18,9 +18,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
+#include "ui/ScreenLinks.h"
 #include "ui/ScreenText.h"
 #include "ui/ShowHide.h"
-#include "ui/UIController.h"
 
 using screen_text::ByLang;
 using show_hide::OnClick;
@@ -43,7 +43,7 @@ void UIOtherPark::bind() {
   OnClick(btnTabNew, [this] { toTabNew(); });
   OnClick(btnTabPick, [this] { toTabPick(); });
   OnClick(btnShare, [this] {
-    if (uiController) park_sharing::ShareFromScreen(*uiController, true);
+    if (uiController) park_sharing::ShareFromScreen(scene(), *uiController, true);
   });
   OnClick(btnTakeDown, [this] {
     if (!online() || !uiController) return;

@@ -19,7 +19,7 @@ class RectTransform;
 class Text;
 struct Texture;
 }  // namespace kt
-class UIController;
+class ParkScreens;
 class OnlineSession;
 class UIPopGoPark;
 
@@ -39,7 +39,7 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   static constexpr float kCell = 300.0f;  // thumbnails stand this far apart, across and down
   static constexpr size_t kBytesPerFrame = 256u << 10;  // share files read in one frame, a few milliseconds
 
-  UIController* uiController = nullptr;
+  ParkScreens* uiController = nullptr;
   UIPopGoPark* uiPopGoPark = nullptr;
   kt::GameObject* goOther = nullptr;
   kt::Button* btnTabNew = nullptr;

@@ -1,9 +1,9 @@
 #include "park/UIPopGoPark.h"
 
 #include "core/DB.h"
-#include "park/ParkDocument.h"
 #include "park/OnlinePlan.h"
 #include "park/OnlineSession.h"
+#include "park/ParkDocument.h"
 #include "park/ParkPicks.h"
 #include "park/SharedPark.h"
 #include "park/UIOtherPark.h"
@@ -13,9 +13,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTheme.h"
 #include "skater/SkaterLinks.h"
+#include "ui/ScreenLinks.h"
 #include "ui/ScreenText.h"
 #include "ui/ShowHide.h"
-#include "ui/UIController.h"
 
 using screen_text::ByInterface;
 using screen_text::ByLang;

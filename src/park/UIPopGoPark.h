@@ -14,7 +14,7 @@ class Text;
 struct Texture;
 }  // namespace kt
 class SkaterAppearance;
-class UIController;
+class ParkScreens;
 class UIOtherPark;
 
 // The popup the other-parks browser and the visitor list open for one skater: the name, the skater's look,
@@ -25,7 +25,7 @@ class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
   static constexpr float kPoseDelay = 0.01f;
   static constexpr float kNameGap = 50.0f;  // between the name and the park label after it
 
-  UIController* uiController = nullptr;
+  ParkScreens* uiController = nullptr;
   UIOtherPark* uiOtherPark = nullptr;  // where the shared parks are found
   // Hides the screen that opened the popup, before going to the park; each screen sets its own.
   std::function<void()> ActChangePark;

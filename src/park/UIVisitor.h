@@ -10,7 +10,6 @@ class GameObject;
 class RectTransform;
 class Text;
 }  // namespace kt
-class UIController;
 class UIPopGoPark;
 
 // The visitor list: one row per visit to the player's park, newest first, with the visitor count; a tap on
@@ -21,7 +20,6 @@ class UIVisitor : public kt::Behaviour<UIVisitor>, public VisitorPanel {
   static constexpr float kRow = 150.0f;
   static constexpr int kRowsInView = 5;  // the content grows beyond these
 
-  UIController* uiController = nullptr;
   UIPopGoPark* uiPopGoPark = nullptr;
   kt::GameObject* goVisitor = nullptr;  // the panel
   kt::RectTransform* goListContent = nullptr;

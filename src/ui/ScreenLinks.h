@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +8,8 @@
 #include <glm/glm.hpp>
 
 #include "skater/SkaterLinks.h"
+
+class PictureController;
 
 // What the screen controller asks of the scene's other parts and of the screens it opens. Each is
 // implemented by the component named in its comment; the scene wires them at start-up. A main-menu button
@@ -39,6 +40,29 @@ class ScreenPark {
 
  protected:
   ~ScreenPark() = default;
+};
+
+// What the park's screens (the park editor, the other-parks browser and its pop-up, the online mark) ask of
+// the screen controller (UIController): its dialog box and header, the picture taker, and the ways between
+// the park editor, riding and the parks.
+class ParkScreens {
+ public:
+  virtual void PutDialogOk(const std::string& text, SkaterScreens::Action actOk) = 0;
+  virtual void PutDialogYesNo(const std::string& text, SkaterScreens::Action actYes,
+                              SkaterScreens::Action actNo) = 0;
+  // The header's currency boxes after a change of coins.
+  virtual void ResetHeaderInfo() = 0;
+  // Takes the pictures of shared parks; null when the scene has none.
+  virtual PictureController* Pictures() const = 0;
+  virtual void OpenEditPark(bool isOpen) = 0;
+  virtual void OpenSkate() = 0;
+  // The main menu's buttons (the park editor's ride-here rides off without them).
+  virtual void ShowMenuButtons(bool isShow) = 0;
+  // 0 the player's own park, 1 the visited park, 2 the battle park.
+  virtual void GoOtherPark(int parkId) = 0;
+
+ protected:
+  ~ParkScreens() = default;
 };
 
 // A panel of the menu screen that the back key closes (UIClass, UIRank, UIEx, UISetting, UIVisitor).

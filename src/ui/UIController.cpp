@@ -126,6 +126,10 @@ void UIController::OpenEditTrick(bool isOpen) {
   }
 }
 
+void UIController::ShowMenuButtons(bool isShow) {
+  if (uiMainMenu) uiMainMenu->ShowBtns(isShow);
+}
+
 void UIController::OpenEditPark(bool isOpen) {
   ShowHeader(!isOpen);
   Show(btnBack, !isOpen);

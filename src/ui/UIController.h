@@ -29,7 +29,7 @@ class UISetting;
 // a menu shows, keeps the rider still on menu screens, answers the device back key for every screen, and
 // takes the face picture after the face was changed. Screens (UIController.cpp), the back key
 // (UIControllerBack.cpp).
-class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
+class UIController : public kt::Behaviour<UIController>, public SkaterScreens, public ParkScreens {
  public:
   // Joysticks and the menu button come in from the edges of screens at least twice as wide as high.
   static constexpr float kWideMargin = 100.0f;
@@ -72,7 +72,7 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   static bool IsWideScreen(int width, int height) { return height > 0 && width / height > 1; }
 
   void Init(Skater& sk);
-  void OpenSkate();
+  void OpenSkate() override;
   void OpenMenu() override;
   void ShowSkateUI(bool isShow) override;
   void ShowBattleUI();
@@ -81,9 +81,9 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   void toMainLast();
   void OpenEditSkater(bool isOpen);
   void OpenEditTrick(bool isOpen);
-  void OpenEditPark(bool isOpen);
+  void OpenEditPark(bool isOpen) override;
   void OpenOtherPark(bool isOpen);
-  void GoOtherPark(int parkId);
+  void GoOtherPark(int parkId) override;
   bool IsMenu() const override;
   void back();
   void CaptureFace();
@@ -92,7 +92,11 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   void switchBots() {}
   void rental();
 
-  // SkaterScreens: the header and the dialog box.
+  // ParkScreens: the pictures and the main menu's buttons.
+  PictureController* Pictures() const override { return pictureController; }
+  void ShowMenuButtons(bool isShow) override;
+
+  // SkaterScreens and ParkScreens: the header and the dialog box.
   void ShowHeader(bool isShow) override;
   void ResetHeaderInfo() override;
   bool IsDialogActive() const override;
