@@ -84,6 +84,9 @@ TEST_F(TrickEditorTest, RowsShowBonusAndPenaltyInTheirColours) {
   }
   EXPECT_EQ(Bar("TrickBar15").txScoreAdd->color, UITrickBar::kColorMinus);
   EXPECT_EQ(Bar("TrickBar17").txTrickName->color.a, 0.5f);
+  // A switched-on row shows what the trick scores when it is landed.
+  for (int id : {4, 15, 110})
+    EXPECT_EQ(Bar("TrickBar" + std::to_string(id)).txScore->text, std::to_string(db().dbTrick.GetScore(id))) << id;
 
   // Without a penalty the extra copies show as a bonus.
   UITrickBar& bar = Bar("TrickBar4");
