@@ -15,9 +15,9 @@ namespace park_sharing {
 // was written. The park editor's capture button calls this with its park framed on screen.
 void ShareMyPark(PictureController& pictures, std::function<void(bool written)> done);
 
-// Shares from a screen: the screens hide for the picture's frame, which shows the park alone (seen from high
-// above its south side with `overview`, else as the camera sees it), then come back, and the dialog box
-// tells the player where the file is.
+// Shares from a screen: the canvases of `scene` hide for the picture's frame, which shows the park alone (seen
+// from high above its south side with `overview`, else as the camera sees it), then come back, and the
+// controller's dialog box tells the player where the file is.
 void ShareFromScreen(kt::Scene& scene, ParkScreens& screens, bool overview);
 
 }  // namespace park_sharing
