@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/CameraController.h"
+#include "camera/CameraRig.h"
+#include "camera/DesignCamera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -14,32 +15,29 @@ namespace {
 constexpr float kWheelZoom = 0.85f;            // each notch away brings the camera this share nearer
 constexpr float kOrbitDegreesPerPixel = 0.25f;  // at a 1920-wide window
 constexpr float kLowestPitch = 5.0f, kHighestPitch = 89.0f;
-const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 }  // namespace
 
-void CameraController::mouseZoomAndOrbit(const kt::Input& in) {
+void DesignCamera::mouseZoomAndOrbit(const CameraRig& rig, kt::Scene& scene, const kt::Input& in) {
   const kt::Pointer& mouse = in.pointer(kt::Input::kMousePointer);
-  if (scene().System<kt::UiSystem>().IsPointerOverUI(mouse.position)) return;
-  const glm::vec3 base = getBasePosition();
+  if (scene.System<kt::UiSystem>().IsPointerOverUI(mouse.position)) return;
+  kt::Transform& cam = *rig.camTra;
+  const glm::vec3 base = getBasePosition(rig, scene);
   if (const float notches = in.scrollWheel(); notches != 0.0f) {
-    const float distance = glm::distance(base, camTra->position());
+    const float distance = glm::distance(base, cam.position());
     const float wanted = std::clamp(distance * std::pow(kWheelZoom, notches), kPinchNear, kPinchFar);
-    camTra->SetPosition(camTra->position() + camTra->forward() * (distance - wanted));
+    cam.SetPosition(cam.position() + cam.forward() * (distance - wanted));
     disCamFront = wanted;
     flgAutoZoom = false;
-    cursorScaling(wanted, false);
+    rig.ScaleCursors(wanted, false);
   }
   const bool orbiting = in.GetMouseButton(kt::MouseButton::Right) || in.GetMouseButton(kt::MouseButton::Middle);
   if (!orbiting || mouse.delta == glm::vec2(0.0f)) return;
-  const glm::vec2 turn = mouse.delta * (kOrbitDegreesPerPixel / std::max(ScreenRatioDrag, 1e-3f));
-  camTra->RotateAround(base, kUp, turn.x);
-  float pitch = camTra->eulerAngles().x;
-  if (pitch > 180.0f) pitch -= 360.0f;
+  const glm::vec2 turn = mouse.delta * (kOrbitDegreesPerPixel / std::max(rig.ScreenRatioDrag, 1e-3f));
+  cam.RotateAround(base, kCameraUp, turn.x);
+  const float pitch = SignedDegrees(cam.eulerAngles().x);
   const float newPitch = std::clamp(pitch - turn.y, kLowestPitch, kHighestPitch);
-  camTra->RotateAround(base, camTra->right(), newPitch - pitch);
+  cam.RotateAround(base, cam.right(), newPitch - pitch);
   // The sliders show the view the mouse made.
-  float yaw = camTra->eulerAngles().y;
-  if (yaw > 180.0f) yaw -= 360.0f;
-  if (sliderH) sliderH->SetValueWithoutNotify(yaw / 180.0f);
-  if (sliderV) sliderV->SetValueWithoutNotify(newPitch / 90.0f);
+  if (rig.sliderH) rig.sliderH->SetValueWithoutNotify(SignedDegrees(cam.eulerAngles().y) / 180.0f);
+  if (rig.sliderV) rig.sliderV->SetValueWithoutNotify(newPitch / 90.0f);
 }
