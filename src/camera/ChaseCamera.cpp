@@ -105,7 +105,7 @@ void ChaseCamera::framing(const CameraRig& rig, State s) {
     }
     IntoBand(addRotVertical, 24.0f, 25.0f, 0.25f);
   } else {
-    if (addHeight > 0.8f) addHeight -= 0.1f;
+    if (addHeight > view.height) addHeight -= 0.1f;
     addRotVertical = 3.0f;
   }
 }

@@ -12,7 +12,7 @@ class UiSystem;
 // How the chase camera sits behind the rider on flat ground: the settings a player may tune.
 struct ChaseView {
   float distance = 3.0f;      // behind the body centre
-  float height = 1.0f;        // above it, where the camera starts; the air, rails and streets move it from there
+  float height = 0.8f;        // above it on flat ground; from higher up (a jump, a rail) the camera comes down to it
   float fieldOfView = 60.0f;  // vertical, degrees
 };
 
@@ -23,7 +23,7 @@ class ChaseCamera {
   ChaseView view;
   float velocityAngle = 0.0f;    // heading the camera looks along, degrees
   float rotCam = 0.0f;           // the camera's yaw after the rotation step, degrees
-  float addHeight = view.height;  // how far above the body centre
+  float addHeight = 1.0f;        // how far above the body centre
   float addRotVertical = 7.0f;   // downward pitch, degrees
   float addRightOnGrind = 0.0f;  // sideways offset on and after grinds, 0 … 0.5
   float timeInertiaLocator = 1.0f;  // below 1 the camera eases back from the locator to the chase position
