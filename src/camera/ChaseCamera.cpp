@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "camera/CameraRig.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"

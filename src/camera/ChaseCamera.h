@@ -1,13 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "camera/CameraRig.h"
 #include "skater/SkaterState.h"
-
-struct CameraRig;
-namespace kt {
-class Input;
-class UiSystem;
-}  // namespace kt
 
 // How the chase camera sits behind the rider on flat ground: the settings a player may tune.
 struct ChaseView {

@@ -4,13 +4,12 @@
 
 #include <glm/glm.hpp>
 
+#include "camera/CameraRig.h"
 #include "platform/physics/RaycastHit.h"
 
-struct CameraRig;
 namespace kt {
-class Input;
 class Scene;
-}  // namespace kt
+}
 
 // The park editor's free overview: it looks at a base point on the ground (the selected jib, or the ground
 // point ahead), which two fingers zoom towards, two sliders (or the mouse) orbit and tilt about, a drag
@@ -57,7 +56,7 @@ class DesignCamera {
   void setDefPosition(const CameraRig& rig, float dis);
   glm::vec3 getBasePosition(const CameraRig& rig, kt::Scene& scene);
   void pinch(const CameraRig& rig, kt::Scene& scene, const kt::Input& in);
-  // The wheel zooms, the right or middle button orbits (DesignMouse.cpp).
+  // The wheel zooms, the right or middle button orbits.
   void mouseZoomAndOrbit(const CameraRig& rig, kt::Scene& scene, const kt::Input& in);
   void autoZoom(const CameraRig& rig, kt::Scene& scene);
 

@@ -1,6 +1,5 @@
 #include "camera/DrawCamera.h"
 
-#include "camera/CameraRig.h"
 #include "platform/scene/Transform.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-struct CameraRig;
+#include "camera/CameraRig.h"
 
 // The trick draw's shot: for its first seconds the camera circles the rider (who is made to push on), then
 // it stays beside the rider, on the side the stance gives, looking at the rider's flank.

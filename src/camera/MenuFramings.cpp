@@ -1,6 +1,5 @@
 #include "camera/MenuFramings.h"
 
-#include "camera/CameraRig.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Transform.h"
 #include "skater/Skater.h"

@@ -1,11 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-struct CameraRig;
-namespace kt {
-class Input;
-class UiSystem;
-}  // namespace kt
+#include "camera/CameraRig.h"
 
 // The menu's fixed close-ups of the player's rider, all taken from the camera point its model carries for
 // the menu: the main menu's, the trick editor's, the park tab's, the wardrobe's four (head, top, pants,
