@@ -22,8 +22,9 @@ class Skater;
 // drag-to-orbit), three fixed close-ups on the menu tabs, the park editor's free overview (pinch, pan, two
 // orbit sliders, automatic zoom), an orbit around the rider during a trick draw, and a wide shot of the park
 // while a battle's entry list shows. It only ever follows the player's own rider, and does nothing at all
-// until Init gives it that rider. Lives on the camera object, beside its Camera and its GlowEffect. Each
-// mode keeps its state in a class of its own (the battle's shot is one function, BattleShot) on the rig.
+// until Init gives it that rider. Lives on the camera object, beside its Camera and its GlowEffect.
+// The controller only picks the mode: each mode keeps its own state in a class of its own (the battle's
+// shot is one function, BattleShot) and moves the camera of the CameraRig they share.
 class CameraController : public kt::Behaviour<CameraController>, public SkaterCamera, public ParkCamera,
                          public ScreenCamera, public CameraRig {
  public:
