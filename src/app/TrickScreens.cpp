@@ -24,7 +24,7 @@ class DrawStageLinks : public kt::Behaviour<DrawStageLinks>, public DrawStage {
   ParkEditor* park = nullptr;
 
   bool IsShotReady() const override {
-    return camera->mode == SkaterCamera::ModeCamera::GACHA && camera->OnGachaEnterSec <= 0.0f;
+    return camera->mode == SkaterCamera::ModeCamera::GACHA && camera->draw.OnGachaEnterSec <= 0.0f;
   }
   void StartShot() override { camera->SetGachaPosition(); }
   // The bots leave with the park (labels and all) and come back with it: the stage is the player's alone.

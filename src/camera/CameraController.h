@@ -1,28 +1,21 @@
 #pragma once
-#include <cstdint>
-#include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
+#include "camera/CameraRig.h"
+#include "camera/ChaseCamera.h"
+#include "camera/DesignCamera.h"
+#include "camera/DrawCamera.h"
+#include "camera/MenuFramings.h"
 #include "park/ParkCamera.h"
-#include "platform/physics/RaycastHit.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "skater/SkaterLinks.h"
-#include "skater/SkaterState.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
 class Camera;
-class GameObject;
 class GlowEffect;
-class Input;
-class Slider;
-class Transform;
 }  // namespace kt
-class ParkEditor;
 class Skater;
 
 // The scene's one camera, moved by one of seven modes: the chase camera behind the player's rider (with
@@ -30,68 +23,28 @@ class Skater;
 // orbit sliders, automatic zoom), an orbit around the rider during a trick draw, and a wide shot of the park
 // while a battle's entry list shows. It only ever follows the player's own rider, and does nothing at all
 // until Init gives it that rider. Lives on the camera object, beside its Camera and its GlowEffect.
+// The controller only picks the mode: each mode keeps its own state in a class of its own (the battle's
+// shot is one function, BattleShot) and moves the camera of the CameraRig they share.
 class CameraController : public kt::Behaviour<CameraController>, public SkaterCamera, public ParkCamera,
-                         public ScreenCamera {
+                         public ScreenCamera, public CameraRig {
  public:
   using ModeCamera = SkaterCamera::ModeCamera;
 
-  // Design camera limits.
-  static constexpr float kPinchFar = 300.0f;   // a pinch zooms out no farther from the base point
-  static constexpr float kPinchNear = 4.0f;    // and in no nearer
-  static constexpr int32_t kPinchPanBlock = 20;  // frames without one-finger panning after a pinch
-  static constexpr float kPanHalfWidth = 500.0f;
-  static constexpr float kPanHeight = 300.0f;
-  static constexpr float kAutoZoomBand = 20.0f;
-  static constexpr float kAutoZoomStep = 7.0f;
-  static constexpr float kAutoZoomDone = 5.0f;
-
-  ParkEditor* parkEditor = nullptr;
-  kt::Slider* sliderH = nullptr;  // orbit about the base point: value = yaw / 180
-  kt::Slider* sliderV = nullptr;  // tilt about the base point: value = pitch / 90
-  kt::Transform* menuLocator = nullptr;
-  kt::Transform* gachaLocator = nullptr;
-  kt::Transform* gachaNLocator = nullptr;
-  // `mode` comes from SkaterCamera.
-  glm::vec3 posMenuLocator{0.0f}, posMenuLocatorRight{0.0f}, posMenuLocatorUp{0.0f}, posMenuLocatorForward{0.0f};
+  // `mode` comes from SkaterCamera; what all modes work on (the rider, its camera points, the park
+  // editor's links) from CameraRig.
+  ChaseCamera chase;
+  MenuFramings menu;
+  DesignCamera design;
+  DrawCamera draw;
   float WaitSkateUpdate = 0.0f;  // seconds the chase camera holds still (1 after bots come in)
-  float velocityAngle = 0.0f;    // heading the chase camera looks along, degrees
-  float rotCam = 0.0f;           // the camera's yaw after the rotation step, degrees
-  float distanceRatio = 3.0f;    // how far behind the body centre
-  float addHeight = 1.0f;        // how far above it
-  float addRotVertical = 7.0f;   // downward pitch, degrees
-  float addRightOnGrind = 0.0f;  // sideways offset on and after grinds, 0 … 0.5
-  Skater* skater = nullptr;
-  kt::Transform* locator = nullptr;  // the rider's default camera point ("defCamLocator")
-  float timeInertiaLocator = 1.0f;   // below 1 the camera eases back from the locator to the chase position
-  bool onTunnel = false;             // the rider is rolled over (loops, tunnels)
   kt::Camera* mainCam = nullptr;
-  glm::vec3 startPos{0.0f}, nextPos{0.0f}, addRotDrag{0.0f};  // drag orbit: x yaw, y pitch, degrees
-  float ScreenRatioDrag = 1.0f;  // screen width in pixels / 1920
-  glm::vec3 defPosCamera{0.0f}, defPosMouse{0.0f};
-  float startPosX = 0.0f, addRotX = 0.0f, curRotSkaterY = 0.0f, defRotSkaterY = 0.0f;
-  float disPinchStart = 0.0f;
-  glm::vec3 posCamPinchStart{0.0f};
-  float disPinch = 0.0f;
   kt::GlowEffect* glow = nullptr;
-  float RotOnAir = 34.0f;  // pitch the chase camera turns to in the air
-  float OnGachaEnterSec = 0.0f;
-  glm::vec3 axisOnGacha{0.1f, 0.9f, 0.0f};
-  bool flgAutoZoom = false;
-  float disAutoZoom = 0.0f;
-  float disCamFront = 0.0f;
-  float camDragX = 0.0f, camDragZ = 0.0f;
-  kt::Transform* camTra = nullptr;
-  int32_t bufPinch = 0;
-  glm::vec3 velocityNormHoriz{0.0f}, ZureDir{0.0f}, ZureFor{0.0f};
-  float dn = 0.0f;
-  // The park editor's gizmos follow the camera's distance (ParkEditor.CursorScaling(distance, all)); the
-  // scene connects it once the editor has gizmos.
-  std::function<void(float distance, bool all)> CursorScaling;
 
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void LateUpdate() override;
   void RemapReferences(const kt::CloneMap& map) override;
 
   void Init(Skater& sk);
@@ -104,62 +57,34 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void SetMode(ModeCamera m) { mode = m; }
   void SetCaptureFacePosition(int person) override;
   ModeCamera Mode() const override { return mode; }
-  void SetWearHeads();
-  void SetWearTops();
-  void SetWearPants();
-  void SetWearDecks();
-  void SetCameraDrag() override;
-  void DragCameraUpdate() override;
-  float EndCameraDrag() override;
-  void SetSlider(bool isAct) override;
+  void SetWearHeads() { menu.WearPosition(*this, MenuFramings::Wear::Heads); }
+  void SetWearTops() { menu.WearPosition(*this, MenuFramings::Wear::Tops); }
+  void SetWearPants() { menu.WearPosition(*this, MenuFramings::Wear::Pants); }
+  void SetWearDecks() { menu.WearPosition(*this, MenuFramings::Wear::Decks); }
+  void SetCameraDrag() override { design.SetCameraDrag(*this, scene()); }
+  void DragCameraUpdate() override { design.DragCameraUpdate(*this, scene()); }
+  float EndCameraDrag() override { return design.EndCameraDrag(*this, scene()); }
+  void SetSlider(bool isAct) override { ShowSliders(isAct); }
   void SetGlow(bool isglow) override;
   bool IsDesigning() const override { return mode == ModeCamera::DESIGN; }
   glm::vec3 GetHorizontalPosition() const;
   void lookAtLerp(const glm::vec3& at, float rotateSpeed);
 
   // ParkCamera.
-  void PreparePosAddJib() override;
-  glm::vec3 GetFrontPosition(bool isNoJib) override;
+  void PreparePosAddJib() override { design.PreparePosAddJib(*this); }
+  glm::vec3 GetFrontPosition(bool isNoJib) override { return design.GetFrontPosition(*this, scene(), isNoJib); }
   glm::vec3 EyePosition() const override;
   glm::vec3 EyeForward() const override;
-  void SetAutoZoom(float dis) override;
-  float GetCamDist() override;
+  void SetAutoZoom(float dis) override { design.SetAutoZoom(*this, scene(), dis); }
+  float GetCamDist() override { return design.GetCamDist(*this, scene()); }
 
-  void sliderHChange(float val);
-  void sliderVChange(float val);
+  void sliderHChange(float val) { design.SliderH(*this, scene(), val); }
+  void sliderVChange(float val) { design.SliderV(*this, scene(), val); }
 
  private:
-  // Per mode (see the class comment).
-  void skateFixedUpdate(float dt);
-  void skateUpdate(const kt::Input& input);
-  void menuUpdate(const kt::Input& input);
-  void designUpdate(const kt::Input& input);
-  void gachaFixedUpdate(float dt);
-  void battlePauseFixedUpdate();
-
-  // Chase camera steps.
-  void chaseFraming(SkaterState::State s);
-  bool locatorSnap(SkaterState::State s);
-  void grindOffset(SkaterState::State s, float dt);
-
-  void setDesignDefPosition(float dis);
-  glm::vec3 getBasePosition();
-  void pinch(const kt::Input& input);
-  // The mouse on the design camera: the wheel zooms, the right or middle button orbits (DesignMouse.cpp).
-  void mouseZoomAndOrbit(const kt::Input& input);
-  void autoZoom();
-  void cursorScaling(float distance, bool all);
-  void wearPosition(const glm::vec3& factors);
-  void setPitch(float degrees);
-  // The rider's locators, looked up again whenever the rider's model was replaced.
+  // The rider's camera points, looked up again whenever the rider's model was replaced.
   void findLocators();
-  bool pointerFree(const kt::Input& input) const;
-  kt::Input& input() const;
 
-  const void* boundModel_ = nullptr;  // the model the locators were found on
-  bool orbitHeld_ = false;             // the drag-to-orbit press has its start point
-  bool menuDragHeld_ = false;
-  bool panRecorded_ = false;
-  float pinchStartDistance_ = 0.0f;  // from the base point, when the pinch began
-  std::vector<kt::RaycastHit> hits_;  // kept so the editor's rays do not allocate once grown
+  const void* boundModel_ = nullptr;  // the model the camera points were found on
+  float framingFieldOfView_ = 60.0f;  // the scene camera's own, for every mode but the chase
 };

@@ -1,4 +1,5 @@
 #include "CameraFixture.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiFactory.h"
 #include "skater/SkaterGrind.h"
 
@@ -19,10 +20,32 @@ TEST_F(CameraTest, ChaseCameraSettlesBehindARollingRider) {
   EXPECT_NEAR(p.x, body.x, 0.05f);
   // The camera takes its step before the rider's body moves in the same physics step.
   EXPECT_NEAR(body.z - p.z, 3.0f + speed() * kt::Time::kFixedDeltaTime, 0.05f);
-  EXPECT_LE(cam->addHeight, 0.8f);
-  EXPECT_NEAR(p.y - body.y, cam->addHeight, 0.01f);
+  EXPECT_LE(cam->chase.addHeight, 0.8f);
+  EXPECT_NEAR(p.y - body.y, cam->chase.addHeight, 0.01f);
   EXPECT_NEAR(SignedYaw(cam->transform()), 0.0f, 1.0f);
   EXPECT_NEAR(cam->transform().eulerAngles().x, 3.0f, 0.5f);
+}
+
+// The chase view's distance, flat-ground height and view angle are one set: changed, the camera rides with
+// them; the menu's close-ups keep the scene camera's own view angle.
+TEST_F(CameraTest, ChaseViewSetsDistanceHeightAndViewAngle) {
+  kt::Camera& lens = *cam->GetComponent<kt::Camera>();
+  const float framingAngle = lens.fieldOfView;
+  cam->chase.view = {5.0f, 0.5f, 75.0f};
+  rider->VecPush = {0.0f, 1.0f};
+  Frame(150);
+  const glm::vec3 body = rider->GetCenterOfBodyPosition();
+  const glm::vec3 p = cameraPosition();
+  EXPECT_NEAR(body.z - p.z, 5.0f + speed() * kt::Time::kFixedDeltaTime, 0.05f);
+  EXPECT_LE(cam->chase.addHeight, 0.5f);
+  EXPECT_GT(cam->chase.addHeight, 0.4f);
+  EXPECT_FLOAT_EQ(lens.fieldOfView, 75.0f);
+  cam->SetMenuPosition();
+  Frame();
+  EXPECT_FLOAT_EQ(lens.fieldOfView, framingAngle);
+  cam->SetSkatePosition();
+  Frame();
+  EXPECT_FLOAT_EQ(lens.fieldOfView, 75.0f);
 }
 
 // Nothing moves the camera before it has a rider; and once bots came in it holds still for a second.
@@ -55,18 +78,18 @@ TEST_F(CameraTest, AirborneFramingFollowsTheFall) {
   rider->skst->state = State::AIR;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rotOnAir);
-    cam->addRotVertical = 7.0f;
-    cam->addHeight = 1.0f;
+    cam->chase.addRotVertical = 7.0f;
+    cam->chase.addHeight = 1.0f;
     SetVelocity(c.velocity);
     ChaseStep();
-    EXPECT_FLOAT_EQ(cam->RotOnAir, c.rotOnAir);
-    EXPECT_FLOAT_EQ(cam->addRotVertical, 7.5f);
-    EXPECT_FLOAT_EQ(cam->addHeight, 1.01f);
-    EXPECT_NEAR(glm::length(cam->ZureFor), c.lift, 0.005f);
+    EXPECT_FLOAT_EQ(cam->chase.RotOnAir, c.rotOnAir);
+    EXPECT_FLOAT_EQ(cam->chase.addRotVertical, 7.5f);
+    EXPECT_FLOAT_EQ(cam->chase.addHeight, 1.01f);
+    EXPECT_NEAR(glm::length(cam->chase.ZureFor), c.lift, 0.005f);
   }
   ChaseStep(200);
-  EXPECT_NEAR(cam->addRotVertical, 60.0f, 1.0f);
-  EXPECT_NEAR(cam->addHeight, 1.21f, 0.011f);
+  EXPECT_NEAR(cam->chase.addRotVertical, 60.0f, 1.0f);
+  EXPECT_NEAR(cam->chase.addHeight, 1.21f, 0.011f);
 }
 
 // On a rail the camera climbs to 2, tilts to 20° and slides out to the side the rider faces, by up to 0.5;
@@ -77,9 +100,9 @@ TEST_F(CameraTest, GrindFramingAndSideOffset) {
   rider->grind->grindType = GrindType::RAIL;
   SetVelocity({0.0f, 0.0f, 5.0f});
   ChaseStep(100);
-  EXPECT_NEAR(cam->addHeight, 1.99f, 0.011f);
-  EXPECT_NEAR(cam->addRotVertical, 20.5f, 0.6f);
-  EXPECT_NEAR(cam->addRightOnGrind, 0.5f, 0.011f);
+  EXPECT_NEAR(cam->chase.addHeight, 1.99f, 0.011f);
+  EXPECT_NEAR(cam->chase.addRotVertical, 20.5f, 0.6f);
+  EXPECT_NEAR(cam->chase.addRightOnGrind, 0.5f, 0.011f);
   const float centreX = rider->GetCenterOfBodyPosition().x;
   EXPECT_NEAR(cameraPosition().x - centreX, 0.5f, 0.02f);  // riding +z, the right is +x
 
@@ -96,9 +119,9 @@ TEST_F(CameraTest, GrindFramingAndSideOffset) {
   for (const Case c : {Case{false, false, 1.0f}, Case{false, true, -1.0f}, Case{true, true, 1.0f}, Case{true, false, -1.0f}}) {
     rider->transform().SetLocalScale({c.switched ? -1.0f : 1.0f, 1.0f, 1.0f});
     rider->IsNollie = c.nollie;
-    const float before = cam->addRightOnGrind;
+    const float before = cam->chase.addRightOnGrind;
     ChaseStep();
-    EXPECT_NEAR(cam->addRightOnGrind, before - 0.25f * kt::Time::kFixedDeltaTime, 1e-5f);
+    EXPECT_NEAR(cam->chase.addRightOnGrind, before - 0.25f * kt::Time::kFixedDeltaTime, 1e-5f);
     EXPECT_NEAR(cameraPosition().x - centreX, c.side * before, 0.02f) << c.switched << c.nollie;
   }
 }
@@ -124,16 +147,16 @@ TEST_F(CameraTest, LocatorSnapWhenRolledOverOrNoseDown) {
     rider->transform().SetLocalEulerAngles(c.euler);
     rider->DisHigh = c.disHigh;
     rider->skst->state = c.state;
-    cam->onTunnel = false;
-    cam->timeInertiaLocator = 1.0f;
+    cam->chase.onTunnel = false;
+    cam->chase.timeInertiaLocator = 1.0f;
     Place({0.0f, 3.0f, -8.0f}, glm::vec3(0.0f));
     const glm::vec3 from = cameraPosition(), to = chaseLocator->position();
     ChaseStep();
     if (c.snaps) {
       EXPECT_NEAR(glm::distance(cameraPosition(), glm::mix(from, to, 0.2f)), 0.0f, 1e-4f);
-      EXPECT_FLOAT_EQ(cam->timeInertiaLocator, 0.1f);
+      EXPECT_FLOAT_EQ(cam->chase.timeInertiaLocator, 0.1f);
     } else {
-      EXPECT_FLOAT_EQ(cam->timeInertiaLocator, 1.0f);
+      EXPECT_FLOAT_EQ(cam->chase.timeInertiaLocator, 1.0f);
     }
   }
 
@@ -145,8 +168,8 @@ TEST_F(CameraTest, LocatorSnapWhenRolledOverOrNoseDown) {
   rider->transform().SetLocalEulerAngles(glm::vec3(0.0f));
   const glm::vec3 before = cameraPosition();
   ChaseStep();
-  EXPECT_NEAR(glm::distance(cameraPosition(), glm::mix(before, cam->nextPos, 0.1f)), 0.0f, 1e-3f);
-  EXPECT_FLOAT_EQ(cam->timeInertiaLocator, 0.12f);
+  EXPECT_NEAR(glm::distance(cameraPosition(), glm::mix(before, cam->chase.nextPos, 0.1f)), 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(cam->chase.timeInertiaLocator, 0.12f);
 }
 
 // Dragging the screen swings the view; not while a stick is deflected and not from a press on the UI;
@@ -158,21 +181,21 @@ TEST_F(CameraTest, DragToOrbit) {
   input.OnPointerMove(kt::Input::kMousePointer, start + glm::vec2(200.0f, 60.0f));
   Frame();
   // 1280 pixels wide: 200 / (1280 / 1920 × 20) = 15°.
-  EXPECT_NEAR(cam->addRotDrag.x, 15.0f, 1e-3f);
-  EXPECT_NEAR(cam->addRotDrag.y, 4.5f, 1e-3f);
+  EXPECT_NEAR(cam->chase.addRotDrag.x, 15.0f, 1e-3f);
+  EXPECT_NEAR(cam->chase.addRotDrag.y, 4.5f, 1e-3f);
   Frame(150);
   EXPECT_NEAR(SignedYaw(cam->transform()), -15.0f, 0.5f);
 
   input.SetAxis("Horizontal", 0.5f);
   input.OnPointerMove(kt::Input::kMousePointer, start + glm::vec2(400.0f, 60.0f));
   Frame();
-  EXPECT_NEAR(cam->addRotDrag.x, 15.0f, 1e-3f);
+  EXPECT_NEAR(cam->chase.addRotDrag.x, 15.0f, 1e-3f);
   input.SetAxis("Horizontal", 0.0f);
 
   input.OnPointerUp(kt::Input::kMousePointer, start + glm::vec2(400.0f, 60.0f));
   Frame();
-  EXPECT_EQ(cam->addRotDrag, glm::vec3(0.0f));
-  EXPECT_EQ(cam->startPos, glm::vec3(0.0f));
+  EXPECT_EQ(cam->chase.addRotDrag, glm::vec3(0.0f));
+  EXPECT_EQ(cam->chase.startPos, glm::vec3(0.0f));
 
   kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "canvas");
   kt::ui::CreateImage(canvas, "panel", glm::vec4(1.0f), {1920.0f, 1080.0f});
@@ -181,7 +204,7 @@ TEST_F(CameraTest, DragToOrbit) {
   Frame();
   input.OnPointerMove(kt::Input::kMousePointer, start + glm::vec2(200.0f, 0.0f));
   Frame();
-  EXPECT_EQ(cam->addRotDrag, glm::vec3(0.0f));
+  EXPECT_EQ(cam->chase.addRotDrag, glm::vec3(0.0f));
 }
 
 // On the menu a drag turns the rider, not the camera; not while a stick is deflected.

@@ -151,17 +151,17 @@ TEST_F(DesignCameraTest, FrontPositionLooksPastJibsAndFallsBack) {
 TEST_F(DesignCameraTest, AutoZoomIntoTheBand) {
   Place({0.0f, 30.0f, -30.0f}, glm::vec3(0.0f));  // 42.4 away
   cam->SetAutoZoom(40.0f);
-  EXPECT_FALSE(cam->flgAutoZoom);
+  EXPECT_FALSE(cam->design.flgAutoZoom);
   cam->SetAutoZoom(80.0f);
-  ASSERT_TRUE(cam->flgAutoZoom);
-  EXPECT_FLOAT_EQ(cam->disAutoZoom, 60.0f);
+  ASSERT_TRUE(cam->design.flgAutoZoom);
+  EXPECT_FLOAT_EQ(cam->design.disAutoZoom, 60.0f);
   Frame(10);
-  EXPECT_FALSE(cam->flgAutoZoom);
+  EXPECT_FALSE(cam->design.flgAutoZoom);
   EXPECT_NEAR(DistanceToGround(), 60.0f, 5.0f);
   std::vector<float> scaled;
   cam->CursorScaling = [&](float distance, bool) { scaled.push_back(distance); };
   cam->SetAutoZoom(10.0f);
-  EXPECT_FLOAT_EQ(cam->disAutoZoom, 30.0f);
+  EXPECT_FLOAT_EQ(cam->design.disAutoZoom, 30.0f);
   Frame(10);
   EXPECT_NEAR(DistanceToGround(), 30.0f, 5.0f);
   ASSERT_FALSE(scaled.empty());

@@ -9,10 +9,10 @@ TEST_F(CameraTest, MenuFramingsAndFaceCapture) {
   cam->SetMenuPosition();
   EXPECT_EQ(cam->mode, CameraController::ModeCamera::TABTOP);
   EXPECT_NEAR(glm::distance(cameraPosition(), menuLocator->position() + 0.4f * menuLocator->right()), 0.0f, 1e-4f);
-  EXPECT_EQ(cam->posMenuLocator, menuLocator->position());
+  EXPECT_EQ(cam->menu.posMenuLocator, menuLocator->position());
   cam->SetWearHeads();
-  const glm::vec3 head = cam->posMenuLocator + 0.3f * cam->posMenuLocatorRight + 0.6f * cam->posMenuLocatorUp +
-                         1.1f * cam->posMenuLocatorForward;
+  const glm::vec3 head = cam->menu.posMenuLocator + 0.3f * cam->menu.posMenuLocatorRight + 0.6f * cam->menu.posMenuLocatorUp +
+                         1.1f * cam->menu.posMenuLocatorForward;
   EXPECT_NEAR(glm::distance(cameraPosition(), head), 0.0f, 1e-4f);
 
   cam->SetTabTrickPosition();
