@@ -154,7 +154,3 @@ glm::vec3 CameraController::GetHorizontalPosition() const {
   return {p.x, 0.0f, p.z};
 }
 
-void CameraController::lookAtLerp(const glm::vec3& at, float rotateSpeed) {
-  const glm::quat target = Transform::LookRotation(at - camTra->position());
-  camTra->SetRotation(Nlerp(camTra->rotation(), target, glm::clamp(scene().time().deltaTime * rotateSpeed, 0.0f, 1.0f)));
-}

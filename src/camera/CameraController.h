@@ -68,7 +68,6 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void SetGlow(bool isglow) override;
   bool IsDesigning() const override { return mode == ModeCamera::DESIGN; }
   glm::vec3 GetHorizontalPosition() const;
-  void lookAtLerp(const glm::vec3& at, float rotateSpeed);
 
   // ParkCamera.
   void PreparePosAddJib() override { design.PreparePosAddJib(*this); }

@@ -80,8 +80,7 @@ void DesignCamera::pinch(const CameraRig& rig, kt::Scene& scene, const kt::Input
   }
   if (touch[0]->delta == glm::vec2(0.0f) && touch[1]->delta == glm::vec2(0.0f)) return;
   bufPinch = kPinchPanBlock;
-  disPinch = apart;
-  const float d = (disPinch - disPinchStart) / rig.ScreenRatioDrag;
+  const float d = (apart - disPinchStart) / rig.ScreenRatioDrag;
   const glm::vec3 base = getBasePosition(rig, scene);
   const float distance = glm::distance(base, cam.position());
   if ((d < 0.0f && distance < kPinchFar) || (d > 0.0f && distance > kPinchNear)) {
@@ -168,8 +167,6 @@ void DesignCamera::DragCameraUpdate(const CameraRig& rig, kt::Scene& scene) {
   const glm::vec3 move = (defPosMouse - pointer) / (screenHeight / std::max(disCamFront, 1e-3f));
   const glm::vec3 step = cam.right() * move.x + cam.up() * move.y;
   cam.SetPosition(cam.position() + step);
-  camDragX = step.x;
-  camDragZ = step.z;
   defPosMouse = pointer;
   const glm::vec3 p = cam.position();
   cam.SetPosition({glm::clamp(p.x, -kPanHalfWidth, kPanHalfWidth), glm::clamp(p.y, 0.0f, kPanHeight),

@@ -28,11 +28,9 @@ class DesignCamera {
   glm::vec3 defPosCamera{0.0f}, defPosMouse{0.0f};
   float disPinchStart = 0.0f;
   glm::vec3 posCamPinchStart{0.0f};
-  float disPinch = 0.0f;
   bool flgAutoZoom = false;
   float disAutoZoom = 0.0f;
   float disCamFront = 0.0f;
-  float camDragX = 0.0f, camDragZ = 0.0f;
   int32_t bufPinch = 0;
 
   // Frames the whole park (of size `dis`) from above, the sliders shown.
