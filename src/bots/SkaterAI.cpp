@@ -22,6 +22,7 @@ constexpr float kStuckSpeed = 0.5f;
 // The crouch escape: a hop backwards.
 constexpr float kHopBack = 0.5f;
 constexpr float kHopSpeed = 4.0f;
+constexpr float kHopCharge = 0.8f;
 // Within this of the grind end the bot ollies out.
 constexpr float kGrindEndReach = 1.0f;
 // Landed within this of the grind entry: the grind goes on, nothing to retarget.
@@ -56,7 +57,30 @@ void SkaterAI::Init() {
 }
 
 void SkaterAI::ToFixedUpdate() {
-  if (jibs_.empty() || !skater_ || !skater_->Rigi) return;
+  if (!skater_ || !skater_->Rigi) return;
+  // The bot's hands start where its rider's sticks are: the ollie stick stays where the last jump left it
+  // until the rider lets go of it on landing or in a fall.
+  command_.push = skater_->VecPush;
+  command_.ollie = skater_->VecOllie;
+  if (!jibs_.empty()) drive();
+  skater_->Drive(command_);
+}
+
+void SkaterAI::pressOllie() {
+  command_.ollieHeld = true;
+  command_.Press(RiderCommand::Button::OllieDown);
+  skater_->Drive(command_);
+  command_.ClearEdges();
+}
+
+void SkaterAI::releaseOllie(float charge) {
+  command_.ollieHeld = false;
+  command_.Press(RiderCommand::Button::OllieUp, charge);
+  skater_->Drive(command_);
+  command_.ClearEdges();
+}
+
+void SkaterAI::drive() {
   Skater& s = *skater_;
   kt::Rigidbody& body = *s.Rigi;
   if (onPause_) {
@@ -71,15 +95,15 @@ void SkaterAI::ToFixedUpdate() {
   if (state() == State::OLLIE) {
     // In the air: lean towards the rail's entry point, if there is one.
     if (randPosHoriz_ == kNoPos) {
-      s.VecPush = glm::vec2(0.0f);
+      command_.push = glm::vec2(0.0f);
       return;
     }
     const glm::vec3 horiz = Flat(body.velocity());
     const glm::vec3 gtrv = Flat(randPosHoriz_ - traPos_);
     if (glm::length(horiz) > 0.0f && glm::length(gtrv) > 0.0f) {
       const float axisY = glm::cross(glm::normalize(horiz), glm::normalize(gtrv)).y;
-      if (axisY > 0.1f) s.VecPush = {1.0f, 0.0f};
-      else if (axisY < -0.1f) s.VecPush = {-1.0f, 0.0f};
+      if (axisY > 0.1f) command_.push = {1.0f, 0.0f};
+      else if (axisY < -0.1f) command_.push = {-1.0f, 0.0f};
     }
     return;
   }
@@ -88,10 +112,10 @@ void SkaterAI::ToFixedUpdate() {
 
   if (s.grind && s.grind->grindType != GrindType::NONE) {
     // Grinding: hold the charge, and ollie out near the far end.
-    s.VecPush = glm::vec2(0.0f);
-    if (s.TimeOllieBtn <= 0.6f) s.OllieBtnDown(nullptr);
+    command_.push = glm::vec2(0.0f);
+    if (s.TimeOllieBtn <= 0.6f) pressOllie();
     if (glm::distance(traPos_, grindEndPos_) < kGrindEndReach) {
-      s.OllieBtnUp();
+      releaseOllie();
       GetTargetAir();
     }
     return;
@@ -101,13 +125,13 @@ void SkaterAI::ToFixedUpdate() {
   if (now == State::CROUCH) {
     ++cntCrouch_;
   } else if (now == State::GRIND) {
-    s.VecPush = glm::vec2(0.0f);
+    command_.push = glm::vec2(0.0f);
     return;
   } else {
     cntCrouch_ = 0;
   }
   // A crouch held this long goes off as an ollie.
-  if (cntCrouch_ == kCrouchSteps && crouching()) s.OllieBtnUp();
+  if (cntCrouch_ == kCrouchSteps && crouching()) releaseOllie();
 
   if (targetType_ == Intention::DANSA) {
     stepUp();
@@ -133,7 +157,7 @@ void SkaterAI::stallRecovery(float speed) {
   if (cntStopping_ >= kStallSteps) {
     toInitPos();
     cntStopping_ = 0;
-    if (crouching()) s.OllieBtnUp();
+    if (crouching()) releaseOllie();
     flgResetApproach_ = false;
     faceOrigin();
     GetTarget();
@@ -143,15 +167,14 @@ void SkaterAI::stallRecovery(float speed) {
     if (speed >= kStuckSpeed) return;
     switch (state()) {
       case State::PUSH:
-      case State::RANDING: s.OllieBtnDown(nullptr); break;
+      case State::RANDING: pressOllie(); break;
       case State::CROUCH: {
         // Stuck crouching against something: hop back off it.
         cntStopping_ = 0;
         const glm::vec3 forward = transform().forward();
         transform().SetPosition(transform().position() - forward * kHopBack);
         s.Rigi->SetVelocity(forward * -kHopSpeed);
-        s.TimeOllieBtn = 0.8f;
-        s.OllieBtnUp();
+        releaseOllie(kHopCharge);
         break;
       }
       default: break;
@@ -162,18 +185,16 @@ void SkaterAI::stallRecovery(float speed) {
 }
 
 bool SkaterAI::takeOff(float speed) {
-  Skater& s = *skater_;
   const float lip = glm::distance(traPos_, targetLipPos_);
   if (lip >= speed / 1.5f) return false;
-  if (s.VecPush != glm::vec2(0.0f)) {
-    s.VecPush = glm::vec2(0.0f);
-    if (!crouching()) s.OllieBtnDown(nullptr);
+  if (command_.push != glm::vec2(0.0f)) {
+    command_.push = glm::vec2(0.0f);
+    if (!crouching()) pressOllie();
   }
   if (lip >= 1.0f || !crouching()) return false;
-  s.TimeOllieBtn = 1.0f;
   // Every other jump, on average, spins with the ollie stick held right.
-  if (kt::Random::Instance().Value() > 0.5f) s.VecOllie = {1.8f, 0.0f};
-  s.OllieBtnUp();
+  if (kt::Random::Instance().Value() > 0.5f) command_.ollie = {1.8f, 0.0f};
+  releaseOllie(kFullCharge);
   if (targetType_ == Intention::AIR) GetTargetAir();
   return true;
 }
@@ -184,14 +205,14 @@ void SkaterAI::onRanding() {
   const float roll = transform().eulerAngles().z;
   if ((roll > 60.0f && roll < 120.0f) || (roll > 240.0f && roll < 300.0f)) {
     // Landed against a wall: jump off it.
-    skater_->OllieBtnDown(nullptr);
+    pressOllie();
     Invoke(kOllieWall, 0.3f, [this] { ollieWall(); });
   } else {
     GetTarget();
   }
 }
 
-void SkaterAI::ollieWall() { skater_->OllieBtnUp(); }
+void SkaterAI::ollieWall() { releaseOllie(); }
 
 void SkaterAI::faceOrigin() {
   const glm::vec3 toOrigin = Flat(-transform().position());
@@ -213,7 +234,8 @@ void SkaterAI::ToPause(bool isStop) {
   onPause_ = true;
   if (!skater_) return;
   if (skater_->skst) skater_->skst->ToState(State::IDLE, true);
-  skater_->VecPush = glm::vec2(0.0f);
+  command_.push = glm::vec2(0.0f);
+  skater_->Drive(command_);
   onVelStop_ = isStop;
   if (kt::Rigidbody* body = skater_->Rigi) {
     body->SetAngularVelocity(glm::vec3(0.0f));
