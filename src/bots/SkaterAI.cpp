@@ -54,14 +54,15 @@ void SkaterAI::Init() {
   GetTarget();
   skater_->ActRanding = [this] { onRanding(); };
   initPos_ = traPos_;
+  // The bot takes the sticks over where they are.
+  command_.push = skater_->VecPush;
+  command_.ollie = skater_->VecOllie;
 }
 
 void SkaterAI::ToFixedUpdate() {
   if (!skater_ || !skater_->Rigi) return;
-  // The bot's hands start where its rider's sticks are: the ollie stick stays where the last jump left it
-  // until the rider lets go of it on landing or in a fall.
-  command_.push = skater_->VecPush;
-  command_.ollie = skater_->VecOllie;
+  // The ollie stick stays where the last jump left it until the rider lands (onRanding) or falls.
+  if (state() == State::FALLOVER) command_.ollie = glm::vec2(0.0f);
   if (!jibs_.empty()) drive();
   skater_->Drive(command_);
 }
@@ -200,6 +201,7 @@ bool SkaterAI::takeOff(float speed) {
 }
 
 void SkaterAI::onRanding() {
+  command_.ollie = glm::vec2(0.0f);
   const glm::vec3 entry{randPosHoriz_.x, targetRh, randPosHoriz_.z};
   if (glm::distance(transform().position(), entry) < kOnRailReach && targetType_ != Intention::AIR) return;
   const float roll = transform().eulerAngles().z;

@@ -72,6 +72,8 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   const glm::vec3& randPosHoriz() const { return randPosHoriz_; }
   const glm::vec3& grindEndPos() const { return grindEndPos_; }
   const glm::vec3& targetLipPos() const { return targetLipPos_; }
+  // What the bot last asked of its rider.
+  const RiderCommand& command() const { return command_; }
 
   // The charge a planned jump asks for: a take-off or a hop up a step goes at full charge.
   static constexpr float kFullCharge = 1.0f;

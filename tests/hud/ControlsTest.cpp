@@ -8,12 +8,13 @@
 #include "skater/SkaterRun.h"
 
 // The push stick reaches the rider every step; the ollie stick only once the ollie button is down, and
-// the press on the button also starts the ollie stick under it.
+// the press on the button also starts the ollie stick under it. (Here the rider steps before the HUD, so
+// it steers by the HUD's command a step later.)
 TEST_F(HudTest, SticksDriveTheRiderAndTheOllieStickWaitsForTheButton) {
   input.SetAxis("Vertical", 1.0f);
   input.SetAxis("Horizontal", -0.5f);
   input.SetAxis("VerticalOllie", 1.0f);
-  Frame();
+  Frame(2);
   EXPECT_EQ(rider->VecPush, glm::vec2(-0.5f, 1.0f));
   EXPECT_EQ(rider->VecOllie, glm::vec2(0.0f));
   Frame(30);
@@ -25,7 +26,7 @@ TEST_F(HudTest, SticksDriveTheRiderAndTheOllieStickWaitsForTheButton) {
   EXPECT_TRUE(kt::ui::Find<kt::VirtualStick>(scene, "stickOllie")->held());
   input.SetAxis("HorizontalOllie", 0.3f);
   input.SetAxis("VerticalOllie", -1.0f);
-  Frame();
+  Frame(2);
   EXPECT_EQ(rider->VecOllie, glm::vec2(0.3f, -1.0f));
 }
 
