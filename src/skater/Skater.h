@@ -112,6 +112,8 @@ class Skater : public kt::Behaviour<Skater> {
   // Heard at the moments a trace of the ride marks: a trick set at take-off, a score put, a landing, a
   // fall. The trick is given for TrickSet, otherwise null.
   std::function<void(RideEvent, const TrickInfo*)> OnRideEvent;
+  // Heard for every command the rider takes, before it acts on it: what a recording of the ride keeps.
+  std::function<void(const RiderCommand&)> OnCommand;
 
   // --- Riding (Skater.cpp) ---------------------------------------------------------------------------------
   // The one way a driver steers the rider. The command's buttons act at once, in their order (a driver

@@ -7,6 +7,7 @@ using Button = RiderCommand::Button;
 using State = SkaterState::State;
 
 void Skater::Drive(const RiderCommand& command) {
+  if (OnCommand) OnCommand(command);
   command_ = command;
   commandTaken_ = false;
   for (uint8_t i = 0; i < command.edgeCount; ++i) act(command.edges[i]);
