@@ -74,6 +74,12 @@ void SkaterAI::pressOllie() {
   command_.ClearEdges();
 }
 
+void SkaterAI::move(RiderCommand::Button move, const glm::vec3& at, const glm::vec3& velocity) {
+  command_.Move(move, at, velocity);
+  skater_->Drive(command_);
+  command_.ClearEdges();
+}
+
 void SkaterAI::releaseOllie(float charge) {
   command_.ollieHeld = false;
   command_.Press(RiderCommand::Button::OllieUp, charge);
@@ -154,7 +160,6 @@ void SkaterAI::drive() {
 }
 
 void SkaterAI::stallRecovery(float speed) {
-  Skater& s = *skater_;
   if (cntStopping_ >= kStallSteps) {
     toInitPos();
     cntStopping_ = 0;
@@ -173,8 +178,7 @@ void SkaterAI::stallRecovery(float speed) {
         // Stuck crouching against something: hop back off it.
         cntStopping_ = 0;
         const glm::vec3 forward = transform().forward();
-        transform().SetPosition(transform().position() - forward * kHopBack);
-        s.Rigi->SetVelocity(forward * -kHopSpeed);
+        move(RiderCommand::Button::HopTo, transform().position() - forward * kHopBack, forward * -kHopSpeed);
         releaseOllie(kHopCharge);
         break;
       }
@@ -216,20 +220,12 @@ void SkaterAI::onRanding() {
 
 void SkaterAI::ollieWall() { releaseOllie(); }
 
-void SkaterAI::faceOrigin() {
-  const glm::vec3 toOrigin = Flat(-transform().position());
-  if (glm::length(toOrigin) > 0.0f) transform().SetRotation(kt::Transform::LookRotation(toOrigin));
-  skater_->yy = transform().eulerAngles().y;
-}
+void SkaterAI::faceOrigin() { move(RiderCommand::Button::Face, Flat(-transform().position())); }
 
 void SkaterAI::toInitPos() {
   const glm::vec3 at = DB::instance().GetRandomPosition();
-  transform().SetPosition(at);
   traPos_ = at;
-  if (skater_ && skater_->Rigi) {
-    skater_->Rigi->SetVelocity(glm::vec3(0.0f));
-    skater_->Rigi->SetAngularVelocity(glm::vec3(0.0f));
-  }
+  if (skater_) move(RiderCommand::Button::PlaceAt, at);
 }
 
 void SkaterAI::ToPause(bool isStop) {

@@ -19,7 +19,8 @@ class Transform;
 }  // namespace kt
 
 // Drives a computer-controlled rider through the command the player's controls fill (RiderCommand: the push
-// stick, the ollie stick, the ollie button, and the charge each jump asks for): it picks a rail or a
+// stick, the ollie stick, the ollie button and the charge each jump asks for, and the moves that get it
+// out of trouble): it picks a rail or a
 // kicker of the park as its target, lines up with it, ollies at a take-off point it works out from its
 // speed, grinds rails to their end, ollies out and looks for the next rail while in the air, steers round
 // walls, hops up steps, and gets itself going again when it stalls. The air tricks come from the rider's
@@ -125,6 +126,8 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   void pressOllie();
   // A release that asks for `charge` (with the command's ollie stick); 0 jumps with what the hold built.
   void releaseOllie(float charge = 0.0f);
+  // A move of the rider's body (RiderCommand::Button::PlaceAt, HopTo, Face), handed at once.
+  void move(RiderCommand::Button move, const glm::vec3& at, const glm::vec3& velocity = glm::vec3(0.0f));
   void stallRecovery(float speed);
   // The take-off check; true when the bot jumped.
   bool takeOff(float speed);

@@ -8,7 +8,7 @@
 // fills one and hands it to the rider (Skater::Drive); only the rider turns it into riding. Plain, fixed-size
 // and comparable, so a ride can be kept as the commands its rider took and played again from its start.
 struct RiderCommand {
-  // A button going down or up.
+  // A button going down or up, or a move of the rider's body a bot makes to get itself out of trouble.
   enum class Button : uint8_t {
     OllieDown,      // crouch and start charging
     OllieUp,        // jump (or, in the air, steer the spin by the ollie stick)
@@ -19,12 +19,16 @@ struct RiderCommand {
     LieUp,          // get up from lying
     WalkOff,        // step off the board and walk
     BackOnBoard,    // get up from lying, or step back on from walking
+    PlaceAt,        // put down at `at`, stopped (a bot's new start)
+    HopTo,          // hop to `at`, moving at `velocity` (a bot backing off what it is stuck on)
+    Face,           // turn to face the direction `at`, heading and all
   };
   struct Edge {
     Button button = Button::OllieDown;
     // For a release: the ollie charge the driver asks for (0.7 … 1 jumps, see Skater::Ollie), together with
     // the ollie stick of the command; 0 jumps with the charge the hold built.
     float charge = 0.0f;
+    glm::vec3 at{0.0f}, velocity{0.0f};  // of the body's moves
     bool operator==(const Edge&) const = default;
   };
   // More than a driver presses between two steps.
@@ -39,6 +43,9 @@ struct RiderCommand {
   // Adds a button; one past kMaxEdges is dropped.
   void Press(Button button, float charge = 0.0f) {
     if (edgeCount < kMaxEdges) edges[edgeCount++] = {button, charge};
+  }
+  void Move(Button move, const glm::vec3& at, const glm::vec3& velocity = glm::vec3(0.0f)) {
+    if (edgeCount < kMaxEdges) edges[edgeCount++] = {move, 0.0f, at, velocity};
   }
   // The sticks stay; the buttons are taken.
   void ClearEdges() {

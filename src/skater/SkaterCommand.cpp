@@ -1,5 +1,8 @@
 // The rider taking its driver's command: the buttons as they come, the sticks at the start of a step.
 #include "skater/Skater.h"
+
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Transform.h"
 #include "skater/SkaterRun.h"
 #include "skater/SkaterState.h"
 
@@ -38,6 +41,21 @@ void Skater::act(const RiderCommand::Edge& edge) {
       else if (skrun && skrun->OnRun) skrun->RunEnd();
       break;
     }
+    case Button::PlaceAt:
+      Tra->SetPosition(edge.at);
+      if (Rigi) {
+        Rigi->SetVelocity(glm::vec3(0.0f));
+        Rigi->SetAngularVelocity(glm::vec3(0.0f));
+      }
+      break;
+    case Button::HopTo:
+      Tra->SetPosition(edge.at);
+      if (Rigi) Rigi->SetVelocity(edge.velocity);
+      break;
+    case Button::Face:
+      if (glm::length(edge.at) > 0.0f) Tra->SetRotation(kt::Transform::LookRotation(edge.at));
+      yy = Tra->eulerAngles().y;
+      break;
   }
 }
 

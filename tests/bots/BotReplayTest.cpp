@@ -40,10 +40,9 @@ class ReplayWorld : public BotTest {
   using BotTest::TearDown;
   void TestBody() override {}
 
-  // 4.2 s: lining up with the rail, the crouch, the take-off at the charge the bot asks for, the flight
-  // steered by the push stick, the landing short of the rail, and the press of a bot stuck against it.
-  // (Its hop back off the rail a step later moves its body directly, which no command carries.)
-  static constexpr int kSteps = 212;
+  // 30 s: lining up with the rail, the take-offs at the charge the bot asks for, the flights steered by the
+  // push stick, the landings short of the rail, the hops back off it and a new start after a stall.
+  static constexpr int kSteps = 1500;
 
   // The bot rides on its own; every command its rider takes is kept with the step it came in.
   Ride RideTheBot() {
@@ -101,20 +100,24 @@ TEST(BotReplay, TheCommandsABotsRiderTookRideTheSameRideWithoutTheBot) {
     recorded = world.RideTheBot();
     world.TearDown();
   }
-  // The ride is worth replaying: the bot steered, jumped, landed, pressed again and asked for a charge.
+  // The ride is worth replaying: the bot steered, jumped at the charge it asked for, landed, got stuck,
+  // hopped back and was put down again at a new start.
   int landings = 0;
   for (size_t i = 1; i < recorded.moments.size(); ++i)
     landings += recorded.moments[i].state == SkaterState::State::RANDING &&
                 recorded.moments[i - 1].state == SkaterState::State::OLLIE;
-  EXPECT_EQ(landings, 1);
-  int presses = 0, askedCharges = 0;
-  for (const Taken& t : recorded.taken)
-    for (uint8_t i = 0; i < t.command.edgeCount; ++i) {
-      presses += t.command.edges[i].button == Button::OllieDown;
-      askedCharges += t.command.edges[i].button == Button::OllieUp && t.command.edges[i].charge > 0.0f;
-    }
-  EXPECT_GE(presses, 2);
-  EXPECT_GT(askedCharges, 0);
+  EXPECT_GE(landings, 2);
+  auto count = [&](Button b, bool asksCharge) {
+    int n = 0;
+    for (const Taken& t : recorded.taken)
+      for (uint8_t i = 0; i < t.command.edgeCount; ++i)
+        n += t.command.edges[i].button == b && (t.command.edges[i].charge > 0.0f) == asksCharge;
+    return n;
+  };
+  EXPECT_GE(count(Button::OllieDown, false), 2);
+  EXPECT_GE(count(Button::OllieUp, true), 2);
+  EXPECT_GE(count(Button::HopTo, false), 1);
+  EXPECT_GE(count(Button::PlaceAt, false), 1);
 
   ReplayWorld world;
   world.SetUp();
@@ -123,10 +126,11 @@ TEST(BotReplay, TheCommandsABotsRiderTookRideTheSameRideWithoutTheBot) {
   ASSERT_EQ(replayed.size(), recorded.moments.size());
   for (size_t i = 0; i < replayed.size(); ++i) {
     if (replayed[i] == recorded.moments[i]) continue;
-    ADD_FAILURE() << "the replay leaves the ride at step " << i << ": at " << replayed[i].position.x << ", "
-                  << replayed[i].position.y << ", " << replayed[i].position.z << " instead of "
-                  << recorded.moments[i].position.x << ", " << recorded.moments[i].position.y << ", "
-                  << recorded.moments[i].position.z;
+    const Moment &got = replayed[i], &want = recorded.moments[i];
+    ADD_FAILURE() << "the replay leaves the ride at step " << i << ": at " << got.position.x << ", " << got.position.y
+                  << ", " << got.position.z << " heading " << got.yy << " in " << SkaterState::StateName(got.state)
+                  << " instead of " << want.position.x << ", " << want.position.y << ", " << want.position.z
+                  << " heading " << want.yy << " in " << SkaterState::StateName(want.state);
     break;
   }
 }
