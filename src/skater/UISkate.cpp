@@ -17,7 +17,6 @@
 #include "skater/ButtonUD.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
-#include "skater/SkaterRun.h"
 #include "skater/SkaterState.h"
 #include "tricks/TrickInfo.h"
 
