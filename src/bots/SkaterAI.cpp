@@ -92,7 +92,7 @@ void SkaterAI::drive() {
   kt::Rigidbody& body = *s.Rigi;
   if (onPause_) {
     const glm::vec3 v = body.velocity();
-    if (onVelStop_ && glm::length(v) > 0.0f) body.SetVelocity({0.0f, v.y, 0.0f});
+    if (onVelStop_ && glm::length(v) > 0.0f) move(RiderCommand::Button::MoveAt, glm::vec3(0.0f), {0.0f, v.y, 0.0f});
     return;
   }
   traPos_ = transform().position();
@@ -231,14 +231,10 @@ void SkaterAI::toInitPos() {
 void SkaterAI::ToPause(bool isStop) {
   onPause_ = true;
   if (!skater_) return;
-  if (skater_->skst) skater_->skst->ToState(State::IDLE, true);
   command_.push = glm::vec2(0.0f);
-  skater_->Drive(command_);
+  move(RiderCommand::Button::Halt, glm::vec3(0.0f));
   onVelStop_ = isStop;
-  if (kt::Rigidbody* body = skater_->Rigi) {
-    body->SetAngularVelocity(glm::vec3(0.0f));
-    if (isStop) body->SetVelocity(glm::vec3(0.0f));
-  }
+  if (isStop) move(RiderCommand::Button::MoveAt, glm::vec3(0.0f), glm::vec3(0.0f));
 }
 
 void SkaterAI::EndPause() {

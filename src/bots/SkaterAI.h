@@ -126,7 +126,7 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   void pressOllie();
   // A release that asks for `charge` (with the command's ollie stick); 0 jumps with what the hold built.
   void releaseOllie(float charge = 0.0f);
-  // A move of the rider's body (RiderCommand::Button::PlaceAt, HopTo, Face), handed at once.
+  // A move of the rider's body (RiderCommand::Button::PlaceAt, HopTo, Face, Halt, MoveAt), handed at once.
   void move(RiderCommand::Button move, const glm::vec3& at, const glm::vec3& velocity = glm::vec3(0.0f));
   void stallRecovery(float speed);
   // The take-off check; true when the bot jumped.

@@ -22,6 +22,8 @@ struct RiderCommand {
     PlaceAt,        // put down at `at`, stopped (a bot's new start)
     HopTo,          // hop to `at`, moving at `velocity` (a bot backing off what it is stuck on)
     Face,           // turn to face the direction `at`, heading and all
+    Halt,           // stand idle at once, not spinning (a bot waiting while the menu is open)
+    MoveAt,         // move at `velocity` from here (a waiting bot standing still)
   };
   struct Edge {
     Button button = Button::OllieDown;

@@ -52,6 +52,13 @@ void Skater::act(const RiderCommand::Edge& edge) {
       Tra->SetPosition(edge.at);
       if (Rigi) Rigi->SetVelocity(edge.velocity);
       break;
+    case Button::Halt:
+      if (skst) skst->ToState(State::IDLE, true);
+      if (Rigi) Rigi->SetAngularVelocity(glm::vec3(0.0f));
+      break;
+    case Button::MoveAt:
+      if (Rigi) Rigi->SetVelocity(edge.velocity);
+      break;
     case Button::Face:
       if (glm::length(edge.at) > 0.0f) Tra->SetRotation(kt::Transform::LookRotation(edge.at));
       yy = Tra->eulerAngles().y;
