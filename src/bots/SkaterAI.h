@@ -19,12 +19,11 @@ class Transform;
 }  // namespace kt
 
 // Drives a computer-controlled rider through the command the player's controls fill (RiderCommand: the push
-// stick, the ollie stick, the ollie button and the charge each jump asks for, and the moves that get it
-// out of trouble): it picks a rail or a
-// kicker of the park as its target, lines up with it, ollies at a take-off point it works out from its
-// speed, grinds rails to their end, ollies out and looks for the next rail while in the air, steers round
-// walls, hops up steps, and gets itself going again when it stalls. The air tricks come from the rider's
-// own queue; the driver only decides when to jump.
+// stick, the ollie stick, the ollie button and the charge each jump asks for, and the moves that get it out
+// of trouble): it picks a rail or a kicker of the park as its target, lines up with it, ollies at a take-off
+// point it works out from its speed, grinds rails to their end, ollies out and looks for the next rail while
+// in the air, steers round walls, hops up steps, and gets itself going again when it stalls. The air tricks
+// come from the rider's own queue; the driver only decides when to jump.
 //
 // Targeting (SkaterAITargets.cpp), approaches (SkaterAIApproach.cpp), obstacle probes (SkaterAIProbes.cpp)
 // and looks (SkaterAILooks.cpp) share this class; the per-step driver is in SkaterAI.cpp.
@@ -121,6 +120,7 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   bool isOtherJib(const kt::RaycastHit& hit, bool withParent) const;
 
   // --- Driving (SkaterAI.cpp)
+  // The step's decisions: the sticks go into command_, the buttons and moves to the rider as they are made.
   void drive();
   // The ollie button, handed to the rider at once: the bot sees the board crouch or jump as it presses.
   void pressOllie();
