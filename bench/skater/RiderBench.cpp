@@ -40,10 +40,12 @@ class RidingPark {
     for (int i = 0; i < kRiders; ++i) {
       Skater& s = *riders_[static_cast<size_t>(i)];
       const long phase = (frame_ + 17 * i) % 150;
-      s.VecPush = {0.25f, 1.0f};
-      if (phase == 100) s.OllieBtnDown(nullptr);
-      if (phase > 100 && s.TimeOllieBtn > 0.0f) s.VecOllie = kSticks[static_cast<size_t>(i) % kSticks.size()];
-      if (phase == 108) s.OllieBtnUp();
+      RiderCommand command;
+      command.push = {0.25f, 1.0f};
+      if (phase > 100) command.ollie = kSticks[static_cast<size_t>(i) % kSticks.size()];
+      if (phase == 100) command.Press(RiderCommand::Button::OllieDown);
+      if (phase == 108) command.Press(RiderCommand::Button::OllieUp);
+      s.Drive(command);
     }
     scene_.Tick(kStep);
     scene_.EndFrame();

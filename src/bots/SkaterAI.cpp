@@ -22,6 +22,7 @@ constexpr float kStuckSpeed = 0.5f;
 // The crouch escape: a hop backwards.
 constexpr float kHopBack = 0.5f;
 constexpr float kHopSpeed = 4.0f;
+constexpr float kHopCharge = 0.8f;
 // Within this of the grind end the bot ollies out.
 constexpr float kGrindEndReach = 1.0f;
 // Landed within this of the grind entry: the grind goes on, nothing to retarget.
@@ -53,15 +54,45 @@ void SkaterAI::Init() {
   GetTarget();
   skater_->ActRanding = [this] { onRanding(); };
   initPos_ = traPos_;
+  // The bot takes the sticks over where they are.
+  command_.push = skater_->VecPush;
+  command_.ollie = skater_->VecOllie;
 }
 
 void SkaterAI::ToFixedUpdate() {
-  if (jibs_.empty() || !skater_ || !skater_->Rigi) return;
+  if (!skater_ || !skater_->Rigi) return;
+  // The ollie stick stays where the last jump left it until the rider lands (onRanding) or falls.
+  if (state() == State::FALLOVER) command_.ollie = glm::vec2(0.0f);
+  if (!jibs_.empty()) drive();
+  skater_->Drive(command_);
+}
+
+void SkaterAI::pressOllie() {
+  command_.ollieHeld = true;
+  command_.Press(RiderCommand::Button::OllieDown);
+  skater_->Drive(command_);
+  command_.ClearEdges();
+}
+
+void SkaterAI::move(RiderCommand::Button move, const glm::vec3& at, const glm::vec3& velocity) {
+  command_.Move(move, at, velocity);
+  skater_->Drive(command_);
+  command_.ClearEdges();
+}
+
+void SkaterAI::releaseOllie(float charge) {
+  command_.ollieHeld = false;
+  command_.Press(RiderCommand::Button::OllieUp, charge);
+  skater_->Drive(command_);
+  command_.ClearEdges();
+}
+
+void SkaterAI::drive() {
   Skater& s = *skater_;
   kt::Rigidbody& body = *s.Rigi;
   if (onPause_) {
     const glm::vec3 v = body.velocity();
-    if (onVelStop_ && glm::length(v) > 0.0f) body.SetVelocity({0.0f, v.y, 0.0f});
+    if (onVelStop_ && glm::length(v) > 0.0f) move(RiderCommand::Button::MoveAt, glm::vec3(0.0f), {0.0f, v.y, 0.0f});
     return;
   }
   traPos_ = transform().position();
@@ -71,15 +102,15 @@ void SkaterAI::ToFixedUpdate() {
   if (state() == State::OLLIE) {
     // In the air: lean towards the rail's entry point, if there is one.
     if (randPosHoriz_ == kNoPos) {
-      s.VecPush = glm::vec2(0.0f);
+      command_.push = glm::vec2(0.0f);
       return;
     }
     const glm::vec3 horiz = Flat(body.velocity());
     const glm::vec3 gtrv = Flat(randPosHoriz_ - traPos_);
     if (glm::length(horiz) > 0.0f && glm::length(gtrv) > 0.0f) {
       const float axisY = glm::cross(glm::normalize(horiz), glm::normalize(gtrv)).y;
-      if (axisY > 0.1f) s.VecPush = {1.0f, 0.0f};
-      else if (axisY < -0.1f) s.VecPush = {-1.0f, 0.0f};
+      if (axisY > 0.1f) command_.push = {1.0f, 0.0f};
+      else if (axisY < -0.1f) command_.push = {-1.0f, 0.0f};
     }
     return;
   }
@@ -88,10 +119,10 @@ void SkaterAI::ToFixedUpdate() {
 
   if (s.grind && s.grind->grindType != GrindType::NONE) {
     // Grinding: hold the charge, and ollie out near the far end.
-    s.VecPush = glm::vec2(0.0f);
-    if (s.TimeOllieBtn <= 0.6f) s.OllieBtnDown(nullptr);
+    command_.push = glm::vec2(0.0f);
+    if (s.TimeOllieBtn <= 0.6f) pressOllie();
     if (glm::distance(traPos_, grindEndPos_) < kGrindEndReach) {
-      s.OllieBtnUp();
+      releaseOllie();
       GetTargetAir();
     }
     return;
@@ -101,13 +132,13 @@ void SkaterAI::ToFixedUpdate() {
   if (now == State::CROUCH) {
     ++cntCrouch_;
   } else if (now == State::GRIND) {
-    s.VecPush = glm::vec2(0.0f);
+    command_.push = glm::vec2(0.0f);
     return;
   } else {
     cntCrouch_ = 0;
   }
   // A crouch held this long goes off as an ollie.
-  if (cntCrouch_ == kCrouchSteps && crouching()) s.OllieBtnUp();
+  if (cntCrouch_ == kCrouchSteps && crouching()) releaseOllie();
 
   if (targetType_ == Intention::DANSA) {
     stepUp();
@@ -129,11 +160,10 @@ void SkaterAI::ToFixedUpdate() {
 }
 
 void SkaterAI::stallRecovery(float speed) {
-  Skater& s = *skater_;
   if (cntStopping_ >= kStallSteps) {
     toInitPos();
     cntStopping_ = 0;
-    if (crouching()) s.OllieBtnUp();
+    if (crouching()) releaseOllie();
     flgResetApproach_ = false;
     faceOrigin();
     GetTarget();
@@ -143,15 +173,13 @@ void SkaterAI::stallRecovery(float speed) {
     if (speed >= kStuckSpeed) return;
     switch (state()) {
       case State::PUSH:
-      case State::RANDING: s.OllieBtnDown(nullptr); break;
+      case State::RANDING: pressOllie(); break;
       case State::CROUCH: {
         // Stuck crouching against something: hop back off it.
         cntStopping_ = 0;
         const glm::vec3 forward = transform().forward();
-        transform().SetPosition(transform().position() - forward * kHopBack);
-        s.Rigi->SetVelocity(forward * -kHopSpeed);
-        s.TimeOllieBtn = 0.8f;
-        s.OllieBtnUp();
+        move(RiderCommand::Button::HopTo, transform().position() - forward * kHopBack, forward * -kHopSpeed);
+        releaseOllie(kHopCharge);
         break;
       }
       default: break;
@@ -162,63 +190,51 @@ void SkaterAI::stallRecovery(float speed) {
 }
 
 bool SkaterAI::takeOff(float speed) {
-  Skater& s = *skater_;
   const float lip = glm::distance(traPos_, targetLipPos_);
   if (lip >= speed / 1.5f) return false;
-  if (s.VecPush != glm::vec2(0.0f)) {
-    s.VecPush = glm::vec2(0.0f);
-    if (!crouching()) s.OllieBtnDown(nullptr);
+  if (command_.push != glm::vec2(0.0f)) {
+    command_.push = glm::vec2(0.0f);
+    if (!crouching()) pressOllie();
   }
   if (lip >= 1.0f || !crouching()) return false;
-  s.TimeOllieBtn = 1.0f;
   // Every other jump, on average, spins with the ollie stick held right.
-  if (kt::Random::Instance().Value() > 0.5f) s.VecOllie = {1.8f, 0.0f};
-  s.OllieBtnUp();
+  if (kt::Random::Instance().Value() > 0.5f) command_.ollie = {1.8f, 0.0f};
+  releaseOllie(kFullCharge);
   if (targetType_ == Intention::AIR) GetTargetAir();
   return true;
 }
 
 void SkaterAI::onRanding() {
+  command_.ollie = glm::vec2(0.0f);
   const glm::vec3 entry{randPosHoriz_.x, targetRh, randPosHoriz_.z};
   if (glm::distance(transform().position(), entry) < kOnRailReach && targetType_ != Intention::AIR) return;
   const float roll = transform().eulerAngles().z;
   if ((roll > 60.0f && roll < 120.0f) || (roll > 240.0f && roll < 300.0f)) {
     // Landed against a wall: jump off it.
-    skater_->OllieBtnDown(nullptr);
+    pressOllie();
     Invoke(kOllieWall, 0.3f, [this] { ollieWall(); });
   } else {
     GetTarget();
   }
 }
 
-void SkaterAI::ollieWall() { skater_->OllieBtnUp(); }
+void SkaterAI::ollieWall() { releaseOllie(); }
 
-void SkaterAI::faceOrigin() {
-  const glm::vec3 toOrigin = Flat(-transform().position());
-  if (glm::length(toOrigin) > 0.0f) transform().SetRotation(kt::Transform::LookRotation(toOrigin));
-  skater_->yy = transform().eulerAngles().y;
-}
+void SkaterAI::faceOrigin() { move(RiderCommand::Button::Face, Flat(-transform().position())); }
 
 void SkaterAI::toInitPos() {
   const glm::vec3 at = DB::instance().GetRandomPosition();
-  transform().SetPosition(at);
   traPos_ = at;
-  if (skater_ && skater_->Rigi) {
-    skater_->Rigi->SetVelocity(glm::vec3(0.0f));
-    skater_->Rigi->SetAngularVelocity(glm::vec3(0.0f));
-  }
+  if (skater_) move(RiderCommand::Button::PlaceAt, at);
 }
 
 void SkaterAI::ToPause(bool isStop) {
   onPause_ = true;
   if (!skater_) return;
-  if (skater_->skst) skater_->skst->ToState(State::IDLE, true);
-  skater_->VecPush = glm::vec2(0.0f);
+  command_.push = glm::vec2(0.0f);
+  move(RiderCommand::Button::Halt, glm::vec3(0.0f));
   onVelStop_ = isStop;
-  if (kt::Rigidbody* body = skater_->Rigi) {
-    body->SetAngularVelocity(glm::vec3(0.0f));
-    if (isStop) body->SetVelocity(glm::vec3(0.0f));
-  }
+  if (isStop) move(RiderCommand::Button::MoveAt, glm::vec3(0.0f), glm::vec3(0.0f));
 }
 
 void SkaterAI::EndPause() {

@@ -8,6 +8,7 @@
 
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Component.h"
+#include "skater/RiderCommand.h"
 #include "skater/SkaterLinks.h"
 #include "skater/SkaterState.h"
 
@@ -17,12 +18,12 @@ class PhysicsWorld;
 class Transform;
 }  // namespace kt
 
-// Drives a computer-controlled rider. It writes the inputs the player's controls write (the push stick
-// VecPush, the ollie stick VecOllie, the ollie button and its charge TimeOllieBtn): it picks a rail or a
-// kicker of the park as its target, lines up with it, ollies at a take-off point it works out from its
-// speed, grinds rails to their end, ollies out and looks for the next rail while in the air, steers round
-// walls, hops up steps, and gets itself going again when it stalls. The air tricks come from the rider's
-// own queue; the driver only decides when to jump.
+// Drives a computer-controlled rider through the command the player's controls fill (RiderCommand: the push
+// stick, the ollie stick, the ollie button and the charge each jump asks for, and the moves that get it out
+// of trouble): it picks a rail or a kicker of the park as its target, lines up with it, ollies at a take-off
+// point it works out from its speed, grinds rails to their end, ollies out and looks for the next rail while
+// in the air, steers round walls, hops up steps, and gets itself going again when it stalls. The air tricks
+// come from the rider's own queue; the driver only decides when to jump.
 //
 // Targeting (SkaterAITargets.cpp), approaches (SkaterAIApproach.cpp), obstacle probes (SkaterAIProbes.cpp)
 // and looks (SkaterAILooks.cpp) share this class; the per-step driver is in SkaterAI.cpp.
@@ -71,7 +72,11 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   const glm::vec3& randPosHoriz() const { return randPosHoriz_; }
   const glm::vec3& grindEndPos() const { return grindEndPos_; }
   const glm::vec3& targetLipPos() const { return targetLipPos_; }
+  // What the bot last asked of its rider.
+  const RiderCommand& command() const { return command_; }
 
+  // The charge a planned jump asks for: a take-off or a hop up a step goes at full charge.
+  static constexpr float kFullCharge = 1.0f;
   // Stall and crouch limits, in physics steps.
   static constexpr int32_t kStallSteps = 120;
   static constexpr int32_t kCrouchSteps = 300;
@@ -115,6 +120,14 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   bool isOtherJib(const kt::RaycastHit& hit, bool withParent) const;
 
   // --- Driving (SkaterAI.cpp)
+  // The step's decisions: the sticks go into command_, the buttons and moves to the rider as they are made.
+  void drive();
+  // The ollie button, handed to the rider at once: the bot sees the board crouch or jump as it presses.
+  void pressOllie();
+  // A release that asks for `charge` (with the command's ollie stick); 0 jumps with what the hold built.
+  void releaseOllie(float charge = 0.0f);
+  // A move of the rider's body (RiderCommand::Button::PlaceAt, HopTo, Face, Halt, MoveAt), handed at once.
+  void move(RiderCommand::Button move, const glm::vec3& at, const glm::vec3& velocity = glm::vec3(0.0f));
   void stallRecovery(float speed);
   // The take-off check; true when the bot jumped.
   bool takeOff(float speed);
@@ -124,6 +137,7 @@ class SkaterAI : public kt::Behaviour<SkaterAI>, public SkaterDriver {
   SkaterState::State state() const;
 
   Skater* skater_ = nullptr;
+  RiderCommand command_;                 // what the bot asks of its rider this step
   kt::PhysicsWorld* physics_ = nullptr;  // the scene's, for the probes
   glm::vec3 traPos_{0.0f}, traFor_{0.0f, 0.0f, 1.0f};
   std::vector<Candidate> jibs_;

@@ -26,14 +26,14 @@ constexpr float kSwingReach = 12.0f;
 
 void SkaterAI::steerTowards(const glm::vec3& point) {
   const float angle = SignedAngle(traFor_, Flat(point - traPos_));
-  if (std::fabs(angle) <= 1.0f) skater_->VecPush = {0.0f, 1.0f};
-  else skater_->VecPush = {angle < -1.0f ? -1.0f : 1.0f, -0.3f};
+  if (std::fabs(angle) <= 1.0f) command_.push = {0.0f, 1.0f};
+  else command_.push = {angle < -1.0f ? -1.0f : 1.0f, -0.3f};
 }
 
 void SkaterAI::updateRailApproach() {
   Skater& s = *skater_;
   if (transform().forward().y < -0.1f && crouching()) {
-    s.OllieBtnUp();
+    releaseOllie();
     return;
   }
   const float speed = glm::length(s.Rigi->velocity());
@@ -54,22 +54,22 @@ void SkaterAI::updateRailApproach() {
   const State now = state();
   if (glm::length(Flat(targetLipPos_ - randPosHoriz_)) > glm::length(Flat(at - randPosHoriz_)) &&
       now != State::AIR && now != State::RANDING) {
-    s.VecPush = {0.0f, -1.0f};
+    command_.push = {0.0f, -1.0f};
     return;
   }
   if (flgResetApproach_) {
     // The same rail again: swing wide first, away from the rail's side.
-    if (speed < 3.0f) s.VecPush = {0.0f, 1.0f};
-    else if (speed < 7.0f) s.VecPush = {c > 0.0f ? -0.2f : 0.2f, 0.8f};
-    else s.VecPush = {c > 0.0f ? -1.0f : 1.0f, -0.3f};
+    if (speed < 3.0f) command_.push = {0.0f, 1.0f};
+    else if (speed < 7.0f) command_.push = {c > 0.0f ? -0.2f : 0.2f, 0.8f};
+    else command_.push = {c > 0.0f ? -1.0f : 1.0f, -0.3f};
     if (std::fabs(c) < kSwingLinedUp || glm::length(Flat(at) - randPosHoriz_) > kSwingReach) flgResetApproach_ = false;
     return;
   }
-  if (angle < -5.0f) s.VecPush = {-1.0f, -0.3f};
-  else if (angle < -2.0f) s.VecPush = {-0.2f, 0.8f};
-  else if (angle <= 2.0f) s.VecPush = {0.0f, 1.0f};
-  else if (angle <= 5.0f) s.VecPush = {0.2f, 0.8f};
-  else s.VecPush = {1.0f, -0.3f};
+  if (angle < -5.0f) command_.push = {-1.0f, -0.3f};
+  else if (angle < -2.0f) command_.push = {-0.2f, 0.8f};
+  else if (angle <= 2.0f) command_.push = {0.0f, 1.0f};
+  else if (angle <= 5.0f) command_.push = {0.2f, 0.8f};
+  else command_.push = {1.0f, -0.3f};
 }
 
 void SkaterAI::updateRampApproach() {

@@ -47,14 +47,12 @@ bool SkaterAI::isOtherJib(const kt::RaycastHit& hit, bool withParent) const {
 }
 
 void SkaterAI::stepUp() {
-  Skater& s = *skater_;
   kt::RaycastHit hitDansa;
   if (sphereCast(traPos_ + kUp, kProbeRadius, traFor_, hitDansa, kStepLength)) {
-    s.TimeOllieBtn = 1.0f;
-    s.OllieBtnUp();
+    releaseOllie(kFullCharge);
     targetType_ = preType_;
   }
-  if (!crouching()) s.OllieBtnDown(nullptr);
+  if (!crouching()) pressOllie();
 }
 
 void SkaterAI::wallAvoidance() {
@@ -76,15 +74,14 @@ void SkaterAI::wallAvoidance() {
       return;
     }
   }
-  skater_->VecPush = {steer, -0.3f};
+  command_.push = {steer, -0.3f};
 }
 
 void SkaterAI::obstacleSearch() {
-  Skater& s = *skater_;
   const glm::vec3 right = transform().right();
   glm::vec3 dirRay = traFor_;
-  if (s.VecPush == kTurnRight) dirRay = (3.0f * traFor_ + right) / 4.0f;
-  else if (s.VecPush == kTurnLeft) dirRay = (3.0f * traFor_ - right) / 4.0f;
+  if (command_.push == kTurnRight) dirRay = (3.0f * traFor_ + right) / 4.0f;
+  else if (command_.push == kTurnLeft) dirRay = (3.0f * traFor_ - right) / 4.0f;
 
   kt::RaycastHit hitSearch;
   if (!sphereCast(traPos_ + kUp, kProbeRadius, dirRay, hitSearch, kSearchLength)) return;
@@ -110,8 +107,8 @@ void SkaterAI::obstacleSearch() {
       targetType_ = Intention::WALL;
     } else {
       targetType_ = Intention::DANSA;
-      s.VecPush = glm::vec2(0.0f);
-      if (!crouching()) s.OllieBtnDown(nullptr);
+      command_.push = glm::vec2(0.0f);
+      if (!crouching()) pressOllie();
     }
   } else if (std::fabs(transform().forward().y) <= 0.1f) {
     targetType_ = Intention::WALL;

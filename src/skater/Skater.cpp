@@ -48,8 +48,11 @@ const glm::quat& Skater::groundAligned(const kt::RaycastHit& surface) {
 void Skater::blendRotation(const glm::quat& target, float t) { Tra->SetRotation(Nlerp(Tra->rotation(), target, t)); }
 
 void Skater::FixedUpdate() {
-  if (IsOtherPeer || !Rigi || !skst) return;
-  if (!staminaStep()) return;
+  const bool live = !IsOtherPeer && Rigi && skst;
+  // The step's command: a bot's driver hands it now; the HUD has handed the player's before the step.
+  if (live && IsAi && skai) skai->ToFixedUpdate();
+  steerByCommand();
+  if (!live || !staminaStep()) return;
   // A step taken over (exhausted, fallen, grinding, on foot) still follows the velocity, so that riding on
   // afterwards measures a sudden loss of speed from now, not from before the fall or the rail.
   if (skst->state == State::TIRED) {
@@ -104,12 +107,10 @@ void Skater::FixedUpdate() {
   stanceSwitchTest();
 }
 
-// Steps before the rider's own riding: the driver, timers, sound, and the steps that take over the whole
-// riding step (fallen, grinding, on foot). False when the step ends here.
+// Steps before the rider's own riding: timers, sound, and the steps that take over the whole riding step
+// (fallen, grinding, on foot). False when the step ends here.
 bool Skater::rideStepStart() {
-  if (IsAi) {
-    if (skai) skai->ToFixedUpdate();
-  } else if (isCameraMode(SkaterCamera::ModeCamera::GACHA)) {
+  if (!IsAi && isCameraMode(SkaterCamera::ModeCamera::GACHA)) {
     // The trick draw shows the rider riding in circles; keep it inside the park.
     glm::vec3 p = Tra->position();
     if (p.x > 400.0f || p.x < -400.0f) p.x = -p.x;

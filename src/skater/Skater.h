@@ -11,6 +11,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "core/DateTime.h"
 #include "platform/scene/Component.h"
+#include "skater/RiderCommand.h"
 #include "skater/SkaterLinks.h"
 
 namespace kt {
@@ -88,10 +89,11 @@ class Skater : public kt::Behaviour<Skater> {
   float DisHigh = 0.0f;              // height of the board above the surface below, 0 on the ground
   glm::vec3 axisAirUp{0.0f, 1.0f, 0.0f}, axisAirRight{1.0f, 0.0f, 0.0f};  // taken at take-off
   float spinForceSide = 0.0f, spinForceFlip = 0.0f;                        // degrees per second
-  glm::vec2 VecOllie{0.0f};  // ollie stick, x right, y up
+  // The sticks as the riding step reads them, taken from the driver's command (Drive).
+  glm::vec2 VecOllie{0.0f};  // ollie stick, x right, y up; taken only while the ollie is charged
   glm::vec2 VecPush{0.0f};   // push stick, x right, y up
   glm::vec3 PreVel{0.0f};    // velocity at the end of the previous riding step
-  float TimeOllieBtn = 0.0f;  // ollie charge: 0.6 when pressed, rising to 1
+  float TimeOllieBtn = 0.0f;  // ollie charge: 0.6 when pressed, rising to 1, or what a driver's release asks
   float timeBufPush = 0.0f;   // push-kick lock-out, seconds
   float TimeBufWarp = 0.0f;   // warp lock-out, seconds
   bool IsNollie = false;
@@ -110,8 +112,14 @@ class Skater : public kt::Behaviour<Skater> {
   // Heard at the moments a trace of the ride marks: a trick set at take-off, a score put, a landing, a
   // fall. The trick is given for TrickSet, otherwise null.
   std::function<void(RideEvent, const TrickInfo*)> OnRideEvent;
+  // Heard for every command the rider takes, before it acts on it: what a recording of the ride keeps.
+  std::function<void(const RiderCommand&)> OnCommand;
 
   // --- Riding (Skater.cpp) ---------------------------------------------------------------------------------
+  // The one way a driver steers the rider. The command's buttons act at once, in their order (a driver
+  // sees the board crouch as soon as it presses); its sticks are what the rider's next step steers by. The
+  // HUD hands the player's command before each step, the bot driver its own during the rider's step.
+  void Drive(const RiderCommand& command);
   void FixedUpdate() override;
   void SwitchStance();
   void Coffin(bool isStart);
@@ -204,6 +212,13 @@ class Skater : public kt::Behaviour<Skater> {
   void setupEventCallbacks();
   void enableBody(bool live);
   void notify(RideEvent event, const TrickInfo* trick = nullptr);
+  void act(const RiderCommand::Edge& edge);
+  // The sticks of the last command, once per command: the push stick, and the ollie stick while the ollie
+  // is charged.
+  void steerByCommand();
+
+  RiderCommand command_;       // the driver's last command
+  bool commandTaken_ = true;   // its sticks are in VecPush and VecOllie
 
   kt::RaycastHit airHit_;  // probes of the air step and the balance test
   // A bot's own air-trick list; queueBotAir points here unless it shares the player's queue.

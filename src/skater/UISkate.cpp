@@ -18,10 +18,10 @@
 #include "skater/ButtonUD.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
-#include "skater/SkaterRun.h"
 #include "skater/SkaterState.h"
 
 namespace {
+using Button = RiderCommand::Button;
 using State = SkaterState::State;
 
 const glm::vec4 kScoreRunning{1.0f, 1.0f, 1.0f, 1.0f};  // white while the run goes on
@@ -61,8 +61,8 @@ void UISkate::Init(Skater& sk) {
   if (wired_) return;
   wired_ = true;
   if (btnOllie) {
-    btnOllie->ActBtnDown = [this] { skater->OllieBtnDown(nullptr); };
-    btnOllie->ActBtnUp = [this] { skater->OllieBtnUp(); };
+    btnOllie->ActBtnDown = [this] { press(Button::OllieDown); };
+    btnOllie->ActBtnUp = [this] { press(Button::OllieUp); };
   }
   if (btnReturn) btnReturn->onClick.AddListener([this] { skater->ToEntry(); });
   if (btnRun) btnRun->onClick.AddListener([this] { toRun(); });
@@ -85,23 +85,25 @@ void UISkate::setBtns(bool onBoard) {
 }
 
 void UISkate::toRun() {
-  if (skater->skrun) skater->skrun->RunStart();
+  press(Button::WalkOff);
   setBtns(false);
 }
 
 void UISkate::toCoffin() {
-  skater->Coffin(true);
+  press(Button::LieDown);
   setBtns(false);
 }
 
 void UISkate::toSkateBack() {
-  const State s = skater->skst ? skater->skst->state : State::DEFAULT;
-  if (s == State::COFFIN || s == State::COFFINJUMP) {
-    skater->Coffin(false);
-  } else if (skater->skrun && skater->skrun->OnRun) {
-    skater->skrun->RunEnd();
-  }
+  press(Button::BackOnBoard);
   setBtns(true);
+}
+
+void UISkate::press(RiderCommand::Button button) {
+  // A button acts as it goes, between steps, as the player sees it: the board crouches at the press.
+  command_.Press(button);
+  skater->Drive(command_);
+  command_.ClearEdges();
 }
 
 kt::Input& UISkate::input() const { return scene().System<kt::UiSystem>().input(); }
@@ -125,9 +127,11 @@ void UISkate::moveForWideScreen() {
 void UISkate::FixedUpdate() {
   if (!skater) return;
   const kt::Input& in = input();
-  skater->VecPush = {in.GetAxis("Horizontal"), in.GetAxis("Vertical")};
-  // The ollie stick steers the trick only once the ollie button has been pressed.
-  if (skater->TimeOllieBtn > 0.0f) skater->VecOllie = {in.GetAxis("HorizontalOllie"), in.GetAxis("VerticalOllie")};
+  command_.push = {in.GetAxis("Horizontal"), in.GetAxis("Vertical")};
+  command_.ollie = {in.GetAxis("HorizontalOllie"), in.GetAxis("VerticalOllie")};
+  command_.ollieHeld = (btnOllie && btnOllie->isPressed()) || in.GetKey(kt::Key::F) || in.GetKey(kt::Key::Space) ||
+                       in.GetButton(kt::GamepadButton::A);
+  skater->Drive(command_);
 }
 
 void UISkate::Update() {
@@ -149,13 +153,13 @@ void UISkate::keyboardShortcuts(const kt::Input& in) {
   // F (or Space, or the pad's A) is the ollie button; G, C and V jump straight into a spin on release.
   if (in.GetKeyDown(Key::F) || in.GetKeyDown(Key::G) || in.GetKeyDown(Key::C) || in.GetKeyDown(Key::V) ||
       in.GetKeyDown(Key::Space) || in.GetButtonDown(kt::GamepadButton::A))
-    skater->OllieBtnDown(nullptr);
-  if (in.GetKeyUp(Key::F) || in.GetKeyUp(Key::Space) || in.GetButtonUp(kt::GamepadButton::A)) skater->OllieBtnUp();
-  if (in.GetKeyUp(Key::G)) skater->SpinRight();
-  if (in.GetKeyUp(Key::C)) skater->SpinBack();
-  if (in.GetKeyUp(Key::V)) skater->SpinBackRight();
-  if (in.GetKeyDown(Key::Z)) skater->Coffin(true);
-  if (in.GetKeyUp(Key::Z)) skater->Coffin(false);
+    press(Button::OllieDown);
+  if (in.GetKeyUp(Key::F) || in.GetKeyUp(Key::Space) || in.GetButtonUp(kt::GamepadButton::A)) press(Button::OllieUp);
+  if (in.GetKeyUp(Key::G)) press(Button::SpinRight);
+  if (in.GetKeyUp(Key::C)) press(Button::SpinBack);
+  if (in.GetKeyUp(Key::V)) press(Button::SpinBackRight);
+  if (in.GetKeyDown(Key::Z)) press(Button::LieDown);
+  if (in.GetKeyUp(Key::Z)) press(Button::LieUp);
 }
 
 void UISkate::showScoreLabels() {

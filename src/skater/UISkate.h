@@ -5,6 +5,7 @@
 
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
+#include "skater/RiderCommand.h"
 #include "skater/SkaterLinks.h"
 
 namespace kt {
@@ -19,8 +20,8 @@ class ButtonUD;
 class Skater;
 struct TrickInfo;
 
-// The riding screen's layer for the player's own rider: the two sticks and the ollie button become the
-// rider's inputs, the riding buttons get off the board, lie down on it and get back on, and the labels
+// The riding screen's layer for the player's own rider: the two sticks, the ollie button and the keys become
+// the rider's command, the riding buttons get off the board, lie down on it and get back on, and the labels
 // show the trick being done, the score of a landed run with its multiplier, the next trick of the queue
 // and an EX popup. Lives on the HUD canvas; the scene builds its widgets (UISkateCanvas.h).
 class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
@@ -92,6 +93,8 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   void toRun();
   void toCoffin();
   void toSkateBack();
+  // A button of the rider's command.
+  void press(RiderCommand::Button button);
   void keyboardShortcuts(const kt::Input& input);
   void moveForWideScreen();
   void showScoreLabels();
@@ -103,6 +106,7 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   void endLiveTrick();
   kt::Input& input() const;
 
+  RiderCommand command_;  // the player's command for the next step
   bool wired_ = false;
   kt::Image* scorePanel_ = nullptr;
   glm::vec4 scorePanelColor_{0.0f};  // the panel's resting colour

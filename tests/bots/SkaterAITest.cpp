@@ -79,12 +79,12 @@ TEST_F(BotTest, TheSameRailAgainSwingsWideUntilLinedUp) {
   EXPECT_TRUE(ai().flgResetApproach());
   // The entry lies ahead on the left: the bot turns right, away from it, and brakes.
   Drive();
-  EXPECT_EQ(rider->VecPush, glm::vec2(1.0f, -0.3f));
+  EXPECT_EQ(ai().command().push, glm::vec2(1.0f, -0.3f));
   EXPECT_TRUE(ai().flgResetApproach());
   // Slower, it only leans away; lined up with the rail the swing ends.
   rider->Rigi->SetVelocity({0.0f, 0.0f, 5.0f});
   Drive();
-  EXPECT_EQ(rider->VecPush, glm::vec2(0.2f, 0.8f));
+  EXPECT_EQ(ai().command().push, glm::vec2(0.2f, 0.8f));
   Place({0.3f, 0.0f, 10.0f}, 0.0f, {0.0f, 0.0f, 5.0f});
   Drive();
   EXPECT_FALSE(ai().flgResetApproach());

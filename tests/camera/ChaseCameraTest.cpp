@@ -12,7 +12,7 @@ float SignedYaw(const kt::Transform& t) {
 
 // Riding straight on, the camera settles 3 behind the rider's body centre, low, looking along the ride.
 TEST_F(CameraTest, ChaseCameraSettlesBehindARollingRider) {
-  rider->VecPush = {0.0f, 1.0f};
+  Push({0.0f, 1.0f});
   Frame(150);
   ASSERT_GT(speed(), 3.0f);
   const glm::vec3 body = rider->GetCenterOfBodyPosition();
@@ -54,7 +54,7 @@ TEST_F(CameraTest, HoldsStillWithoutARiderAndForOneSecondAfterBots) {
   idle.transform().SetPosition({5.0f, 5.0f, 5.0f});
   Place({10.0f, 4.0f, -10.0f}, glm::vec3(0.0f));
   cam->WaitSkateUpdate = 1.0f;
-  rider->VecPush = {0.0f, 1.0f};
+  Push({0.0f, 1.0f});
   Frame(49);
   EXPECT_EQ(cameraPosition(), glm::vec3(10.0f, 4.0f, -10.0f));
   Frame(3);

@@ -163,9 +163,9 @@ TEST_F(GrindRideTest, StallingHopsOffAndBlocksGrinding) {
   EXPECT_NE(state(), State::GRIND);
 
   // Once the second is over (and the stick has been touched), it does again.
-  rider->VecPush = {1.0f, 0.0f};
+  Push({1.0f, 0.0f});
   Step();
-  rider->VecPush = glm::vec2(0.0f);
+  Push(glm::vec2(0.0f));
   EXPECT_EQ(grind().railSlowTime, 0.0f);
   rider->skst->ToState(State::IDLE, true);
   RollOntoRail(10.0f, *rail2, 1.0f);

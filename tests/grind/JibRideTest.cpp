@@ -82,11 +82,11 @@ TEST_F(JibRideTest, RampCopingIsGroundTurningAtTheLip) {
           for (int i = 0; i < 250 && !ground; ++i) {
             // Turning towards +x just before the lip, until the lip takes the board.
             const bool turn = steer && contacts.empty() && position().z > at.z + ramp.lip - 1.0f;
-            rider->VecPush = turn ? glm::vec2(0.8f, 0.3f) : glm::vec2(0.0f);
+            Push(turn ? glm::vec2(0.8f, 0.3f) : glm::vec2(0.0f));
             Step();
             ground = grind().grindType == GrindType::PIPE;
           }
-          rider->VecPush = glm::vec2(0.0f);
+          Push(glm::vec2(0.0f));
         }
       }
     }

@@ -44,7 +44,7 @@ TEST_F(OnFootTest, RunsAtTenWhateverTheSpeedBefore) {
   for (const float before : {0.0f, 4.0f, 25.0f}) {
     SCOPED_TRACE(before);
     rider->Rigi->SetVelocity(rider->transform().forward() * before);
-    rider->VecPush = {0.0f, 1.0f};
+    Push({0.0f, 1.0f});
     Step();
     EXPECT_NEAR(horizontalSpeed(), running(), 1e-3f);
     const glm::vec3 from = position();
@@ -58,10 +58,10 @@ TEST_F(OnFootTest, RunsAtTenWhateverTheSpeedBefore) {
 TEST_F(OnFootTest, StopsAtOnce) {
   StepOff();
   for (const glm::vec2 stop : {glm::vec2(0.0f), glm::vec2(0.0f, -1.0f)}) {
-    rider->VecPush = {0.0f, 1.0f};
+    Push({0.0f, 1.0f});
     Step(20);
     ASSERT_GT(horizontalSpeed(), 9.0f);
-    rider->VecPush = stop;
+    Push(stop);
     Step();
     EXPECT_LT(horizontalSpeed(), 1e-3f);
     const glm::vec3 at = position();
@@ -74,17 +74,17 @@ TEST_F(OnFootTest, StopsAtOnce) {
 // The stick held sideways turns a walker: standing, on the spot; running, while it keeps running.
 TEST_F(OnFootTest, TurnsStandingAndRunning) {
   StepOff();
-  rider->VecPush = {1.0f, 0.0f};  // 90° right: 1.8° a step
+  Push({1.0f, 0.0f});  // 90° right: 1.8° a step
   Step(10);
   EXPECT_NEAR(rider->yy, 18.0f, 1e-3f);
   EXPECT_LT(horizontalSpeed(), 1e-3f);
   EXPECT_EQ(state(), State::RUNWAIT);
 
-  rider->VecPush = {0.0f, 1.0f};
+  Push({0.0f, 1.0f});
   Step(10);
   ASSERT_EQ(state(), State::RUN);
   const float heading = rider->yy;
-  rider->VecPush = {1.0f, 1.0f};  // 45° right
+  Push({1.0f, 1.0f});  // 45° right
   Step(25);
   EXPECT_NEAR(rider->yy, heading + 25 * 0.9f, 1e-3f);
   EXPECT_NEAR(horizontalSpeed(), running(), 1e-3f);
@@ -153,14 +153,14 @@ TEST_F(OnFootTest, StepPlatesShowOnlyOnFoot) {
 TEST_F(OnFootTest, NoGrindOnFoot) {
   StepOff();
   Place({-1.0f, 0.0f, 10.0f}, 10.0f, glm::vec3(0.0f));
-  rider->VecPush = {0.0f, 1.0f};
+  Push({0.0f, 1.0f});
   for (int i = 0; i < 60; ++i) {
     Step();
     EXPECT_NE(state(), State::GRIND);
   }
   EXPECT_TRUE(contacts.empty());
   EXPECT_FALSE(rail->grindable);
-  rider->VecPush = glm::vec2(0.0f);
+  Push(glm::vec2(0.0f));
 
   rider->skrun->RunEnd();
   Place({-30.0f, 0.0f, -30.0f}, 0.0f, glm::vec3(0.0f));

@@ -1,4 +1,8 @@
 #include "HudFixture.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/VirtualStick.h"
@@ -8,12 +12,13 @@
 #include "skater/SkaterRun.h"
 
 // The push stick reaches the rider every step; the ollie stick only once the ollie button is down, and
-// the press on the button also starts the ollie stick under it.
+// the press on the button also starts the ollie stick under it. (Here the rider steps before the HUD, so
+// it steers by the HUD's command a step later.)
 TEST_F(HudTest, SticksDriveTheRiderAndTheOllieStickWaitsForTheButton) {
   input.SetAxis("Vertical", 1.0f);
   input.SetAxis("Horizontal", -0.5f);
   input.SetAxis("VerticalOllie", 1.0f);
-  Frame();
+  Frame(2);
   EXPECT_EQ(rider->VecPush, glm::vec2(-0.5f, 1.0f));
   EXPECT_EQ(rider->VecOllie, glm::vec2(0.0f));
   Frame(30);
@@ -25,8 +30,37 @@ TEST_F(HudTest, SticksDriveTheRiderAndTheOllieStickWaitsForTheButton) {
   EXPECT_TRUE(kt::ui::Find<kt::VirtualStick>(scene, "stickOllie")->held());
   input.SetAxis("HorizontalOllie", 0.3f);
   input.SetAxis("VerticalOllie", -1.0f);
-  Frame();
+  Frame(2);
   EXPECT_EQ(rider->VecOllie, glm::vec2(0.3f, -1.0f));
+}
+
+// The HUD hands the rider the sticks and whether the ollie button is down once a step, and each button as
+// it goes.
+TEST_F(HudTest, TheRiderGetsTheSticksEachStepAndTheButtonsAsTheyGo) {
+  using Button = RiderCommand::Button;
+  std::vector<RiderCommand> taken;
+  rider->OnCommand = [&](const RiderCommand& c) { taken.push_back(c); };
+  auto pressed = [&](Button b) {
+    return std::count_if(taken.begin(), taken.end(), [&](const RiderCommand& c) {
+      return c.edgeCount == 1 && c.edges[0].button == b && c.edges[0].charge == 0.0f;
+    });
+  };
+  auto steered = [&](bool held) {
+    return std::count_if(taken.begin(), taken.end(), [&](const RiderCommand& c) {
+      return c.edgeCount == 0 && c.ollieHeld == held && c.push == glm::vec2(0.0f, 1.0f);
+    });
+  };
+  input.SetAxis("Vertical", 1.0f);
+  input.OnKey(kt::Key::F, true);
+  Frame(3);
+  EXPECT_EQ(pressed(Button::OllieDown), 1);
+  EXPECT_GE(steered(true), 2);
+  taken.clear();
+  input.OnKey(kt::Key::F, false);
+  Frame(3);
+  EXPECT_EQ(pressed(Button::OllieUp), 1);
+  EXPECT_EQ(pressed(Button::OllieDown), 0);
+  EXPECT_GE(steered(false), 2);
 }
 
 // Lying down swaps the riding buttons for the one that gets back on; getting back on swaps them again.

@@ -103,12 +103,12 @@ class ParkRideTest : public LiveRiderTest {
       rider->Rigi->SetAngularVelocity(glm::vec3(0));
     };
     // Standing at the start for a moment first, so that nothing of the last ride carries over.
-    rider->VecPush = {0, 0};
+    Push({0, 0});
     place(glm::vec3(0));
     rider->skst->ToState(State::IDLE, true);
     Step(5);
     place(a.heading * speed);
-    rider->VecPush = {0, 1};
+    Push({0, 1});
   }
 
   // Rides the approach for four seconds; the highest point the rider reached.
@@ -119,7 +119,7 @@ class ParkRideTest : public LiveRiderTest {
       Step();
       highest = std::max(highest, rider->transform().position().y);
     }
-    rider->VecPush = {0, 0};
+    Push({0, 0});
     return highest;
   }
 
@@ -185,7 +185,7 @@ TEST_F(ParkRideTest, RailsDownTheBanksAreGroundFromTheGround) {
         Step();
         grinding = rider->skst->state == State::GRIND;
       }
-      rider->VecPush = {0, 0};
+      Push({0, 0});
       Step(150);  // the rail's and the rider's timers run out before the next try
     }
     ground += grinding;

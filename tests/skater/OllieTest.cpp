@@ -259,3 +259,40 @@ TEST_F(OllieTest, DemonstrationJumpPlaysTheTrick) {
   rider->ShowTrick("Ollie", false);  // ignored while jumping
   EXPECT_EQ(rider->skst->TrickName, "HeelFlip");
 }
+
+// A driver that asks for a charge with its release (a bot) gets that jump whatever the hold built, and its
+// ollie stick with it. A release that asks for none jumps with the hold's charge and the ollie stick as the
+// rider took it while charged: none for a tap.
+TEST_F(ImpulseTest, AReleaseJumpsWithTheChargeItAsksFor) {
+  using Button = RiderCommand::Button;
+  using Spin = Skater::SpinType;
+  struct Case {
+    int holdFrames;
+    float asked;
+    glm::vec2 stick;
+    float charge;
+    Spin spin;
+  };
+  for (const Case c : {Case{0, 1.0f, {1.8f, 0.0f}, 1.0f, Spin::RIGHT}, Case{0, 0.8f, {0.0f, 0.0f}, 0.8f, Spin::NONE},
+                       Case{20, 0.7f, {0.0f, 0.0f}, 0.7f, Spin::NONE}, Case{0, 0.0f, {1.8f, 0.0f}, 0.7f, Spin::NONE},
+                       Case{5, 0.0f, {1.8f, 0.0f}, 0.9f, Spin::RIGHT}}) {
+    SCOPED_TRACE(c.holdFrames);
+    SCOPED_TRACE(c.asked);
+    ASSERT_TRUE(StepUntil([&] { return state() == State::IDLE; }, 300));
+    Step(20);
+    RiderCommand command;
+    command.ollie = c.stick;
+    command.Press(Button::OllieDown);
+    rider->Drive(command);
+    command.ClearEdges();
+    for (int i = 0; i < c.holdFrames; ++i) {
+      rider->Drive(command);
+      Step();
+    }
+    command.Press(Button::OllieUp, c.asked);
+    rider->Drive(command);
+    EXPECT_EQ(rider->spinType, c.spin);
+    EXPECT_NEAR(ForceOfNextStep(), 18000.0f * c.charge, 18000.0f * 0.01f);
+    Fly();
+  }
+}

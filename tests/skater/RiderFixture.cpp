@@ -94,11 +94,17 @@ Skater& RiderTest::AddRider(const glm::vec3& at, bool isBot) {
 }
 
 void RiderTest::Ollie(int holdFrames, glm::vec2 stick) {
-  rider->OllieBtnDown(nullptr);
-  for (int i = 0; i < holdFrames; ++i) {
-    // The HUD samples the ollie stick once the button is down.
-    if (rider->TimeOllieBtn > 0.0f) rider->VecOllie = stick;
-    Step();
-  }
-  rider->OllieBtnUp();
+  using Button = RiderCommand::Button;
+  RiderCommand command;
+  command.push = rider->VecPush;
+  command.ollie = stick;  // the rider takes it once the button is down
+  command.ollieHeld = true;
+  command.Press(Button::OllieDown);
+  rider->Drive(command);
+  Step(holdFrames);
+  command.ClearEdges();
+  command.ollie = rider->VecOllie;
+  command.ollieHeld = false;
+  command.Press(Button::OllieUp);
+  rider->Drive(command);
 }

@@ -4,7 +4,7 @@
 // Holding the push stick straight up from a standstill: each kick sets the speed to 6, then 10, and no
 // further kick makes it faster on flat ground.
 TEST_F(RiderTest, PushingKicksToSixThenTenAndNoHigher) {
-  rider->VecPush = {0.0f, 1.0f};
+  Push({0.0f, 1.0f});
   std::vector<float> kicks;
   float previous = speed();
   float top = 0.0f;
@@ -27,7 +27,7 @@ TEST_F(RiderTest, PushingKicksToSixThenTenAndNoHigher) {
 // drag takes its own small share besides), sliding fast, dragging the tail slowly.
 TEST_F(RiderTest, BrakingDividesTheSpeedEveryStep) {
   SetVelocity({0.0f, 0.0f, 10.0f});
-  rider->VecPush = {0.0f, -1.0f};
+  Push({0.0f, -1.0f});
   Step();
   EXPECT_EQ(state(), State::BRAKE);
   EXPECT_EQ(rider->skst->nextCurrentClip, "BrakeSlide");
@@ -38,11 +38,11 @@ TEST_F(RiderTest, BrakingDividesTheSpeedEveryStep) {
     EXPECT_GE(ratio, 1.1f);
     EXPECT_LE(ratio, 1.1f * (1.0f + 0.1f * 0.02f) + 1e-4f);
   }
-  rider->VecPush = glm::vec2(0.0f);
+  Push(glm::vec2(0.0f));
   ASSERT_TRUE(StepUntil([&] { return state() == State::IDLE; }, 30));
   Step(16);  // the idle clip's cross-fade
   SetVelocity({0.0f, 0.0f, 3.0f});
-  rider->VecPush = {0.0f, -1.0f};
+  Push({0.0f, -1.0f});
   Step();
   EXPECT_EQ(state(), State::BRAKE);
   EXPECT_EQ(rider->skst->nextCurrentClip, "BrakeTail");
@@ -52,7 +52,7 @@ TEST_F(RiderTest, BrakingDividesTheSpeedEveryStep) {
 // which swap in switched stance; the board does not slide sideways.
 TEST_F(RiderTest, SteeringTurnsTheHeadingAndTheBoardGrips) {
   SetVelocity({0.0f, 0.0f, 5.0f});
-  rider->VecPush = {1.0f, 0.0f};
+  Push({1.0f, 0.0f});
   Step();
   EXPECT_EQ(state(), State::TURNRIGHT);
   EXPECT_NEAR(rider->yy, 90.0f / 50.0f, 1e-4f);
@@ -61,11 +61,11 @@ TEST_F(RiderTest, SteeringTurnsTheHeadingAndTheBoardGrips) {
   EXPECT_NEAR(glm::dot(v, rider->transform().right()), 0.0f, 0.05f);
   EXPECT_GT(v.x, 1.0f);  // the turn took the rider's way round to the right
 
-  rider->VecPush = glm::vec2(0.0f);
+  Push(glm::vec2(0.0f));
   Step(20);
   EXPECT_EQ(state(), State::IDLE);
   rider->transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
-  rider->VecPush = {1.0f, 0.0f};
+  Push({1.0f, 0.0f});
   Step(20);
   EXPECT_EQ(state(), State::TURNLEFT);
 }
@@ -103,7 +103,7 @@ TEST_F(RiderTest, SuddenStopBouncesBack) {
 TEST_F(RiderTest, GrindStepOwnsTheRidingStep) {
   rider->skst->ToState(State::GRIND, true);
   rider->grind->grindType = SkaterGrind::GrindType::RAIL;
-  rider->VecPush = glm::vec2(0.0f);
+  Push(glm::vec2(0.0f));
   Step();
   EXPECT_EQ(state(), State::GRIND);
 }

@@ -37,7 +37,7 @@ TEST_F(SetUpTest, TemplateRiderIsInertUntilMadeLive) {
   s.SetOtherPeer();
   EXPECT_TRUE(s.Rigi->isKinematic());
   EXPECT_FALSE(s.gameObject().FindChild("UnderOfBalance")->activeSelf());
-  s.VecPush = {0.0f, 1.0f};
+  PushStick(s, {0.0f, 1.0f});
   Step(60);
   EXPECT_EQ(s.skst->state, State::IDLE);  // the push stick is not heard
 }
@@ -163,12 +163,12 @@ TEST_F(SetUpTest, LyingOnTheBoardAndGettingUp) {
   SetVelocity({0.0f, 0.0f, 2.0f});
   rider->Coffin(true);
   EXPECT_EQ(state(), State::COFFIN);
-  rider->VecPush = {0.0f, 1.0f};
+  Push({0.0f, 1.0f});
   Step(50);
   // Paddling: 100 N for a second, less what the drag takes.
   EXPECT_GT(speed(), 2.0f + 0.8f * 100.0f / rider->Rigi->mass());
   EXPECT_LT(speed(), 2.0f + 100.0f / rider->Rigi->mass());
-  rider->VecPush = glm::vec2(0.0f);
+  Push(glm::vec2(0.0f));
   Step(20);
   rider->Coffin(false);
   EXPECT_EQ(state(), State::COFFINRETURN);

@@ -51,7 +51,7 @@ TEST_F(StaminaTest, RidingSpendsAPointEverySixSecondsAndMenusGiveOneBackPerMinut
 
   screens.menu = true;
   SetVelocity(glm::vec3(0.0f));
-  rider->VecPush = {0.0f, 1.0f};
+  Push({0.0f, 1.0f});
   const glm::vec3 at = rider->transform().position();
   Ride(57 * 51);  // 58.1 s after the point was spent
   EXPECT_EQ(db().CurrentSta, 49);

@@ -13,6 +13,14 @@
 #include "skater/SkaterState.h"
 #include "skater/SkaterTemplate.h"
 
+// Steers `s` with the push stick `push` from its next step on, as a driver does; the ollie stick stays.
+inline void PushStick(Skater& s, glm::vec2 push) {
+  RiderCommand command;
+  command.push = push;
+  command.ollie = s.VecOllie;
+  s.Drive(command);
+}
+
 // A fresh profile and a park scene for riders made live from `skaterTemplate` (which the fixture built on
 // it sets): the player's or bots, all in DB.Skaters. Each Step is one frame of one physics step.
 class LiveRiderTest : public ProfileTest {
@@ -52,6 +60,7 @@ class LiveRiderTest : public ProfileTest {
     s.yy = 0.0f;
     return s;
   }
+  void Push(glm::vec2 push) { PushStick(*rider, push); }
   // Puts a new rider on its board, riding.
   void MakeLive(Skater& s) {
     // The first cross-fade's time runs out before the rider is asked to ride.
