@@ -19,6 +19,7 @@
 #include "appearance/PosedRider.h"
 #include "appearance/RiderDressing.h"
 #include "appearance/SkaterEdit.h"
+#include "core/ControlSettings.h"
 #include "core/TimeManager.h"
 #include "park/OnlineMark.h"
 #include "park/OtherParkCanvas.h"
@@ -35,6 +36,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "skater/GameSound.h"
+#include "skater/RiderRumble.h"
 #include "skater/SkaterTemplate.h"
 #include "skater/UISkate.h"
 #include "skater/UISkateCanvas.h"
@@ -87,7 +89,10 @@ void BuildSoloPark(kt::Scene& scene) {
   camera.AddComponent<kt::GlowEffect>();
   camera.transform().SetPosition({-106, 2.6f, -5});
   camera.transform().LookAt({-94, 1.0f, 0});
+  // The player's controls, before anything that follows them.
+  PlayerControls& controls = scene.CreateObject("Controls").AddComponent<PlayerControls>();
   auto& cameraController = camera.AddComponent<CameraController>();
+  cameraController.controls = &controls;
   cameraController.parkEditor = &parkEditor;
   parkEditor.cameraController = &cameraController;
   BuildCameraSliders(scene, cameraController);
@@ -113,7 +118,10 @@ void BuildSoloPark(kt::Scene& scene) {
   attach.SetActive(false);
   attach.AddComponent<TimeManager>().view = battleCanvas.clock;
   GameSound& sound = attach.AddComponent<GameSound>();
+  RiderRumble& rumble = attach.AddComponent<RiderRumble>();
+  rumble.controls = &controls;
   auto& battle = attach.AddComponent<BattleManager>();
+  battle.rumble = &rumble;
   battle.cameraController = &cameraController;
   battle.uiBattle = battleCanvas.uiBattle;
   battle.uiController = &screens;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ControlSettings.h"
 #include "core/DB.h"
 #include "park/ParkEditor.h"
 #include "platform/input/Input.h"
@@ -117,6 +118,8 @@ void CameraController::FixedUpdate() {
 
 void CameraController::Update() {
   if (!skater) return;
+  // The player's field of view is the chase camera's; every other mode frames its shot at the usual one.
+  if (mainCam) mainCam->fieldOfView = mode == ModeCamera::SKATE && controls ? controls->settings().camera.fieldOfView : ChaseView{}.fieldOfView;
   ScreenRatioDrag = scene().System<kt::UiSystem>().screenSize().x / kReferenceWidth;
   const kt::Input& in = input();
   switch (mode) {
@@ -151,9 +154,10 @@ void CameraController::skateFixedUpdate(float dt) {
   const State s = skater->skst ? skater->skst->state : State::DEFAULT;
   const Transform& sk = skater->transform();
   const glm::vec3 body = skater->GetCenterOfBodyPosition();
+  const ChaseView view = controls ? controls->settings().camera : ChaseView{};
   if (OnFoot(s)) {
     rotCam = camTra->eulerAngles().y;
-    camTra->SetPosition(Behind(body, rotCam, distanceRatio, addHeight));
+    camTra->SetPosition(Behind(body, rotCam, distanceRatio * view.distance, addHeight + view.height));
     velocityAngle = Heading(sk.forward());
   } else {
     chaseFraming(s);
@@ -165,7 +169,7 @@ void CameraController::skateFixedUpdate(float dt) {
                            Transform::FromEuler({addRotDrag.y, -addRotDrag.x, 0.0f});
   camTra->SetRotation(Nlerp(camTra->rotation(), target, 0.05f));
   rotCam = camTra->eulerAngles().y;
-  nextPos = Behind(body, rotCam, distanceRatio, addHeight);
+  nextPos = Behind(body, rotCam, distanceRatio * view.distance, addHeight + view.height);
   grindOffset(s, dt);
   if (timeInertiaLocator < 1.0f) {
     camTra->SetPosition(glm::mix(camTra->position(), nextPos, timeInertiaLocator));
@@ -249,11 +253,15 @@ void CameraController::grindOffset(State s, float dt) {
   if (Airborne(s)) nextPos += ZureFor;
 }
 
-// Dragging the screen swings the view around the rider; it springs back when let go.
+// Dragging the screen (or holding a look control) swings the view around the rider; it springs back when
+// let go.
 void CameraController::skateUpdate(const kt::Input& in) {
+  const bool inverted = in.stickFeel().invertLook;
   if (!in.pointerHeld()) {
     orbitHeld_ = false;
-    startPos = addRotDrag = glm::vec3(0.0f);
+    startPos = glm::vec3(0.0f);
+    // A drag moves the view like the world under the finger; a look control turns it the way it points.
+    addRotDrag = glm::vec3(-in.GetLook() * kLookDegrees, 0.0f);
     return;
   }
   if (!pointerFree(in)) return;
@@ -264,6 +272,7 @@ void CameraController::skateUpdate(const kt::Input& in) {
     return;
   }
   addRotDrag = (at - startPos) / (ScreenRatioDrag * 20.0f);
+  if (inverted) addRotDrag.y = -addRotDrag.y;
 }
 
 bool CameraController::pointerFree(const kt::Input& in) const {

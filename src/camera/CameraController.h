@@ -23,6 +23,7 @@ class Slider;
 class Transform;
 }  // namespace kt
 class ParkEditor;
+class PlayerControls;
 class Skater;
 
 // The scene's one camera, moved by one of seven modes: the chase camera behind the player's rider (with
@@ -45,7 +46,12 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   static constexpr float kAutoZoomStep = 7.0f;
   static constexpr float kAutoZoomDone = 5.0f;
 
+  // How far a held look control swings the chase camera, degrees (x yaw, y pitch, as a drag's addRotDrag).
+  static constexpr float kLookDegrees = 40.0f;
+
   ParkEditor* parkEditor = nullptr;
+  // The player's chase camera (distance, height, field of view); the usual one while null.
+  const PlayerControls* controls = nullptr;
   kt::Slider* sliderH = nullptr;  // orbit about the base point: value = yaw / 180
   kt::Slider* sliderV = nullptr;  // tilt about the base point: value = pitch / 90
   kt::Transform* menuLocator = nullptr;

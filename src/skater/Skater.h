@@ -61,6 +61,7 @@ class Skater : public kt::Behaviour<Skater> {
   SkaterHud* skeui = nullptr;
   SkaterDriver* skai = nullptr;
   SkaterSound* sound = nullptr;
+  SkaterRumble* rumble = nullptr;  // told of the player's moments only
   SkaterScore* score = nullptr;
   EventReceiver* eventReceiver = nullptr;
   kt::Transform* CenterOfBalance = nullptr;
@@ -204,6 +205,8 @@ class Skater : public kt::Behaviour<Skater> {
   void setupEventCallbacks();
   void enableBody(bool live);
   void notify(RideEvent event, const TrickInfo* trick = nullptr);
+  // The player's pad feels the moment; bots' moments shake nothing.
+  void feel(SkaterRumble::Moment moment, float strength = 0.0f);
 
   kt::RaycastHit airHit_;  // probes of the air step and the balance test
   // A bot's own air-trick list; queueBotAir points here unless it shares the player's queue.

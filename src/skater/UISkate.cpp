@@ -145,17 +145,25 @@ void UISkate::playPop(float dt) {
 }
 
 void UISkate::keyboardShortcuts(const kt::Input& in) {
-  using kt::Key;
-  // F (or Space, or the pad's A) is the ollie button; G, C and V jump straight into a spin on release.
-  if (in.GetKeyDown(Key::F) || in.GetKeyDown(Key::G) || in.GetKeyDown(Key::C) || in.GetKeyDown(Key::V) ||
-      in.GetKeyDown(Key::Space) || in.GetButtonDown(kt::GamepadButton::A))
+  using kt::Action;
+  // The ollie's controls (F, Space, the pad's A by default) are the ollie button; the spin keys (G, C, V)
+  // press it too and jump straight into their spin on release.
+  if (in.GetActionDown(Action::Ollie) || in.GetActionDown(Action::SpinRight) || in.GetActionDown(Action::SpinBack) ||
+      in.GetActionDown(Action::SpinBackRight))
     skater->OllieBtnDown(nullptr);
-  if (in.GetKeyUp(Key::F) || in.GetKeyUp(Key::Space) || in.GetButtonUp(kt::GamepadButton::A)) skater->OllieBtnUp();
-  if (in.GetKeyUp(Key::G)) skater->SpinRight();
-  if (in.GetKeyUp(Key::C)) skater->SpinBack();
-  if (in.GetKeyUp(Key::V)) skater->SpinBackRight();
-  if (in.GetKeyDown(Key::Z)) skater->Coffin(true);
-  if (in.GetKeyUp(Key::Z)) skater->Coffin(false);
+  if (in.GetActionUp(Action::Ollie)) skater->OllieBtnUp();
+  if (in.GetActionUp(Action::SpinRight)) skater->SpinRight();
+  if (in.GetActionUp(Action::SpinBack)) skater->SpinBack();
+  if (in.GetActionUp(Action::SpinBackRight)) skater->SpinBackRight();
+  if (in.GetActionDown(Action::LieDown)) skater->Coffin(true);
+  if (in.GetActionUp(Action::LieDown)) skater->Coffin(false);
+  // The screen's own buttons, as if tapped, while they show.
+  const auto click = [](kt::Button* b) {
+    if (b && b->gameObject().activeInHierarchy()) b->onClick.Invoke();
+  };
+  if (in.GetActionDown(Action::Walk)) click(btnRun && btnRun->gameObject().activeInHierarchy() ? btnRun : btnSkateBack);
+  if (in.GetActionDown(Action::Return)) click(btnReturn);
+  if (in.GetActionDown(Action::Menu)) click(btnMenu);
 }
 
 void UISkate::showScoreLabels() {
