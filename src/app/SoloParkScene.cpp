@@ -40,6 +40,7 @@
 #include "skater/SkaterTemplate.h"
 #include "skater/UISkate.h"
 #include "skater/UISkateCanvas.h"
+#include "ui/ControlsPage.h"
 #include "ui/UISetting.h"
 #include "ui/ScreenCanvases.h"
 #include "ui/UIController.h"
@@ -145,6 +146,7 @@ void BuildSoloPark(kt::Scene& scene) {
     screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
     screens.uiSetting->ActVolumes = [&sound](const SoundVolumes& volumes) { sound.SetVolumes(volumes); };
     screens.uiSetting->ActHowToPlay = [&canvasSkate] { canvasSkate.GetComponent<UIGuide>()->Open(); };
+    screens.uiSetting->controlsPage->controls = &controls;
   }
   attach.SetActive(true);
 }

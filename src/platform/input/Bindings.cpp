@@ -140,6 +140,19 @@ std::optional<Bindings::Refusal> Bindings::Bind(Action action, Control control) 
   return std::nullopt;
 }
 
+bool Bindings::Swap(Action action, Control control) {
+  const auto refusal = Bind(action, control);
+  if (!refusal || !refusal->heldBy) return false;
+  Slots& mine = slots_[static_cast<size_t>(action)];
+  Slots& theirs = slots_[static_cast<size_t>(*refusal->heldBy)];
+  const Control given = control.onKeyboard() ? mine.keys[0] : mine.pad;
+  for (Control* slot : {&theirs.keys[0], &theirs.keys[1], &theirs.pad})
+    if (*slot == control) *slot = given;
+  if (control.onKeyboard()) mine.keys = {control, Control{}};
+  else mine.pad = control;
+  return true;
+}
+
 std::string Bindings::ToText() const {
   std::string text;
   for (size_t i = 0; i < kActions; ++i) {

@@ -70,6 +70,10 @@ class Bindings {
   // Gives `action` the control: a key becomes its only key, a pad control its pad control. A control that
   // another action has, or one the game keeps (F11, the fullscreen key), is refused and nothing changes.
   std::optional<Refusal> Bind(Action action, Control control);
+  // Settles a refused binding the other way: `action` takes the control, and the action that had it takes
+  // the control `action` gives up in its place (its key, or its pad control; none if it had none). False for
+  // a kept control, or one no other action has.
+  bool Swap(Action action, Control control);
   // The action a control does now, if any.
   std::optional<Action> HolderOf(Control control) const;
   // Whether `control` is one of the action's.
