@@ -36,6 +36,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "skater/GameSound.h"
+#include "skater/HudLayout.h"
 #include "skater/RiderRumble.h"
 #include "skater/SkaterTemplate.h"
 #include "skater/UISkate.h"
@@ -103,6 +104,9 @@ void BuildSoloPark(kt::Scene& scene) {
   // The HUD samples the sticks before the riders take their step.
   kt::GameObject& canvasJoy = BuildCanvasJoy(scene);
   kt::GameObject& canvasSkate = BuildCanvasSkate(scene);
+  HudLayout& hudLayout = *canvasSkate.GetComponent<HudLayout>();
+  hudLayout.controls = &controls;
+  hudLayout.canvasJoy = &canvasJoy;
 
   kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
   AddAppearance(skaterTemplate);

@@ -76,6 +76,7 @@ constexpr float kListX = 30.0f;
 const glm::vec2 kList{1140.0f, 390.0f};
 const glm::vec2 kBindButton{260.0f, 100.0f};
 constexpr float kKeyX = 470.0f, kPadX = 750.0f;
+constexpr float kLabelFont = 38.0f;  // the rows' labels: the longest ("SPIN BACK RIGHT") fits beside the keys
 const glm::vec2 kDefaults{520.0f, 100.0f};
 const glm::vec2 kSwap{300.0f, 100.0f};
 
@@ -141,7 +142,7 @@ ControlsPage& ControlsPage::Add(UISetting& setting) {
     const std::string action(kt::Bindings::ActionName(shown));
     kt::GameObject& row = kt::ui::CreateGroup(content, "rowBind" + action);
     kt::Text& label = RowLabel(row, "txBind" + action, kActionTexts[a].english, 0);
-    label.fontSize = 38.0f;
+    label.fontSize = kLabelFont;
     auto& both = label.gameObject().AddComponent<BilingualText>();
     both.english = kActionTexts[a].english;
     both.japanese = kActionTexts[a].japanese;
@@ -154,7 +155,7 @@ ControlsPage& ControlsPage::Add(UISetting& setting) {
   const auto switchRow = [&](const char* rowName, const char* labelName, const char* label, const std::string& name,
                              Switch& out) {
     kt::GameObject& row = kt::ui::CreateGroup(content, rowName);
-    RowLabel(row, labelName, label, 0);
+    RowLabel(row, labelName, label, 0).fontSize = kLabelFont;
     settings_pages::Switch(row, name, 0, "ON", "OFF", "btn" + name.substr(2) + "On", "btn" + name.substr(2) + "Off",
                            out.on, out.off, out.knob);
   };
@@ -162,7 +163,7 @@ ControlsPage& ControlsPage::Add(UISetting& setting) {
   switchRow("rowLeftHanded", "txLeftHandedLabel", "LEFT-HANDED", "goLeftHanded", self.leftHanded);
   for (int i = 0; i < kSlides; ++i) {
     kt::GameObject& row = kt::ui::CreateGroup(content, std::string("row") + (kSlideRanges[i].name + 6));
-    RowLabel(row, kSlideRanges[i].label, kSlideRanges[i].label, 0);
+    RowLabel(row, kSlideRanges[i].label, kSlideRanges[i].label, 0).fontSize = kLabelFont;
     self.sliders[static_cast<size_t>(i)] = &VolumeSlider(row, kSlideRanges[i].name, 0);
   }
   switchRow("rowInvertLook", "txInvertLookLabel", "INVERT LOOK", "goInvertLook", self.invertLook);
