@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -18,7 +19,7 @@ constexpr std::string_view kHeader = "kickturn-controls";
 std::optional<float> Number(const std::string& word, float low, float high, const std::string& line) {
   float value = 0.0f;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
   if (value < low || value > high) kt::Log("Controls: \"" + line + "\" is out of its range; kept within it");
   return std::clamp(value, low, high);
 }

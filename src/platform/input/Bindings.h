@@ -54,6 +54,7 @@ class Bindings {
   struct Slots {
     std::array<Control, 2> keys{};
     Control pad{};
+    bool operator==(const Slots&) const = default;
   };
   // Why a binding was refused: the control already does another action, or the game keeps it for itself.
   struct Refusal {
