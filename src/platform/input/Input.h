@@ -203,6 +203,8 @@ class Input {
   // A control's deflection now (0 … 1), and in the previous frame.
   float Value(Control c) const;
   float PreviousValue(Control c) const;
+  // An action's control went down (or up) this frame.
+  bool actionChanged(Action action, bool down) const;
 
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
   static constexpr size_t kButtons = static_cast<size_t>(GamepadButton::Count);

@@ -64,22 +64,19 @@ bool Input::GetAction(Action action) const {
   return false;
 }
 
-bool Input::GetActionDown(Action action) const {
-  const Bindings::Slots& s = bindings_.of(action);
-  for (const Control& c : {s.keys[0], s.keys[1], s.pad}) {
-    if (c.kind == Control::Kind::Key && GetKeyDown(static_cast<Key>(c.code))) return true;
-    if (c.kind == Control::Kind::Button && buttonPressed_[c.code]) return true;
-    if (c.kind >= Control::Kind::AxisPlus && Value(c) > kAxisPress && PreviousValue(c) <= kAxisPress) return true;
-  }
-  return false;
-}
+bool Input::GetActionDown(Action action) const { return actionChanged(action, true); }
+bool Input::GetActionUp(Action action) const { return actionChanged(action, false); }
 
-bool Input::GetActionUp(Action action) const {
+bool Input::actionChanged(Action action, bool down) const {
   const Bindings::Slots& s = bindings_.of(action);
   for (const Control& c : {s.keys[0], s.keys[1], s.pad}) {
-    if (c.kind == Control::Kind::Key && GetKeyUp(static_cast<Key>(c.code))) return true;
-    if (c.kind == Control::Kind::Button && buttonReleased_[c.code]) return true;
-    if (c.kind >= Control::Kind::AxisPlus && Value(c) <= kAxisPress && PreviousValue(c) > kAxisPress) return true;
+    const auto k = static_cast<Key>(c.code);
+    if (c.kind == Control::Kind::Key && (down ? GetKeyDown(k) : GetKeyUp(k))) return true;
+    if (c.kind == Control::Kind::Button && (down ? buttonPressed_ : buttonReleased_)[c.code]) return true;
+    if (c.kind >= Control::Kind::AxisPlus) {
+      const bool now = Value(c) > kAxisPress, before = PreviousValue(c) > kAxisPress;
+      if (now != before && now == down) return true;
+    }
   }
   return false;
 }
