@@ -165,7 +165,7 @@ void CameraController::skateFixedUpdate(float dt) {
   }
 
   const glm::quat target = glm::angleAxis(glm::radians(velocityAngle), kUp) *
-                           glm::angleAxis(glm::radians(addRotVertical), kRight) *
+                           glm::angleAxis(glm::radians(addRotVertical + view.Tilt(distanceRatio)), kRight) *
                            Transform::FromEuler({addRotDrag.y, -addRotDrag.x, 0.0f});
   camTra->SetRotation(Nlerp(camTra->rotation(), target, 0.05f));
   rotCam = camTra->eulerAngles().y;

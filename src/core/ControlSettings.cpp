@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include <glm/glm.hpp>
+
 #include "core/ProfileKeys.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
@@ -30,6 +32,10 @@ std::string Fixed(float value) {
   return text;
 }
 }  // namespace
+
+float ChaseView::Tilt(float behind) const {
+  return height > 0.0f ? glm::degrees(std::atan2(height, behind * distance)) : 0.0f;
+}
 
 std::string ControlSettings::ToText() const {
   std::string text = std::string(kHeader) + " " + std::to_string(kVersion) + "\n";

@@ -7,15 +7,18 @@
 #include "platform/scene/Event.h"
 
 // The chase camera as the player set it: how far behind and how high above its usual place it rides, and
-// its vertical field of view. The ranges keep the rider in the picture in every framing the chase camera
-// takes (on the ground, along a rail, in the air).
+// its vertical field of view. Raised, it tilts down by as much as it rose, so it still aims where it did. The
+// ranges keep the rider, board and all, in the picture in every framing the chase camera takes (on the
+// ground, along a rail, in the air): closer than the usual distance the board drops out of a narrow view.
 struct ChaseView {
-  static constexpr float kMinDistance = 0.8f, kMaxDistance = 1.5f;  // times the usual distance
-  static constexpr float kMinHeight = -0.3f, kMaxHeight = 0.4f;     // metres added to the usual height
+  static constexpr float kMinDistance = 1.0f, kMaxDistance = 1.6f;  // times the usual distance
+  static constexpr float kMinHeight = -0.3f, kMaxHeight = 0.5f;     // metres added to the usual height
   static constexpr float kMinFieldOfView = 55.0f, kMaxFieldOfView = 75.0f;  // degrees
   float distance = 1.0f;
   float height = 0.0f;
   float fieldOfView = 60.0f;
+  // The extra downward pitch, degrees, of a camera raised `height` over the usual one `behind` metres back.
+  float Tilt(float behind) const;
   bool operator==(const ChaseView&) const = default;
 };
 
