@@ -1,7 +1,6 @@
 #include "core/ControlSettings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "core/ProfileKeys.h"
+#include "platform/scene/FloatChars.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PreferenceStore.h"
@@ -20,7 +20,7 @@ constexpr std::string_view kHeader = "kickturn-controls";
 // A number of the stored text, put back into [low, high]; nothing for one that does not parse.
 std::optional<float> Number(const std::string& word, float low, float high, const std::string& line) {
   float value = 0.0f;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  const auto [end, error] = kt::FloatFromChars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
   if (value < low || value > high) kt::Log("Controls: \"" + line + "\" is out of its range; kept within it");
   return std::clamp(value, low, high);
