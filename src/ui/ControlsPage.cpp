@@ -14,6 +14,7 @@
 #include "skater/ButtonUD.h"
 #include "ui/ScreenWidgets.h"
 #include "ui/SettingsPages.h"
+#include "ui/TextFit.h"
 #include "ui/UISetting.h"
 
 using kt::Action;
@@ -66,10 +67,11 @@ constexpr BilingualLabel kLabels[] = {
 };
 
 constexpr const char* kReadyEnglish = "TAP A KEY OR PAD BUTTON, THEN PRESS THE NEW ONE";
-constexpr const char* kReadyJapanese = "キーかパッドのボタンをタップして、新しいものを押してください";
+constexpr const char* kReadyJapanese = "キーかボタンをタップして、新しいものを押す";
 
 // Canvas units on the page (its top at 0).
 constexpr float kNoteHeight = 60.0f;
+constexpr float kNoteFont = 32.0f;  // or smaller, to keep a long refusal on its one line
 constexpr float kHeadTop = -55.0f, kHeadHeight = 55.0f;  // KEY and PAD over their columns
 constexpr float kListTop = -110.0f;
 constexpr float kListX = 30.0f;
@@ -120,8 +122,7 @@ ControlsPage& ControlsPage::Add(UISetting& setting) {
   kt::GameObject& page = AddPage(setting, "btnPageControls", "goPageControls", "CONTROLS");
   ControlsPage& self = page.AddComponent<ControlsPage>();
 
-  self.txNote = &kt::ui::CreateText(page, "txControlsNote", kReadyEnglish, 34.0f);
-  self.txNote->wrap = true;
+  self.txNote = &kt::ui::CreateText(page, "txControlsNote", kReadyEnglish, kNoteFont);
   self.txNote->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, 0.0f}, {1060.0f, kNoteHeight});
 
   kt::ScrollList& list = kt::ui::CreateScrollList(page, "listControls", kList);
@@ -253,8 +254,8 @@ void ControlsPage::wait(Action action, bool pad) {
   wait_ = Wait{action, pad};
   SetLabel((pad ? padButtons : keyButtons)[static_cast<size_t>(action)], "...");
   const ActionText& t = kActionTexts[static_cast<size_t>(action)];
-  if (pad) note(std::string("PRESS A PAD BUTTON OR PUSH A STICK FOR ") + t.english, std::string(t.japanese) + "のパッドのボタンを押すか、スティックを倒してください");
-  else note(std::string("PRESS A KEY FOR ") + t.english, std::string(t.japanese) + "のキーを押してください");
+  if (pad) note(std::string("PRESS A PAD BUTTON OR PUSH A STICK FOR ") + t.english, std::string("「") + t.japanese + "」のボタンを押すかスティックを倒す");
+  else note(std::string("PRESS A KEY FOR ") + t.english, std::string("「") + t.japanese + "」のキーを押す");
 }
 
 bool ControlsPage::CancelWait() {
@@ -287,14 +288,15 @@ void ControlsPage::take(Control control) {
   }
   Refresh();
   const std::string name = kt::ControlLabel(control);
+  const std::string english = (w.pad ? "PAD " : "") + name, japanese = (w.pad ? "パッドの " : "") + name;
   if (!refusal->heldBy) {
-    note(name + " IS KEPT FOR FULLSCREEN", name + " は全画面の切り替えに使われています");
+    note(english + " IS KEPT FOR FULLSCREEN", japanese + " は全画面の切り替え用です");
     return;
   }
   const ActionText& holder = kActionTexts[static_cast<size_t>(*refusal->heldBy)];
   const ActionText& mine = kActionTexts[static_cast<size_t>(w.action)];
-  note(name + " IS USED FOR " + holder.english + ": SWAP GIVES IT TO " + mine.english,
-       name + " は「" + holder.japanese + "」に使われています。「入れ替える」で「" + mine.japanese + "」に移せます");
+  note(english + " IS USED FOR " + holder.english + ": SWAP GIVES IT TO " + mine.english,
+       japanese + " は「" + holder.japanese + "」で使用中。「入れ替える」で「" + mine.japanese + "」へ");
   conflict_ = Conflict{w.action, control};
   if (btnSwap) btnSwap->gameObject().SetActive(true);
 }
@@ -311,5 +313,7 @@ void ControlsPage::change(const ControlSettings& settings) {
 }
 
 void ControlsPage::note(const std::string& english, const std::string& japanese) {
-  if (txNote) txNote->text = Japanese() ? japanese : english;
+  if (!txNote) return;
+  txNote->text = Japanese() ? japanese : english;
+  FitToWidth(*txNote, kNoteFont);
 }

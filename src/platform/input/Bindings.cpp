@@ -70,10 +70,10 @@ std::string ControlLabel(Control c) {
   switch (c.kind) {
     case Control::Kind::None: return "-";
     case Control::Kind::Key: return Upper(KeyName(static_cast<Key>(c.code)));
-    case Control::Kind::Button: return "PAD " + std::string(kButtonLabels[c.code]);
+    case Control::Kind::Button: return std::string(kButtonLabels[c.code]);
     case Control::Kind::AxisPlus:
     case Control::Kind::AxisMinus:
-      return "PAD " + std::string(kAxisLabels[c.code]) + (c.kind == Control::Kind::AxisPlus ? "+" : "-");
+      return std::string(kAxisLabels[c.code]) + (c.kind == Control::Kind::AxisPlus ? "+" : "-");
   }
   return "-";
 }

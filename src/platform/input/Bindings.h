@@ -45,7 +45,8 @@ struct Control {
 // for a name that is none of them.
 std::string ControlName(Control control);
 std::optional<Control> ControlFromName(std::string_view name);
-// How a control shows on the settings' buttons ("F", "SPACE", "PAD A", "PAD L-STICK ←").
+// How a control shows on the settings' buttons, under the heading of its kind (keys or pad): "F", "SPACE",
+// "A", "LB", "LX-" (the left stick pushed left), "RT+".
 std::string ControlLabel(Control control);
 
 // The controls of every action: up to two keys and one pad control each.
