@@ -92,11 +92,13 @@ TEST(ControlsPage, AReboundKeyIsKeptAndPlaysAtTheNextStart) {
   EXPECT_FALSE(EventAfter(trace, 3.0, "trick"));
 }
 
-TEST(ControlsPage, AKeyAnotherActionHasIsRefusedUntilSwapped) {
+TEST(ControlsPage, AKeyAnotherActionHasIsRefusedUntilSwappedAndTheDefaultsComeBack) {
   kt::test::TempDir dir;
-  const std::string refused = (dir / "refused.json").string(), swapped = (dir / "swapped.json").string();
+  const std::string refused = (dir / "refused.json").string(), swapped = (dir / "swapped.json").string(),
+                    restored = (dir / "restored.json").string();
   Play(dir, std::string(kToControls) + "2.5 tap btnKeyOllie\n2.6 key G down\n2.65 key G up\n2.8 ui " + refused +
-                "\n3 tap btnControlsSwap\n3.2 ui " + swapped + "\n3.3 quit\n");
+                "\n3 tap btnControlsSwap\n3.2 ui " + swapped + "\n3.3 tap btnControlsDefaults\n3.5 ui " + restored +
+                "\n3.6 quit\n");
   const json before = kt::test::ReadUiDump(refused);
   EXPECT_EQ(Label(before, "btnKeyOllie"), "F / SPACE");
   EXPECT_EQ(Label(before, "btnKeySpinRight"), "G");
@@ -105,6 +107,9 @@ TEST(ControlsPage, AKeyAnotherActionHasIsRefusedUntilSwapped) {
   EXPECT_EQ(Label(after, "btnKeyOllie"), "G");
   EXPECT_EQ(Label(after, "btnKeySpinRight"), "F");
   EXPECT_TRUE(Object(after, "btnControlsSwap").is_null());
+  const json defaults = kt::test::ReadUiDump(restored);
+  EXPECT_EQ(Label(defaults, "btnKeyOllie"), "F / SPACE");
+  EXPECT_EQ(Label(defaults, "btnKeySpinRight"), "G");
 }
 
 TEST(ControlsPage, ThePadRumblesAtThePopTheLandingTheGrindAndTheFall) {

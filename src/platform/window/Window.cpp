@@ -225,9 +225,13 @@ void Window::PollEvents(Input& input) {
           break;
         }
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
-        // A phone's back button is the device's back, whatever key the player gave the Back action.
+        // A phone's back button is the device's back, whatever key the player gave the Back action; in a text
+        // field it cancels the edit as Escape does.
         if (e.key.keysym.sym == SDLK_AC_BACK) {
-          if (e.type == SDL_KEYDOWN) input.OnBack();
+          if (e.type == SDL_KEYDOWN) {
+            input.OnBack();
+            input.OnKeyRepeat(Key::Escape);
+          }
           break;
         }
         input.OnKey(key, e.type == SDL_KEYDOWN);
