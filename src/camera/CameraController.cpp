@@ -119,7 +119,9 @@ void CameraController::FixedUpdate() {
 void CameraController::Update() {
   if (!skater) return;
   // The player's field of view is the chase camera's; every other mode frames its shot at the usual one.
-  if (mainCam) mainCam->fieldOfView = mode == ModeCamera::SKATE && controls ? controls->settings().camera.fieldOfView : ChaseView{}.fieldOfView;
+  if (mainCam)
+    mainCam->fieldOfView =
+        mode == ModeCamera::SKATE && controls ? controls->settings().camera.fieldOfView : ChaseView{}.fieldOfView;
   ScreenRatioDrag = scene().System<kt::UiSystem>().screenSize().x / kReferenceWidth;
   const kt::Input& in = input();
   switch (mode) {

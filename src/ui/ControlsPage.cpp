@@ -28,13 +28,27 @@ struct ActionText {
   const char* japanese;
 };
 constexpr ActionText kActionTexts[] = {
-    {"STEER LEFT", "左に曲がる"},   {"STEER RIGHT", "右に曲がる"}, {"PUSH", "プッシュ"},
-    {"BRAKE", "ブレーキ"},          {"TRICK LEFT", "トリック左"},  {"TRICK RIGHT", "トリック右"},
-    {"TRICK UP", "トリック上"},     {"TRICK DOWN", "トリック下"},  {"OLLIE", "オーリー"},
-    {"SPIN RIGHT", "右スピン"},     {"SPIN BACK", "バックスピン"}, {"SPIN BACK RIGHT", "右バックスピン"},
-    {"WALK", "歩く"},               {"LIE DOWN", "寝そべる"},      {"RETURN", "スタートへ"},
-    {"MENU", "メニュー"},           {"BACK", "戻る"},              {"LOOK LEFT", "左を見る"},
-    {"LOOK RIGHT", "右を見る"},     {"LOOK UP", "上を見る"},       {"LOOK DOWN", "下を見る"},
+    {"STEER LEFT", "左に曲がる"},
+    {"STEER RIGHT", "右に曲がる"},
+    {"PUSH", "プッシュ"},
+    {"BRAKE", "ブレーキ"},
+    {"TRICK LEFT", "トリック左"},
+    {"TRICK RIGHT", "トリック右"},
+    {"TRICK UP", "トリック上"},
+    {"TRICK DOWN", "トリック下"},
+    {"OLLIE", "オーリー"},
+    {"SPIN RIGHT", "右スピン"},
+    {"SPIN BACK", "バックスピン"},
+    {"SPIN BACK RIGHT", "右バックスピン"},
+    {"WALK", "歩く"},
+    {"LIE DOWN", "寝そべる"},
+    {"RETURN", "スタートへ"},
+    {"MENU", "メニュー"},
+    {"BACK", "戻る"},
+    {"LOOK LEFT", "左を見る"},
+    {"LOOK RIGHT", "右を見る"},
+    {"LOOK UP", "上を見る"},
+    {"LOOK DOWN", "下を見る"},
 };
 static_assert(std::size(kActionTexts) == kt::kActions);
 
@@ -133,7 +147,8 @@ ControlsPage& ControlsPage::Add(UISetting& setting) {
   rows.spacing = {0.0f, 0.0f};
   kt::GameObject& content = *list.content;
 
-  for (const auto& [name, text, x] : {std::tuple{"txControlsKeyHead", "KEY", kKeyX}, std::tuple{"txControlsPadHead", "PAD", kPadX}}) {
+  for (const auto& [name, text, x] :
+       {std::tuple{"txControlsKeyHead", "KEY", kKeyX}, std::tuple{"txControlsPadHead", "PAD", kPadX}}) {
     kt::Text& t = kt::ui::CreateText(page, name, text, 36.0f);
     t.color = kt::theme::kTextMuted;
     t.rectTransform().Anchor({0.0f, 1.0f}, {kListX + x, kHeadTop}, {kBindButton.x, kHeadHeight});
@@ -201,9 +216,11 @@ void ControlsPage::Refresh() {
   placeKnob(leftHanded, s.leftHanded);
   placeKnob(invertLook, s.sticks.invertLook);
   ControlSettings copy = s;
-  for (int i = 0; i < kSlides; ++i)
+  for (int i = 0; i < kSlides; ++i) {
+    const SlideRange& range = kSlideRanges[i];
     if (kt::Slider* slider = sliders[static_cast<size_t>(i)])
-      slider->SetValueWithoutNotify((Field(copy, i) - kSlideRanges[i].low) / (kSlideRanges[i].high - kSlideRanges[i].low));
+      slider->SetValueWithoutNotify((Field(copy, i) - range.low) / (range.high - range.low));
+  }
 }
 
 void ControlsPage::bind() {
@@ -254,8 +271,11 @@ void ControlsPage::wait(Action action, bool pad) {
   wait_ = Wait{action, pad};
   SetLabel((pad ? padButtons : keyButtons)[static_cast<size_t>(action)], "...");
   const ActionText& t = kActionTexts[static_cast<size_t>(action)];
-  if (pad) note(std::string("PRESS A PAD BUTTON OR PUSH A STICK FOR ") + t.english, std::string("「") + t.japanese + "」のボタンを押すかスティックを倒す");
-  else note(std::string("PRESS A KEY FOR ") + t.english, std::string("「") + t.japanese + "」のキーを押す");
+  if (pad)
+    note(std::string("PRESS A PAD BUTTON OR PUSH A STICK FOR ") + t.english,
+         std::string("「") + t.japanese + "」のボタンを押すかスティックを倒す");
+  else
+    note(std::string("PRESS A KEY FOR ") + t.english, std::string("「") + t.japanese + "」のキーを押す");
 }
 
 bool ControlsPage::CancelWait() {
@@ -296,7 +316,8 @@ void ControlsPage::take(Control control) {
   const ActionText& holder = kActionTexts[static_cast<size_t>(*refusal->heldBy)];
   const ActionText& mine = kActionTexts[static_cast<size_t>(w.action)];
   note(english + " IS USED FOR " + holder.english + ": SWAP GIVES IT TO " + mine.english,
-       japanese + " は「" + holder.japanese + "」で使用中。「入れ替える」で「" + mine.japanese + "」へ");
+       japanese + " は「" + holder.japanese + "」で使用中。「入れ替える」で「" + mine.japanese +
+           "」へ");
   conflict_ = Conflict{w.action, control};
   if (btnSwap) btnSwap->gameObject().SetActive(true);
 }

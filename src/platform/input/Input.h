@@ -200,7 +200,7 @@ class Input {
   void Queue(PointerInput::Type type, int id, const glm::vec2& position);
   glm::vec2 KeyboardStick(Stick stick) const;
   glm::vec2 GamepadStick(Stick stick) const;
-  // A control's deflection now (0 … 1), and in the previous frame.
+  // A control's deflection now (0 … 1), and a pad axis's in the previous frame (0 for other controls).
   float Value(Control c) const;
   float PreviousValue(Control c) const;
   // An action's control went down (or up) this frame.

@@ -47,13 +47,8 @@ float Input::Value(Control c) const {
 }
 
 float Input::PreviousValue(Control c) const {
-  switch (c.kind) {
-    case Control::Kind::Key: return !textEntry_ && held_[c.code] != (pressed_[c.code] || released_[c.code]) ? 1.0f : 0.0f;
-    case Control::Kind::Button: return buttonHeld_[c.code] != (buttonPressed_[c.code] || buttonReleased_[c.code]) ? 1.0f : 0.0f;
-    case Control::Kind::AxisPlus: return std::max(previousAxes_[c.code], 0.0f);
-    case Control::Kind::AxisMinus: return std::max(-previousAxes_[c.code], 0.0f);
-    case Control::Kind::None: return 0.0f;
-  }
+  if (c.kind == Control::Kind::AxisPlus) return std::max(previousAxes_[c.code], 0.0f);
+  if (c.kind == Control::Kind::AxisMinus) return std::max(-previousAxes_[c.code], 0.0f);
   return 0.0f;
 }
 

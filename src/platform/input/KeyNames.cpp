@@ -15,7 +15,8 @@ constexpr std::pair<std::string_view, Key> kNamed[] = {
 };
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kFunctionKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+constexpr std::string_view kFunctionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
+                                             "F7", "F8", "F9", "F10", "F11", "F12"};
 }  // namespace
 
 std::optional<Key> KeyFromName(std::string_view name) {
@@ -37,7 +38,8 @@ std::optional<Key> KeyFromName(std::string_view name) {
 std::string_view KeyName(Key key) {
   const int k = static_cast<int>(key);
   if (key >= Key::A && key <= Key::Z) return kLetters.substr(static_cast<size_t>(k - static_cast<int>(Key::A)), 1);
-  if (key >= Key::Num0 && key <= Key::Num9) return kDigits.substr(static_cast<size_t>(k - static_cast<int>(Key::Num0)), 1);
+  if (key >= Key::Num0 && key <= Key::Num9)
+    return kDigits.substr(static_cast<size_t>(k - static_cast<int>(Key::Num0)), 1);
   if (key >= Key::F1 && key <= Key::F12) return kFunctionKeys[k - static_cast<int>(Key::F1)];
   for (const auto& [text, named] : kNamed)
     if (named == key) return text;

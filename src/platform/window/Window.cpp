@@ -310,7 +310,8 @@ void Window::PollEvents(Input& input) {
     PageRumble(rumble->low, rumble->high, ms);
 #else
     const auto motor = [](float strength) { return static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF); };
-    for (SDL_GameController* c : d.controllers) SDL_GameControllerRumble(c, motor(rumble->low), motor(rumble->high), static_cast<Uint32>(ms));
+    for (SDL_GameController* c : d.controllers)
+      SDL_GameControllerRumble(c, motor(rumble->low), motor(rumble->high), static_cast<Uint32>(ms));
 #endif
   }
 
