@@ -45,6 +45,9 @@ class ControlsPage : public kt::Behaviour<ControlsPage> {
   // A back while a control waits for its press stops the wait (true) instead of closing the panel.
   bool CancelWait();
 
+  // Each time the page shows (its tab, or the panel opening on it): the settings as stored, in the language
+  // chosen now.
+  void OnEnable() override { Refresh(); }
   void Update() override;
 
  private:
