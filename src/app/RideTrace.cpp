@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
+#include "skater/RiderRumble.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterScore.h"
@@ -81,6 +82,7 @@ void RideTrace::findScreens() {
     };
   }
   park_ = scene_.FindObjectOfType<ParkEditor>();
+  rumble_ = scene_.FindObjectOfType<RiderRumble>();
   editor_ = scene_.FindObjectOfType<UIEditSkater>();
   screensSought_ = true;
 }
@@ -91,14 +93,16 @@ void RideTrace::FixedStep(float) {
   if (riders.empty() || !riders.front()) return;
   findScreens();
   followRiders();
+  const std::optional<kt::Rumble> started = rumble_ ? rumble_->TakeStarted() : std::nullopt;
   for (Followed& f : followed_) {
-    if (file_ && f.skater == riders.front()) write(file_, f, false);
-    if (allFile_) write(allFile_, f, true);
+    const kt::Rumble* rumble = started && f.skater == riders.front() ? &*started : nullptr;
+    if (file_ && f.skater == riders.front()) write(file_, f, false, rumble);
+    if (allFile_) write(allFile_, f, true, rumble);
     f.event.clear();
   }
 }
 
-void RideTrace::write(std::FILE* file, Followed& rider, bool named) {
+void RideTrace::write(std::FILE* file, Followed& rider, bool named, const kt::Rumble* rumble) {
   const Skater& s = *rider.skater;
   const glm::vec3 p = s.transform().position();
   const glm::vec3 v = s.Rigi ? s.Rigi->velocity() : glm::vec3(0.0f);
@@ -118,6 +122,7 @@ void RideTrace::write(std::FILE* file, Followed& rider, bool named) {
                  s.IsAi ? "true" : "false");
   }
   if (!rider.event.empty()) std::fprintf(file, ",\"event\":%s", nlohmann::json(rider.event).dump().c_str());
+  if (rumble) std::fprintf(file, ",\"rumble\":\"%.2f %.2f %d\"", rumble->low, rumble->high, rumble->ms);
   if (!named) writeScreen(file);
   if (DB::instance().gameMode == DB::BATTLE)
     std::fprintf(file, ",\"battle\":%.2f", s.score ? s.score->TotalScoreBattle : 0.0f);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/scene/SceneSystem.h"
 
 namespace kt {
@@ -12,6 +13,7 @@ class Scene;
 }
 class BattleManager;
 class ParkEditor;
+class RiderRumble;
 class Skater;
 class UIController;
 class UIEditSkater;
@@ -21,7 +23,8 @@ struct TrickInfo;
 // step: the game time since the run started ("t", running on across scene reloads) and the scene's own
 // ("scene"), position, velocity, heading, state, height above the surface, grind kind, current score and
 // points, and an "event" on the steps where a trick is set, a score is put, or the rider lands or falls; in
-// a battle also the rider's battle points ("battle"). The player's file has the player's ride, then the
+// a battle also the rider's battle points ("battle"). The player's line of a step that starts a rumble has it
+// ("rumble": "LOW HIGH MS"). The player's file has the player's ride, then the
 // screen that shows and the text of the open dialog box (null when none is open), the coins, the wear code the
 // rider shows and the skater editor's pending total ("check", 0 when nothing is pending), and the battle's moments
 // join the player's events ("entry NAME", "go", "finish", "result PLACE"). The all-riders file has a line
@@ -53,7 +56,7 @@ class RideTrace : public kt::SceneSystem {
   static void addEvent(Followed& rider, std::string_view event);
   // The screens and the battle, looked for once.
   void findScreens();
-  void write(std::FILE* file, Followed& rider, bool named);
+  void write(std::FILE* file, Followed& rider, bool named, const kt::Rumble* rumble);
   void writeScreen(std::FILE* file);
   void writeEdit(std::FILE* file);
   // The player's coins, the wear code the player's rider shows and the skater editor's pending total.
@@ -67,6 +70,7 @@ class RideTrace : public kt::SceneSystem {
   UIController* screens_ = nullptr;
   BattleManager* battle_ = nullptr;  // heard from once found
   ParkEditor* park_ = nullptr;
+  RiderRumble* rumble_ = nullptr;
   UIEditSkater* editor_ = nullptr;
   bool screensSought_ = false;
 };

@@ -19,6 +19,7 @@
 #include "appearance/PosedRider.h"
 #include "appearance/RiderDressing.h"
 #include "appearance/SkaterEdit.h"
+#include "core/ControlSettings.h"
 #include "core/TimeManager.h"
 #include "park/OnlineMark.h"
 #include "park/OtherParkCanvas.h"
@@ -37,9 +38,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "skater/GameSound.h"
+#include "skater/HudLayout.h"
+#include "skater/RiderRumble.h"
 #include "skater/SkaterTemplate.h"
 #include "skater/UISkate.h"
 #include "skater/UISkateCanvas.h"
+#include "ui/ControlsPage.h"
 #include "ui/UISetting.h"
 #include "ui/ScreenCanvases.h"
 #include "ui/UIController.h"
@@ -92,7 +96,10 @@ void BuildSoloPark(kt::Scene& scene) {
   camera.AddComponent<kt::GlowEffect>();
   camera.transform().SetPosition({-106, 2.6f, -5});
   camera.transform().LookAt({-94, 1.0f, 0});
+  // The player's controls, before anything that follows them.
+  PlayerControls& controls = scene.CreateObject("Controls").AddComponent<PlayerControls>();
   auto& cameraController = camera.AddComponent<CameraController>();
+  cameraController.controls = &controls;
   cameraController.parkEditor = &parkEditor;
   parkEditor.cameraController = &cameraController;
   BuildCameraSliders(scene, cameraController);
@@ -102,6 +109,9 @@ void BuildSoloPark(kt::Scene& scene) {
   // The HUD samples the sticks before the riders take their step.
   kt::GameObject& canvasJoy = BuildCanvasJoy(scene);
   kt::GameObject& canvasSkate = BuildCanvasSkate(scene);
+  HudLayout& hudLayout = *canvasSkate.GetComponent<HudLayout>();
+  hudLayout.controls = &controls;
+  hudLayout.canvasJoy = &canvasJoy;
 
   kt::GameObject& skaterTemplate = BuildSkaterTemplate(scene);
   AddAppearance(skaterTemplate);
@@ -118,7 +128,10 @@ void BuildSoloPark(kt::Scene& scene) {
   attach.SetActive(false);
   attach.AddComponent<TimeManager>().view = battleCanvas.clock;
   GameSound& sound = attach.AddComponent<GameSound>();
+  RiderRumble& rumble = attach.AddComponent<RiderRumble>();
+  rumble.controls = &controls;
   auto& battle = attach.AddComponent<BattleManager>();
+  battle.rumble = &rumble;
   battle.cameraController = &cameraController;
   battle.uiBattle = battleCanvas.uiBattle;
   battle.uiController = &screens;
@@ -142,6 +155,7 @@ void BuildSoloPark(kt::Scene& scene) {
     screens.uiSetting->ActSwitchBots = [&progress](bool on) { progress.SwitchBots(on); };
     screens.uiSetting->ActVolumes = [&sound](const SoundVolumes& volumes) { sound.SetVolumes(volumes); };
     screens.uiSetting->ActHowToPlay = [&canvasSkate] { canvasSkate.GetComponent<UIGuide>()->Open(); };
+    screens.uiSetting->controlsPage->controls = &controls;
   }
   attach.SetActive(true);
 }

@@ -37,6 +37,19 @@ kt::Text& Label(kt::GameObject& parent, const std::string& name, float fontSize,
   return t;
 }
 
+// A band behind the player's row: the row stands out by its shape, not only by its colour.
+kt::Image& MineBand(kt::GameObject& row, const std::string& name) {
+  kt::Image& band = kt::ui::CreateImage(row, name, glm::vec4(glm::vec3(UIBattle::kPlayerColor), 0.22f), {0.0f, 0.0f});
+  band.raycastTarget = false;
+  band.cornerRadius = 12.0f;
+  kt::RectTransform& r = band.rectTransform();
+  r.anchorMin = {0.0f, 0.0f};
+  r.anchorMax = {1.0f, 1.0f};
+  r.sizeDelta = {0.0f, 0.0f};
+  band.gameObject().SetActive(false);
+  return band;
+}
+
 void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
   kt::Image& list = kt::ui::CreatePanel(canvas, "goRankList", kLiveList);
   list.rectTransform().Anchor({0.0f, 1.0f}, {kEdge * 0.5f, -410.0f}, kLiveList);
@@ -48,6 +61,7 @@ void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
     row.GetComponent<kt::RectTransform>()->Anchor({0.5f, 1.0f}, {0.0f, -10.0f - kRowHeight * i},
                                                   {kLiveList.x - 20.0f, kRowHeight});
     const auto k = static_cast<size_t>(i);
+    ui.imgMine[k] = &MineBand(row, "imgMine" + n);
     ui.txRanks[k] = &Label(row, "txRank" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {6, 0}, {44, kRowHeight});
     ui.txNames[k] = &Label(row, "txName" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {60, 0}, {162, kRowHeight});
     ui.txScores[k] = &Label(row, "txScore" + n, 30.0f, kt::TextAlign::MiddleRight, {1, 0.5f}, {-6, 0}, {110, kRowHeight});
@@ -106,6 +120,7 @@ void AddResultList(kt::GameObject& canvas, UIBattle& ui) {
     kt::GameObject& row = kt::ui::CreateGroup(list.gameObject(), "result" + n);
     row.GetComponent<kt::RectTransform>()->Anchor({0.5f, 1.0f}, {0.0f, -110.0f - kResultRow * i},
                                                   {kResultList.x - 60.0f, kResultRow});
+    ui.imgMineR[k] = &MineBand(row, "imgMineR" + n);
     Label(row, "txPlaceR" + n, 44.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {10, 0}, {80, kResultRow}).text = n;
     kt::Image& face = kt::ui::CreateImage(row, "imgResultFace" + n, glm::vec4(1.0f), {66.0f, 66.0f});
     face.rectTransform().Anchor({0, 0.5f}, {100, 0}, {66.0f, 66.0f});

@@ -101,14 +101,20 @@ void BattleManager::onGo() {
   ReList();
   for (Skater* s : DB::instance().Skaters)
     if (s && s->score) s->score->StartAttackBattle();
-  if (!going_) announce("go");
+  if (!going_) {
+    announce("go");
+    if (rumble) rumble->Felt(SkaterRumble::Moment::Go, 0.0f);
+  }
   going_ = true;
 }
 
 void BattleManager::onFinish() {
   uiController->ShowSkateUI(false);
   uiBattle->RemoveList();
-  if (!finishing_) announce("finish");
+  if (!finishing_) {
+    announce("finish");
+    if (rumble) rumble->Felt(SkaterRumble::Moment::Finish, 0.0f);
+  }
   finishing_ = true;
 }
 

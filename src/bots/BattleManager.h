@@ -31,6 +31,7 @@ class BattleManager : public kt::Behaviour<BattleManager>, public SkaterBattle {
   UIBattle* uiBattle = nullptr;
   TimeManager* timeManager = nullptr;  // on the same object
   GameSound* sound = nullptr;          // on the same object: the battle's music
+  SkaterRumble* rumble = nullptr;      // the player's pad, at GO and FINISH
   SkaterScreens* uiController = nullptr;
   // Puts one more bot into the battle (the scene's start-up does it, and announces the bot through Entry).
   std::function<void()> putBot;

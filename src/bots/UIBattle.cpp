@@ -48,6 +48,7 @@ void UIBattle::SetColor(int row, const glm::vec4& color) {
   Tint(txRanks[static_cast<size_t>(row)], color);
   Tint(txNames[static_cast<size_t>(row)], color);
   Tint(txScores[static_cast<size_t>(row)], color);
+  if (kt::Image* band = imgMine[static_cast<size_t>(row)]) band->gameObject().SetActive(color == kPlayerColor);
 }
 
 void UIBattle::ShowMes(const std::string& message, const glm::vec4& color) {
@@ -92,6 +93,7 @@ void UIBattle::ShowResult(const std::vector<int32_t>& rankOrder) {
     Tint(txNamesR[i], color);
     Tint(txScoresR[i], color);
     Tint(txResultClass[i], color);
+    if (imgMineR[i]) imgMineR[i]->gameObject().SetActive(mine);
   }
 }
 

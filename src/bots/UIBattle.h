@@ -32,6 +32,8 @@ class UIBattle : public kt::Behaviour<UIBattle> {
   std::array<kt::Text*, kRows> txRanks{}, txNames{}, txScores{};
   std::array<kt::Text*, kRows> txNamesR{}, txScoresR{}, txResultClass{};
   std::array<kt::Image*, kRows> imgResultFaces{};
+  // The band behind the player's row of the live ranking and of the result list.
+  std::array<kt::Image*, kRows> imgMine{}, imgMineR{};
   std::array<kt::Image*, kRows> imgEntryFaces{};
   std::array<kt::Text*, kRows> txEntryNames{}, txEntryClass{};
   std::array<kt::Text*, 3> txAchieves{};

@@ -1,6 +1,7 @@
 #include "camera/CameraController.h"
 
 #include "camera/BattleShot.h"
+#include "core/ControlSettings.h"
 #include "core/DB.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlowEffect.h"
@@ -63,6 +64,7 @@ void CameraController::FixedUpdate() {
   const float dt = scene().time().deltaTime;
   switch (mode) {
     case ModeCamera::SKATE:
+      if (controls) chase.view = controls->settings().camera;
       if (WaitSkateUpdate > 0.0f) WaitSkateUpdate -= dt;
       else chase.Step(*this, dt);
       break;

@@ -16,6 +16,7 @@ namespace kt {
 class Camera;
 class GlowEffect;
 }  // namespace kt
+class PlayerControls;
 class Skater;
 
 // The scene's one camera, moved by one of seven modes: the chase camera behind the player's rider (with
@@ -39,6 +40,8 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   float WaitSkateUpdate = 0.0f;  // seconds the chase camera holds still (1 after bots come in)
   kt::Camera* mainCam = nullptr;
   kt::GlowEffect* glow = nullptr;
+  // The player's chase camera (distance, height, field of view); the usual one while null.
+  const PlayerControls* controls = nullptr;
 
   void Awake() override;
   void Start() override;

@@ -49,7 +49,7 @@ void ChaseCamera::Step(const CameraRig& rig, float dt) {
   const glm::vec3 body = skater.GetCenterOfBodyPosition();
   if (OnFoot(s)) {
     rotCam = cam.eulerAngles().y;
-    cam.SetPosition(Behind(body, rotCam, view.distance, addHeight));
+    cam.SetPosition(Behind(body, rotCam, kDistance * view.distance, addHeight + view.height));
     velocityAngle = Heading(skater.transform().forward());
   } else {
     framing(rig, s);
@@ -57,11 +57,11 @@ void ChaseCamera::Step(const CameraRig& rig, float dt) {
   }
 
   const glm::quat target = glm::angleAxis(glm::radians(velocityAngle), kCameraUp) *
-                           glm::angleAxis(glm::radians(addRotVertical), kRight) *
+                           glm::angleAxis(glm::radians(addRotVertical + view.Tilt(kDistance)), kRight) *
                            Transform::FromEuler({addRotDrag.y, -addRotDrag.x, 0.0f});
   cam.SetRotation(Nlerp(cam.rotation(), target, 0.05f));
   rotCam = cam.eulerAngles().y;
-  nextPos = Behind(body, rotCam, view.distance, addHeight);
+  nextPos = Behind(body, rotCam, kDistance * view.distance, addHeight + view.height);
   grindOffset(rig, s, dt);
   if (timeInertiaLocator < 1.0f) {
     cam.SetPosition(glm::mix(cam.position(), nextPos, timeInertiaLocator));
@@ -104,7 +104,7 @@ void ChaseCamera::framing(const CameraRig& rig, State s) {
     }
     IntoBand(addRotVertical, 24.0f, 25.0f, 0.25f);
   } else {
-    if (addHeight > view.height) addHeight -= 0.1f;
+    if (addHeight > kFlatHeight) addHeight -= 0.1f;
     addRotVertical = 3.0f;
   }
 }
@@ -148,11 +148,14 @@ void ChaseCamera::grindOffset(const CameraRig& rig, State s, float dt) {
   if (Airborne(s)) nextPos += ZureFor;
 }
 
-// Dragging the screen swings the view around the rider; it springs back when let go.
+// Dragging the screen (or holding a look control) swings the view around the rider; it springs back when
+// let go.
 void ChaseCamera::Drag(const CameraRig& rig, const kt::UiSystem& ui, const kt::Input& in) {
   if (!in.pointerHeld()) {
     orbitHeld_ = false;
-    startPos = addRotDrag = glm::vec3(0.0f);
+    startPos = glm::vec3(0.0f);
+    // A drag moves the view like the world under the finger; a look control turns it the way it points.
+    addRotDrag = glm::vec3(-in.GetLook() * kLookDegrees, 0.0f);
     return;
   }
   if (!PointerFree(ui, in)) return;
@@ -163,4 +166,5 @@ void ChaseCamera::Drag(const CameraRig& rig, const kt::UiSystem& ui, const kt::I
     return;
   }
   addRotDrag = (at - startPos) / (rig.ScreenRatioDrag * 20.0f);
+  if (in.stickFeel().invertLook) addRotDrag.y = -addRotDrag.y;
 }

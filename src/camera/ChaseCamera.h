@@ -2,20 +2,19 @@
 #include <glm/glm.hpp>
 
 #include "camera/CameraRig.h"
+#include "core/ControlSettings.h"
 #include "skater/SkaterState.h"
-
-// How the chase camera sits behind the rider on flat ground: the settings a player may tune.
-struct ChaseView {
-  float distance = 3.0f;      // behind the body centre
-  float height = 0.8f;        // above it on flat ground; from higher up (a jump, a rail) the camera comes down to it
-  float fieldOfView = 60.0f;  // vertical, degrees
-};
 
 // The riding camera: behind the player's rider, looking along the ride, framed up in the air, out to the
 // side on rails, from the rider's own camera point when rolled over; a drag on the screen swings it round.
 class ChaseCamera {
  public:
-  ChaseView view;
+  static constexpr float kDistance = 3.0f;    // behind the body centre
+  static constexpr float kFlatHeight = 0.8f;  // above it on flat ground; from higher up the camera comes down to it
+  // How a held look control swings the camera, degrees (x yaw, y pitch, as a drag's addRotDrag).
+  static constexpr float kLookDegrees = 40.0f;
+
+  ChaseView view;  // the player's own distance, height and view angle over the usual ones
   float velocityAngle = 0.0f;    // heading the camera looks along, degrees
   float rotCam = 0.0f;           // the camera's yaw after the rotation step, degrees
   float addHeight = 1.0f;        // how far above the body centre

@@ -15,6 +15,7 @@ inline constexpr const char* kBot = "Bot";
 inline constexpr const char* kMusicVolume = "MusicVolume";
 inline constexpr const char* kEffectsVolume = "EffectsVolume";
 inline constexpr const char* kGuideShown = "GuideShown";
+inline constexpr const char* kControls = "Controls";
 inline constexpr const char* kCurrentSta = "CurrentSta";
 inline constexpr const char* kStartRecover = "StartRecover";
 inline constexpr const char* kCurrentEx = "CurrentEx";

@@ -141,6 +141,7 @@ bool Skater::rideStepStart() {
   if (grind && grind->grindType != SkaterGrind::GrindType::NONE) {
     grind->OnGrind();
     if (!IsAi && sound) sound->switchGrind(speed);
+    if (!IsAi && rumble) rumble->Grinding(speed);  // every step: the buzz follows the speed
     return false;
   }
   if (skrun && skrun->OnRun) {
@@ -287,4 +288,8 @@ void Skater::SoundStop() {
 
 void Skater::notify(RideEvent event, const TrickInfo* trick) {
   if (OnRideEvent) OnRideEvent(event, trick);
+}
+
+void Skater::feel(SkaterRumble::Moment moment, float strength) {
+  if (!IsAi && rumble) rumble->Felt(moment, strength);
 }

@@ -62,6 +62,7 @@ class Skater : public kt::Behaviour<Skater> {
   SkaterHud* skeui = nullptr;
   SkaterDriver* skai = nullptr;
   SkaterSound* sound = nullptr;
+  SkaterRumble* rumble = nullptr;  // told of the player's moments only
   SkaterScore* score = nullptr;
   EventReceiver* eventReceiver = nullptr;
   kt::Transform* CenterOfBalance = nullptr;
@@ -219,6 +220,8 @@ class Skater : public kt::Behaviour<Skater> {
 
   RiderCommand command_;       // the driver's last command
   bool commandTaken_ = true;   // its sticks are in VecPush and VecOllie
+  // The player's pad feels the moment; bots' moments shake nothing.
+  void feel(SkaterRumble::Moment moment, float strength = 0.0f);
 
   kt::RaycastHit airHit_;  // probes of the air step and the balance test
   // A bot's own air-trick list; queueBotAir points here unless it shares the player's queue.

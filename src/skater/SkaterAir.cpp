@@ -23,6 +23,9 @@ namespace {
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kWorldDown{0.0f, -1.0f, 0.0f};
 constexpr int32_t kCoffinJumpTrick = 999;
+// A landing this fast downwards (m/s) shakes the pad as hard as it goes; the landing clip's hard landing
+// starts at 8.
+constexpr float kHardestLanding = 12.0f;
 const std::string kScoreEndTrick = "scoreEndTrick";
 const std::string kPutScore = "putScore";
 const std::string kShowJump = "showJump";
@@ -177,6 +180,7 @@ void Skater::Ollie(const TrickInfo& trickInfo) {
   }
   if (offGrind) SoundPut("railto", 1.0f);
   else if (!inCoffin) SoundPut("ollie", 0.5f);
+  feel(SkaterRumble::Moment::Pop);
 }
 
 void Skater::spinJump(SpinType type, float side, float flip) {
@@ -290,6 +294,7 @@ void Skater::Fall() {
     skeui->PutBail(score ? score->CurrentScore : 0.0f);
   }
   if (score) score->Reset();
+  feel(SkaterRumble::Moment::Fall);
   notify(RideEvent::Fall);
 }
 
@@ -312,6 +317,7 @@ void Skater::Randing() {
     SwitchStance();
     IsNollie = false;
   }
+  feel(SkaterRumble::Moment::Landing, std::clamp(-skst->VelRandY / kHardestLanding, 0.0f, 1.0f));
   notify(RideEvent::Landing);
   if (ActRanding) ActRanding();
 }

@@ -88,6 +88,20 @@ class SkaterDriver {
   ~SkaterDriver() = default;
 };
 
+// The player's pad (or phone) buzzing with the ride, on "Attach" (RiderRumble). Told of the player's rider
+// only, and of the battle's GO and FINISH.
+class SkaterRumble {
+ public:
+  enum class Moment { Pop, Landing, Fall, Go, Finish };
+  // `strength` 0 … 1: how hard a landing came down; the other moments ignore it.
+  virtual void Felt(Moment moment, float strength) = 0;
+  // Every step on a rail or an edge, at the rider's speed in m/s.
+  virtual void Grinding(float speed) = 0;
+
+ protected:
+  ~SkaterRumble() = default;
+};
+
 // The battle on "Attach" (BattleManager).
 class SkaterBattle {
  public:

@@ -149,6 +149,7 @@ void Skater::Init() {
   if (skrun) skrun->Init();
   eventReceiver = skst ? skst->GetComponent<EventReceiver>() : nullptr;
   sound = OnAttach<SkaterSound>(scene());
+  rumble = OnAttach<SkaterRumble>(scene());
   kt::GameObject* center = gameObject().FindChild("CenterOfBalance");
   kt::GameObject* under = gameObject().FindChild("UnderOfBalance");
   CenterOfBalance = center ? &center->transform() : Tra;

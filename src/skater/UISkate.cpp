@@ -149,17 +149,25 @@ void UISkate::playPop(float dt) {
 }
 
 void UISkate::keyboardShortcuts(const kt::Input& in) {
-  using kt::Key;
-  // F (or Space, or the pad's A) is the ollie button; G, C and V jump straight into a spin on release.
-  if (in.GetKeyDown(Key::F) || in.GetKeyDown(Key::G) || in.GetKeyDown(Key::C) || in.GetKeyDown(Key::V) ||
-      in.GetKeyDown(Key::Space) || in.GetButtonDown(kt::GamepadButton::A))
+  using kt::Action;
+  // The ollie's controls (F, Space, the pad's A by default) are the ollie button; the spin keys (G, C, V)
+  // press it too and jump straight into their spin on release.
+  if (in.GetActionDown(Action::Ollie) || in.GetActionDown(Action::SpinRight) || in.GetActionDown(Action::SpinBack) ||
+      in.GetActionDown(Action::SpinBackRight))
     press(Button::OllieDown);
-  if (in.GetKeyUp(Key::F) || in.GetKeyUp(Key::Space) || in.GetButtonUp(kt::GamepadButton::A)) press(Button::OllieUp);
-  if (in.GetKeyUp(Key::G)) press(Button::SpinRight);
-  if (in.GetKeyUp(Key::C)) press(Button::SpinBack);
-  if (in.GetKeyUp(Key::V)) press(Button::SpinBackRight);
-  if (in.GetKeyDown(Key::Z)) press(Button::LieDown);
-  if (in.GetKeyUp(Key::Z)) press(Button::LieUp);
+  if (in.GetActionUp(Action::Ollie)) press(Button::OllieUp);
+  if (in.GetActionUp(Action::SpinRight)) press(Button::SpinRight);
+  if (in.GetActionUp(Action::SpinBack)) press(Button::SpinBack);
+  if (in.GetActionUp(Action::SpinBackRight)) press(Button::SpinBackRight);
+  if (in.GetActionDown(Action::LieDown)) press(Button::LieDown);
+  if (in.GetActionUp(Action::LieDown)) press(Button::LieUp);
+  // The screen's own buttons, as if tapped, while they show.
+  const auto click = [](kt::Button* b) {
+    if (b && b->gameObject().activeInHierarchy()) b->onClick.Invoke();
+  };
+  if (in.GetActionDown(Action::Walk)) click(btnRun && btnRun->gameObject().activeInHierarchy() ? btnRun : btnSkateBack);
+  if (in.GetActionDown(Action::Return)) click(btnReturn);
+  if (in.GetActionDown(Action::Menu)) click(btnMenu);
 }
 
 void UISkate::showScoreLabels() {

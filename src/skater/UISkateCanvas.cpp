@@ -4,6 +4,7 @@
 #include "core/BilingualText.h"
 #include "platform/ui/UiFactory.h"
 #include "skater/ButtonUD.h"
+#include "skater/HudLayout.h"
 #include "skater/UIGuide.h"
 #include "skater/UISkate.h"
 
@@ -203,6 +204,10 @@ kt::GameObject& BuildCanvasSkate(kt::Scene& scene) {
   AddScoreCluster(canvas, hud);
   AddButtons(canvas, hud);
   AddGuide(canvas, hud);
+  HudLayout& layout = canvas.AddComponent<HudLayout>();
+  layout.sized = {&hud.btnOllie->gameObject(), &hud.btnReturn->gameObject(), &hud.btnRun->gameObject(),
+                  &hud.btnCoffin->gameObject(), &hud.btnSkateBack->gameObject()};
+  layout.guide = canvas.FindChild("goGuide");
   LabelBothLanguages(canvas, kLabels);
   canvas.SetActive(false);
   return canvas;

@@ -5,6 +5,7 @@
 #include "core/BilingualText.h"
 #include "platform/scene/Scene.h"
 #include "skater/ButtonUD.h"
+#include "ui/ControlsPage.h"
 #include "ui/PanelCanvas.h"
 #include "ui/QualitySetting.h"
 #include "ui/ScreenWidgets.h"
@@ -99,6 +100,8 @@ UISetting& AddSettings(kt::GameObject& canvas) {
   setting.sliderMusic = &VolumeSlider(sound, "sliderMusic", 1);
   RowLabel(sound, "txEffectsLabel", "EFFECTS", 2);
   setting.sliderEffects = &VolumeSlider(sound, "sliderEffects", 2);
+
+  setting.controlsPage = &ControlsPage::Add(setting);
 
   kt::GameObject& help = AddPage(setting, "btnPageHelp", "goPageHelp", "HELP");
   setting.btnHowToPlay = &MenuButton(help, "btnHowToPlay", "HOW TO PLAY", {520.0f, 110.0f});

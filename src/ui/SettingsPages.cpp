@@ -10,7 +10,7 @@ namespace settings_pages {
 namespace {
 // Canvas units: the tabs sit under the panel's title, the pages under the tabs.
 constexpr float kTabsTop = -140.0f;
-constexpr glm::vec2 kTab{330.0f, 110.0f};
+constexpr glm::vec2 kTab{250.0f, 110.0f};  // four tabs across the panel
 constexpr float kTabGap = 20.0f;
 constexpr float kPageTop = kTabsTop - kTab.y - 30.0f;
 const glm::vec2 kTrack{260.0f, 120.0f};

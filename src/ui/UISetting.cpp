@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "skater/ButtonUD.h"
+#include "ui/ControlsPage.h"
 #include "ui/QualitySetting.h"
 #include "ui/ShowHide.h"
 
@@ -43,6 +44,7 @@ void UISetting::SetInfo() {
   // The bot knob follows the stored setting too, so that the panel never shows the other side.
   placeKnob(rectBot, db.IsBot ? kKnobLeft : kKnobRight);
   if (graphics) graphics->Refresh();
+  if (controlsPage) controlsPage->Refresh();
   const SoundVolumes volumes = SoundVolumes::Load();
   if (sliderMusic) sliderMusic->SetValueWithoutNotify(volumes.music);
   if (sliderEffects) sliderEffects->SetValueWithoutNotify(volumes.effects);
@@ -117,6 +119,7 @@ void UISetting::ShowPage(size_t index) {
 }
 
 bool UISetting::IsPolicyBack() {
+  if (controlsPage && controlsPage->CancelWait()) return true;
   if (!goPolicy || !goPolicy->activeSelf()) return false;
   goPolicy->SetActive(false);
   return true;

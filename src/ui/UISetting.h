@@ -15,12 +15,13 @@ class Slider;
 class Text;
 }  // namespace kt
 class ButtonUD;
+class ControlsPage;
 class QualitySetting;
 class UIController;
 
 // The settings panel, in pages: the player id, the language, sound and bot switches (a knob that sits left or
-// right; tap a side or drag the knob across), the GRAPHICS choice, the volumes, how to play and the privacy
-// policy page.
+// right; tap a side or drag the knob across), the GRAPHICS choice, the volumes, the controls (ControlsPage),
+// how to play and the privacy policy page.
 class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
  public:
   // Knob positions, canvas units from the switch's left edge, and the drag that counts as a swipe.
@@ -47,6 +48,7 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   kt::GameObject* goTxPolicyEn = nullptr;
   kt::Button* btnPolicyDetail = nullptr;
   QualitySetting* graphics = nullptr;  // the GRAPHICS choice
+  ControlsPage* controlsPage = nullptr;  // CONTROLS
   // The pages' tabs and their pages, in order (settings_pages::AddPage); the first shows when the panel opens.
   std::vector<std::pair<kt::Button*, kt::GameObject*>> pages;
   // Where the policy detail button sends the player's browser.
@@ -66,6 +68,8 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   void resetPolicyText();
   // Shows page `index` alone and marks its tab.
   void ShowPage(size_t index);
+  // Whether the back goes to the panel's inner step: closing the policy page, or stopping a control's wait
+  // for its press.
   bool IsPolicyBack();
   void SoundOn();
   void SoundOff();

@@ -26,19 +26,19 @@ TEST_F(CameraTest, ChaseCameraSettlesBehindARollingRider) {
   EXPECT_NEAR(cam->transform().eulerAngles().x, 3.0f, 0.5f);
 }
 
-// The chase view's distance, flat-ground height and view angle are one set: changed, the camera rides with
+// The player's chase view (distance, height and view angle over the usual ones) is one set: changed, the camera rides with
 // them; the menu's close-ups keep the scene camera's own view angle.
 TEST_F(CameraTest, ChaseViewSetsDistanceHeightAndViewAngle) {
   kt::Camera& lens = *cam->GetComponent<kt::Camera>();
   const float framingAngle = lens.fieldOfView;
-  cam->chase.view = {5.0f, 0.5f, 75.0f};
-  rider->VecPush = {0.0f, 1.0f};
+  cam->chase.view = {1.5f, 0.3f, 75.0f};
+  Push({0.0f, 1.0f});
   Frame(150);
   const glm::vec3 body = rider->GetCenterOfBodyPosition();
   const glm::vec3 p = cameraPosition();
-  EXPECT_NEAR(body.z - p.z, 5.0f + speed() * kt::Time::kFixedDeltaTime, 0.05f);
-  EXPECT_LE(cam->chase.addHeight, 0.5f);
-  EXPECT_GT(cam->chase.addHeight, 0.4f);
+  EXPECT_NEAR(body.z - p.z, 4.5f + speed() * kt::Time::kFixedDeltaTime, 0.05f);
+  EXPECT_NEAR(p.y - body.y, cam->chase.addHeight + 0.3f, 0.05f);
+  EXPECT_LE(cam->chase.addHeight, ChaseCamera::kFlatHeight);
   EXPECT_FLOAT_EQ(lens.fieldOfView, 75.0f);
   cam->SetMenuPosition();
   Frame();

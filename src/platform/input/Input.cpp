@@ -25,6 +25,7 @@ void Input::BeginFrame() {
   scroll_ = 0.0f;
   buttonPressed_.fill(false);
   buttonReleased_.fill(false);
+  previousAxes_ = gamepadAxes_;
   backPressed_ = false;
 }
 
@@ -33,7 +34,7 @@ void Input::OnKey(Key key, bool down) {
   if (down && !held_[i]) pressed_[i] = typed_[i] = true;
   if (!down && held_[i]) released_[i] = true;
   held_[i] = down;
-  if (key == Key::Escape && down) backPressed_ = true;
+  if (down && bindings_.Has(Action::Back, Control::OfKey(key))) backPressed_ = true;
 }
 
 int Input::touchCount() const {
@@ -100,7 +101,7 @@ void Input::OnGamepadButton(GamepadButton button, bool down) {
   if (down && !buttonHeld_[i]) buttonPressed_[i] = true;
   if (!down && buttonHeld_[i]) buttonReleased_[i] = true;
   buttonHeld_[i] = down;
-  if (button == GamepadButton::Back && down) backPressed_ = true;
+  if (down && bindings_.Has(Action::Back, Control::OfButton(button))) backPressed_ = true;
 }
 
 void Input::OnGamepadAxis(GamepadAxis axis, float value) { gamepadAxes_[Index(axis)] = glm::clamp(value, -1.0f, 1.0f); }

@@ -5,6 +5,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/input/Bindings.h"
 
 namespace kt {
 
@@ -21,6 +24,8 @@ enum class Key {
 // The key of a name as scripts and settings write it: "A" … "Z", "0" … "9", "Left", "Space", "Escape",
 // "F1" …; nothing for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);
+// The name KeyFromName reads ("" for Unknown).
+std::string_view KeyName(Key key);
 // True for the names of the stick axes scripts may set ("Horizontal", "Vertical", "HorizontalOllie", …).
 bool IsAxisName(std::string_view name);
 
@@ -39,6 +44,25 @@ enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger
 // The two sticks of the riding controls. The push stick supplies the axes "Horizontal" and "Vertical", the
 // ollie stick "HorizontalOllie" and "VerticalOllie".
 enum class Stick { Push, Ollie, Count };
+
+// How the pad's sticks read, and which way looking up goes.
+struct StickFeel {
+  static constexpr float kMinDeadZone = 0.05f, kMaxDeadZone = 0.35f;
+  static constexpr float kMinSensitivity = 0.5f, kMaxSensitivity = 2.0f;
+  float deadZone = 0.15f;    // deflections inside this radius read as zero (pads rest a little off centre)
+  float sensitivity = 1.0f;  // the deflection past the dead zone is multiplied by this, up to full
+  bool invertLook = false;   // LookUp looks down and the other way round
+  bool operator==(const StickFeel&) const = default;
+};
+
+// A buzz of the pad's two motors (or of the phone): the low-frequency (heavy) and the high-frequency (light)
+// motor's strength, 0 … 1, for `ms` milliseconds; a new one replaces the one still running.
+struct Rumble {
+  float low = 0.0f;
+  float high = 0.0f;
+  int ms = 0;
+  bool operator==(const Rumble&) const = default;
+};
 
 // One pointer: the mouse (id kMousePointer) or a finger. Positions are in window pixels, (0, 0) at the
 // bottom left.
@@ -68,8 +92,8 @@ class Input {
   static constexpr int kMousePointer = 0;
   static constexpr int kMaxPointers = 11;  // the mouse and ten fingers
   static constexpr int kMaxPointerInputs = 64;
-  // Gamepad sticks rest a little off centre; deflections inside this radius read as zero.
-  static constexpr float kGamepadDeadZone = 0.15f;
+  // A pad axis bound as a button counts as pressed past this deflection.
+  static constexpr float kAxisPress = 0.5f;
 
   // The input the frame loop fills; game components read it. Tests may make their own.
   static Input& Instance();
@@ -108,13 +132,35 @@ class Input {
   bool GetButtonUp(GamepadButton b) const { return buttonReleased_[Index(b)]; }
   float GetGamepadAxis(GamepadAxis a) const { return gamepadAxes_[Index(a)]; }
 
+  // The controls of the actions and how the pad's sticks read (Bindings::Defaults and StickFeel{} until set).
+  const Bindings& bindings() const { return bindings_; }
+  void SetBindings(const Bindings& bindings) { bindings_ = bindings; }
+  const StickFeel& stickFeel() const { return feel_; }
+  void SetStickFeel(const StickFeel& feel) { feel_ = feel; }
+  // An action through any of its controls: held, or pressed or released this frame. Keys report nothing
+  // while a text field is being edited.
+  bool GetAction(Action action) const;
+  bool GetActionDown(Action action) const;
+  bool GetActionUp(Action action) const;
+  // The look actions as a direction, x right, y up (turned over by StickFeel::invertLook), each -1 ... 1.
+  glm::vec2 GetLook() const;
+  // The first key, or pad button or axis pushed past kAxisPress, that went down this frame: what the
+  // settings bind while they wait for a press.
+  std::optional<Control> PressedControl() const;
+
   // A named stick axis, -1 ... 1: "Horizontal", "Vertical", "HorizontalOllie" or "VerticalOllie"; 0 for
   // any other name. Of the sources of a stick (its on-screen stick, the keys WASD or the arrow keys, the
-  // gamepad's left or right stick) the one deflected furthest wins.
+  // gamepad's left or right stick) the one deflected furthest wins; keys and pad controls count through the
+  // bindings of the stick's actions (SteerLeft … TrickDown).
   float GetAxis(std::string_view name) const;
   glm::vec2 GetStick(Stick stick) const;
 
-  // The device's back action this frame (Escape, a phone's back button, a gamepad's Back button); not
+  // A rumble for the window to start on the pad (or the phone) with its next events; the latest asked wins.
+  void StartRumble(const Rumble& rumble) { rumble_ = rumble; }
+  std::optional<Rumble> TakeRumble() { return std::exchange(rumble_, std::nullopt); }
+
+  // The device's back action this frame (a phone's back button, or a control of Action::Back: Escape and
+  // a gamepad's Back button unless rebound); not
   // reported while a text field is being edited, where Escape cancels the edit instead.
   bool backPressed() const { return backPressed_ && !textEntry_; }
   bool quitRequested() const { return quitRequested_; }
@@ -154,6 +200,11 @@ class Input {
   void Queue(PointerInput::Type type, int id, const glm::vec2& position);
   glm::vec2 KeyboardStick(Stick stick) const;
   glm::vec2 GamepadStick(Stick stick) const;
+  // A control's deflection now (0 … 1), and a pad axis's in the previous frame (0 for other controls).
+  float Value(Control c) const;
+  float PreviousValue(Control c) const;
+  // An action's control went down (or up) this frame.
+  bool actionChanged(Action action, bool down) const;
 
   static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
   static constexpr size_t kButtons = static_cast<size_t>(GamepadButton::Count);
@@ -167,10 +218,13 @@ class Input {
   std::array<bool, static_cast<size_t>(MouseButton::Count)> mouseHeld_{};
   bool gamepadConnected_ = false;
   std::array<bool, kButtons> buttonHeld_{}, buttonPressed_{}, buttonReleased_{};
-  std::array<float, static_cast<size_t>(GamepadAxis::Count)> gamepadAxes_{};
+  std::array<float, static_cast<size_t>(GamepadAxis::Count)> gamepadAxes_{}, previousAxes_{};
+  Bindings bindings_ = Bindings::Defaults();
+  StickFeel feel_;
   std::array<glm::vec2, static_cast<size_t>(Stick::Count)> virtualSticks_{};
   bool textEntry_ = false;
   glm::vec4 textEntryArea_{0.0f};
+  std::optional<Rumble> rumble_;
   bool backPressed_ = false;
   bool quitRequested_ = false;
 };

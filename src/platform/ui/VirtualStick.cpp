@@ -35,7 +35,8 @@ void VirtualStick::Follow(const glm::vec2& areaPoint) {
   const glm::vec2 offset = thumb_ - center_;
   const float length = glm::length(offset);
   if (length > radius) center_ += offset * (1.0f - radius / length);
-  value_ = Shape((thumb_ - center_) / radius, deadZone, curve);
+  value_ = Shape((thumb_ - center_) / radius, deadZone, curve) * sensitivity;
+  if (const float reach = glm::length(value_); reach > 1.0f) value_ /= reach;
   ui().input().SetVirtualStick(stick, value_);
 }
 

@@ -16,6 +16,7 @@ class VirtualStick : public Behaviour<VirtualStick, UiElement> {
   float radius = 110.0f;   // knob travel from the centre to the rim, canvas units
   float deadZone = 0.08f;  // share of the radius that reads as zero
   float curve = 0.5f;      // 0: linear; up to 1: finer near the centre (the rim still reads 1)
+  float sensitivity = 1.0f;  // the shaped deflection times this, up to full
   glm::vec2 restPosition{0.0f};  // the base's centre while untouched, from the area's bottom left
   GameObject* base = nullptr;    // child drawn at the base (anchored at the area's bottom left)
   GameObject* knob = nullptr;    // child drawn under the thumb

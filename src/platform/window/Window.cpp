@@ -31,7 +31,6 @@ Key MapKey(SDL_Keycode code) {
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Escape;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_TAB: return Key::Tab;
     case SDLK_DELETE: return Key::Delete;
@@ -80,6 +79,22 @@ bool MapAxis(Uint8 axis, GamepadAxis& out, float& sign) {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// In the page: the Gamepad API's dual-rumble on every pad that has one; a phone without such a pad buzzes
+// its own motor (on/off only) for the firmer rumbles, so a grind's light buzz does not shake it throughout.
+EM_JS(void, PageRumble, (float low, float high, int ms), {
+  let played = false;
+  const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+  for (const pad of pads) {
+    if (!pad || !pad.vibrationActuator || !pad.vibrationActuator.playEffect) continue;
+    pad.vibrationActuator.playEffect("dual-rumble", {duration: ms, strongMagnitude: low, weakMagnitude: high})
+        .catch(() => {});
+    played = true;
+  }
+  if (!played && navigator.vibrate && Math.max(low, high) >= 0.3) navigator.vibrate(ms);
+});
+#endif
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
@@ -210,6 +225,15 @@ void Window::PollEvents(Input& input) {
           break;
         }
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        // A phone's back button is the device's back, whatever key the player gave the Back action; in a text
+        // field it cancels the edit as Escape does.
+        if (e.key.keysym.sym == SDLK_AC_BACK) {
+          if (e.type == SDL_KEYDOWN) {
+            input.OnBack();
+            input.OnKeyRepeat(Key::Escape);
+          }
+          break;
+        }
         input.OnKey(key, e.type == SDL_KEYDOWN);
         break;
       }
@@ -277,6 +301,18 @@ void Window::PollEvents(Input& input) {
       default:
         break;
     }
+  }
+
+  // The rumble the game asked for in the last frame.
+  if (const auto rumble = input.TakeRumble()) {
+    const int ms = std::max(rumble->ms, 0);
+#ifdef __EMSCRIPTEN__
+    PageRumble(rumble->low, rumble->high, ms);
+#else
+    const auto motor = [](float strength) { return static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF); };
+    for (SDL_GameController* c : d.controllers)
+      SDL_GameControllerRumble(c, motor(rumble->low), motor(rumble->high), static_cast<Uint32>(ms));
+#endif
   }
 
   // Text input (and with it a phone's on-screen keyboard) follows the focused text field.
