@@ -77,7 +77,7 @@ Skater& AddRider(kt::Scene& scene) {
   const kt::GameObject& peer = BuildSkaterTemplate(scene);
   Skater& rider = InstantiateSkater(scene, peer, glm::vec3(0.0f, kRailHeight + 0.1f, kRailStart + 1.5f));
   rider.gameObject().AddComponent<GalleryRider>();
-  DB::instance().Skaters.push_back(&rider);
+  DB::instance().JoinRider(rider);
   rider.SetMySkater();
   if (kt::Animator* body = rider.skst ? rider.skst->Anm : nullptr)
     for (const char* path : {"Prefab/chara/head_m2", "Prefab/chara/tops_m1_tp0", "Prefab/chara/pants_m2"})

@@ -33,9 +33,9 @@ void ProgressManager::Awake() {
 
 void ProgressManager::gameAwake() {
   DB& db = DB::instance();
-  db.ParkID = 0;
+  db.ShowPark(0);
   if (parkEditor) parkEditor->Init();
-  db.Skaters.clear();
+  db.ForgetRiders();
   AwakeSolo();
 }
 
@@ -51,7 +51,7 @@ void ProgressManager::AwakeSolo() {
   // leaves open.
   const glm::vec3 start = OpenStartPlace(scene(), glm::vec3(kPlayerStartX, 0.0f, 0.0f), glm::vec3(0.0f));
   skater = &InstantiateSkater(scene(), *skaterTemplate, start);
-  db.Skaters.push_back(skater);
+  db.JoinRider(*skater);
   showCanvases();
   wirePlayer();
   skater->SetMySkater();
@@ -113,7 +113,7 @@ Skater& ProgressManager::makeBot() {
   DB& db = DB::instance();
   Skater& bot = InstantiateSkater(scene(), *skaterTemplate, glm::vec3(0.0f));
   bot.uiController = uiController;
-  db.Skaters.push_back(&bot);
+  db.JoinRider(bot);
   bot.IsAi = true;
   bot.StartSkater();
   // Outside battles a bot has no profile; it borrows a free profile's name, so labels and traces tell the

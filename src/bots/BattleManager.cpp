@@ -122,8 +122,7 @@ void BattleManager::onEnd() {
   db.UpdRankHistory(rankMine);
   if (rankMine >= 1 && rankMine <= 3) {
     AddEx = Achieves[static_cast<size_t>(rankMine - 1)];
-    db.CurrentEx += AddEx;
-    db.SaveEx();
+    db.AwardEx(AddEx);
   }
   announce("result " + std::to_string(rankMine));
   uiBattle->ShowEndButton();
@@ -152,7 +151,7 @@ std::vector<int32_t> BattleManager::GetRankOrder() const {
 }
 
 void BattleManager::EndBattle() {
-  DB::instance().gameMode = DB::MYPARK;
+  DB::instance().ReturnToMyPark();
   kt::Application::LoadScene(kMainScene);
 }
 

@@ -235,6 +235,37 @@ class DB {
   bool GetItem(int32_t ty, int32_t te);
   void GetItemSave(const Action& actSuccess = {}, const Action& actFailed = {}) const;
 
+  // --- What the scene and the screens change (DBPlay.cpp) --------------------------------------------------------------
+  // The settings screen's options; SaveSettings stores them.
+  void SetLanguage(const std::string& lang) { Lang = lang; }
+  void SetSound(bool on) { IsSound = on; }
+  void SetBots(bool on) { IsBot = on; }
+  // The screen's shape, measured when the screens are made: a wide one keeps `margin` clear at its sides.
+  void SetWideScreen(bool wide, float margin);
+  // The park the scene shows: 0 the player's own, 1 another player's, 2 the battle park.
+  void ShowPark(int32_t parkId) { ParkID = parkId; }
+  // ShowPark, in the mode that park is ridden in.
+  void EnterPark(int32_t parkId);
+  void ReturnToMyPark() { gameMode = MYPARK; }
+  // Adds a battle prize's EX and stores it.
+  void AwardEx(int32_t ex);
+  // The riders of the scene, the player's joining first.
+  void JoinRider(Skater& rider) { Skaters.push_back(&rider); }
+  void ForgetRiders() { Skaters.clear(); }
+  // The player's own park document as last read or written.
+  void KeepMyPark(const std::string& json) { dbJib.JsonParkMy = json; }
+  // Another player's park to visit next: its document, and its owner's name, look and tricks for its bots.
+  void VisitPark(const std::string& owner, const std::string& wear, const std::string& trick, const std::string& json);
+  void SetParkOwner(const std::string& owner) { CurrentParkOwnerName = owner; }
+  // The shared parks the list shows (owner id, shown name, wear, tricks), and those the player picked.
+  void SetParkList(std::vector<std::vector<std::string>> rows) { ListParkInfoNew = std::move(rows); }
+  void SetPickedParks(std::vector<std::vector<std::string>> rows) { ListParkInfoPick = std::move(rows); }
+  void SetVisitors(std::vector<VisitorInfo> visits) { Visitors = std::move(visits); }
+  // New visits were counted: the screens that show them are made anew.
+  void CountVisitArrival() { ++VisitArrivals; }
+  // The device's clock minus the server's, in milliseconds, as the server measured it.
+  void SetServerClockGap(double milliseconds) { GapDeviceTime = milliseconds; }
+
  private:
   DB();
   // Reads every persisted value back (DBRestore.cpp).

@@ -137,7 +137,7 @@ JibListForJson JibList::MakeDocument(int32_t idmg) {
 bool JibList::FileJson() {
   const std::string text = MakeDocument(GroundTextureNumber()).ToJson();
   DB& db = DB::instance();
-  db.dbJib.JsonParkMy = text;
+  db.KeepMyPark(text);
   return kt::WriteFileAtomically(db.GetParkJsonPath(), text);
 }
 

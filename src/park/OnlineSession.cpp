@@ -93,7 +93,7 @@ void OnlineSession::goneOnline() {
   ++asking_;
   transport_->MeasureClock(online_plan::kClock, keys_->OnlineId(), [this](std::optional<double> gap) {
     --asking_;
-    if (gap) DB::instance().GapDeviceTime = *gap;
+    if (gap) DB::instance().SetServerClockGap(*gap);
   });
   sendWaiting();
   if (wantParks_) RefreshParks();

@@ -44,7 +44,7 @@ void ParkEditor::Init() {
   switch (db.gameMode) {
     case DB::MYPARK:
       if (std::optional<std::string> text = ReadParkFile(db.GetParkJsonPath())) {
-        db.dbJib.JsonParkMy = *text;
+        db.KeepMyPark(*text);
         deployPark(*text);
         list().ReserveAllJib(0);
       } else {
@@ -58,7 +58,7 @@ void ParkEditor::Init() {
       break;
     case DB::BATTLE:
       // A battle is always ridden in the battle park, whatever park was shown before.
-      db.ParkID = 2;
+      db.ShowPark(2);
       deployPark(db.dbJib.GetJsonPark(db.ParkID));
       break;
     default:

@@ -121,10 +121,11 @@ void UIOtherPark::toTabPick() {
   if (imgThmsPick.empty() || picksChanged_) {
     picksChanged_ = false;
     DB& db = DB::instance();
-    db.ListParkInfoPick.clear();
+    std::vector<std::vector<std::string>> picked;
     for (const std::string& id : park_picks::Picks())
       for (const std::vector<std::string>& row : db.ListParkInfoNew)
-        if (row[0] == id) db.ListParkInfoPick.push_back(row);
+        if (row[0] == id) picked.push_back(row);
+    db.SetPickedParks(std::move(picked));
     if (goContentPick) MakeList(*goContentPick, imgThmsPick, kPickPlaces, db.ListParkInfoPick);
   }
   showEmptyNote(false);
@@ -227,9 +228,11 @@ void UIOtherPark::mergeParks() {
   // The parks may have new pictures: those being decoded are dropped when they come.
   pictures_.clear();
   asked_.clear();
-  db.ListParkInfoNew.clear();
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(parks_.size());
   for (const SharedPark& park : parks_)
-    db.ListParkInfoNew.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
+    rows.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
+  db.SetParkList(std::move(rows));
   picksChanged_ = true;
 }
 

@@ -82,10 +82,7 @@ void UIPopGoPark::toChangePark() {
                                 nullptr);
       return;
     }
-    db.dbJib.JsonParkOther = park->parkJson;
-    db.CurrentParkOwnerName = currentUserName;
-    db.CurrentParkOwnerWear = CurrentStrWear;
-    db.CurrentParkOwnerTrick = CurrentStrTrick;
+    db.VisitPark(currentUserName, CurrentStrWear, CurrentStrTrick, park->parkJson);
     if (ActChangePark) ActChangePark();
     uiController->GoOtherPark(1);
     return;
@@ -93,7 +90,7 @@ void UIPopGoPark::toChangePark() {
   if (db.gameMode == DB::OTHERPARK) {
     uiController->PutDialogYesNo(ByLang("自分のパークです\n帰りますか？", "这里是我的公园.\n你想要返回我的公园嘛？"),
                                  [this] {
-                                   DB::instance().CurrentParkOwnerName = currentUserName;
+                                   DB::instance().SetParkOwner(currentUserName);
                                    if (ActChangePark) ActChangePark();
                                    uiController->GoOtherPark(0);
                                  },

@@ -70,7 +70,7 @@ void UIGuide::Close() {
 
 void UIGuide::setLanguage(const char* lang) {
   DB& db = DB::instance();
-  db.Lang = lang;
+  db.SetLanguage(lang);
   db.SaveSettings();
   showGoals();
   railLook_ = 0.0f;

@@ -31,9 +31,8 @@ void UIController::Awake() { wideResolutionSupport(); }
 void UIController::wideResolutionSupport() {
   const glm::ivec2 screen = scene().System<kt::UiSystem>().screenSize();
   DB& db = DB::instance();
-  db.IsWide = IsWideScreen(screen.x, screen.y);
+  db.SetWideScreen(IsWideScreen(screen.x, screen.y), kWideMargin);
   if (!db.IsWide) return;
-  db.WideMargin = kWideMargin;
   if (rectUiJoyStick) rectUiJoyStick->anchoredPosition.x += kWideShift;
   if (rectUiJoyStickOllie) rectUiJoyStickOllie->anchoredPosition.x -= kWideShift;
   if (btnMenu) btnMenu->rectTransform().anchoredPosition.x += kWideShift;
@@ -150,10 +149,7 @@ void UIController::OpenOtherPark(bool isOpen) {
 void UIController::GoOtherPark(int parkId) {
   DB& db = DB::instance();
   db.RemoveBots();
-  db.ParkID = parkId;
-  if (parkId == 2) db.gameMode = DB::BATTLE;
-  else if (parkId == 1) db.gameMode = DB::OTHERPARK;
-  else if (parkId == 0) db.gameMode = DB::MYPARK;
+  db.EnterPark(parkId);
   if (parkEditor) parkEditor->ChangePark();
   if (skater) skater->ChangePark();
   OpenSkate();

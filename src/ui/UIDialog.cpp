@@ -153,15 +153,13 @@ void UIDialog::toIAP(int num) {
   // The follow-up of a pending X purchase waits for the next OK.
   if (ActEndX) ActOk = [this] { RunOnce(ActEndX); };
   DB& db = DB::instance();
-  db.CurrentChargedX += num;
-  db.SaveX();
+  db.AddX(num, false);
   refreshHeader();
 }
 
 void UIDialog::Buy10X() {
   DB& db = DB::instance();
-  db.CurrentChargedX += 10;
-  db.SaveX();
+  db.AddX(10, false);
   refreshHeader();
 }
 

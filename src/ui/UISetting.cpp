@@ -79,20 +79,20 @@ void UISetting::bind() {
 }
 
 void UISetting::setLang(bool japanese) {
-  DB::instance().Lang = japanese ? "ja" : "en";
+  DB::instance().SetLanguage(japanese ? "ja" : "en");
   placeKnob(rectLang, japanese ? kKnobRight : kKnobLeft);
   resetPolicyText();
 }
 
 void UISetting::setSound(bool on) {
-  DB::instance().IsSound = on;
+  DB::instance().SetSound(on);
   placeKnob(rectSound, on ? kKnobLeft : kKnobRight);
 }
 
 void UISetting::setBot(bool on) {
   DB& db = DB::instance();
   const bool changed = db.IsBot != on;
-  db.IsBot = on;
+  db.SetBots(on);
   placeKnob(rectBot, on ? kKnobLeft : kKnobRight);
   if (changed && ActSwitchBots) ActSwitchBots(on);
 }
