@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  DB& db = DB::instance();
+  static DB db;
   db.SetBotStockByStr(AsText(data, size));
   const std::string text = db.GetStrBotStock();
   db.SetBotStockByStr(text);

@@ -3,22 +3,29 @@
 #include "FuzzSupport.h"
 #include "content/Content.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "park/ParkEditor.h"
 #include "park/ParkRoot.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
+
+namespace {
+DB* profile = nullptr;  // the run's, as the game has one
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QuietFuzzing();
   RegisterTextures();
   RegisterJibs();
   // Another player's park: no stock or jib limit cuts the document short, and nothing is saved.
-  DB::instance().gameMode = DB::OTHERPARK;
+  profile = new DB();
+  profile->gameMode = DB::OTHERPARK;
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kt::Scene scene("SoloPark");
+  scene.System<ProfileLink>().profile = profile;
   scene.System<kt::PhysicsWorld>();
   ParkEditor& editor = CreatePark(scene);
   editor.deployPark(AsText(data, size));

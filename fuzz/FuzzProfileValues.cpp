@@ -45,8 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       store.SetString(kKeys[k], value);
     start = end + 1;
   }
-  DB::Restart();
-  DB& db = DB::instance();
+  // A new start of the game: the shell's wallet and language are read again with the profile.
+  kt::BrawnManager::Instance().Reload();
+  kt::LanguageManager::Instance().Reload();
+  DB db;
   db.initPP();
   Require(DB::IsUserId(db.UserID));
   Require(ParseWearCode(db.StrWear).has_value());

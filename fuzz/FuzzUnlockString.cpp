@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  DB& db = DB::instance();
+  static DB db;
   db.dbJib.ResetDeployNum();
   db.SetStrJib(AsText(data, size));
   return 0;

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Scenes.h"
+#include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "content/Content.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
@@ -17,10 +19,12 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   kt::DataFolder::Set(std::filesystem::temp_directory_path() / "kickturn-bench-startup");
   RegisterContent();
   RegisterScenes();
+  DB profile;  // the game reads it once for its run, before its first scene
   for (auto _ : state) {
     kt::Resources::Unload();
     kt::PreferenceStore::ClosePlayer();
     kt::Scene scene(kMainScene);
+    scene.System<ProfileLink>().profile = &profile;
     kt::Application::BuildScene(kMainScene, scene);
     scene.Tick(1.0f / 60.0f);
     scene.EndFrame();

@@ -12,6 +12,7 @@
 #include "app/Scenes.h"
 #include "content/Content.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
@@ -35,7 +36,7 @@ class BattleParkRide {
     std::filesystem::remove_all(dir);
     kt::DataFolder::Set(dir);
     kt::PreferenceStore::ClosePlayer();
-    DB::Restart();
+    profile_ = std::make_unique<DB>();
     kt::Random::Instance().Seed(1);
     RegisterContent();
     RegisterScenes();
@@ -45,12 +46,11 @@ class BattleParkRide {
     options.parkId = 2;
     CommandLine::SetCurrent(options);
     scene_ = std::make_unique<kt::Scene>(kMainScene);
+    scene_->System<ProfileLink>().profile = profile_.get();
     kt::Application::BuildScene(kMainScene, *scene_);
   }
   ~BattleParkRide() {
     scene_.reset();
-    DB::instance().Skaters.clear();
-    DB::instance().gameMode = DB::MYPARK;
     CommandLine::SetCurrent({});
     kt::SetLogSink({});
   }
@@ -64,9 +64,10 @@ class BattleParkRide {
     for (int i = 0; i < n; ++i) Frame();
   }
   const kt::PhysicsWorld& physics() const { return scene_->System<kt::PhysicsWorld>(); }
-  size_t riders() const { return DB::instance().Skaters.size(); }
+  size_t riders() const { return profile_->Skaters.size(); }
 
  private:
+  std::unique_ptr<DB> profile_;  // this ride's, as the game has one for its run
   std::unique_ptr<kt::Scene> scene_;
 };
 

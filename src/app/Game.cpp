@@ -10,7 +10,9 @@
 #include "app/ScriptPlayer.h"
 #include "app/UiDump.h"
 #include "content/Content.h"
+#include "core/DB.h"
 #include "core/GameClock.h"
+#include "core/ProfileLink.h"
 #include "park/OnlineSession.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
@@ -42,6 +44,7 @@ struct Game::Impl {
   std::unique_ptr<kt::Renderer> renderer;
   std::unique_ptr<kt::UiRenderer> uiRenderer;
   std::unique_ptr<kt::AudioOutput> audio;
+  std::unique_ptr<DB> profile;  // the player's, handed to the session and to every scene; see Profile()
   std::unique_ptr<OnlineSession> online;  // with a server set; outlives the scenes
   std::unique_ptr<kt::Scene> scene;
   std::unique_ptr<ScriptPlayer> script;
@@ -51,6 +54,12 @@ struct Game::Impl {
   std::optional<DrawQuality> quality;
   int exitCode = 0;  // of the run, once the frames have stopped
 
+  // The profile is read from the store when first needed, so a start that stops on a bad option leaves the
+  // data folder as it was.
+  DB& Profile() {
+    if (!profile) profile = std::make_unique<DB>();
+    return *profile;
+  }
   void LoadScene(const std::string& name) {
     scene.reset();  // the old scene's objects go before the new one's are made
     scene = std::make_unique<kt::Scene>(name);
@@ -60,6 +69,7 @@ struct Game::Impl {
       scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
     scene->System<kt::AudioSystem>().SetOutput(audio.get());
     scene->System<OnlineLink>().session = online.get();
+    scene->System<ProfileLink>().profile = &Profile();
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes; its times go on from
     // the game time the scene starts at.
@@ -95,6 +105,7 @@ Game::Game(const CommandLine& options) : impl_(std::make_unique<Impl>()) { impl_
 Game::~Game() {
   impl_->scene.reset();
   impl_->online.reset();
+  impl_->profile.reset();
   impl_->audio.reset();
   if (impl_->trace) std::fclose(impl_->trace);
   if (impl_->traceAll) std::fclose(impl_->traceAll);
@@ -123,7 +134,7 @@ int Game::Run() {
   // Without a server (none given, none stored) the game is offline and nothing of the network starts.
   if (!o.server.empty()) OnlineSession::StoreServers(o.server);
   if (const auto servers = OnlineSession::StoredServers(); !servers.empty() && !o.deleteData && o.gallery.empty())
-    d.online = std::make_unique<OnlineSession>(kt::net::OpenTransport(), servers, kt::DataFolder::Path());
+    d.online = std::make_unique<OnlineSession>(d.Profile(), kt::net::OpenTransport(), servers, kt::DataFolder::Path());
   const std::string firstScene = o.gallery.empty() ? kMainScene : kGalleryPrefix + o.gallery;
   if (!kt::Application::HasScene(firstScene)) {
     kt::Log("kickturn: there is no gallery \"" + o.gallery + "\"");

@@ -5,6 +5,7 @@
 #include "camera/CameraController.h"
 #include "core/BotInfo.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "core/TimeManager.h"
 #include "park/ParkEditor.h"
 #include "park/VisitBook.h"
@@ -32,7 +33,7 @@ void ProgressManager::Awake() {
 }
 
 void ProgressManager::gameAwake() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.ShowPark(0);
   if (parkEditor) parkEditor->Init();
   db.ForgetRiders();
@@ -40,9 +41,9 @@ void ProgressManager::gameAwake() {
 }
 
 void ProgressManager::AwakeSolo() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.initPP();
-  visit_book::ReceiveVisits(kt::DataFolder::Path());
+  visit_book::ReceiveVisits(db, kt::DataFolder::Path());
   if (!skaterTemplate) {
     kt::Log("ProgressManager: the scene has no rider template");
     return;
@@ -64,12 +65,12 @@ void ProgressManager::AwakeSolo() {
 
 void ProgressManager::PutParkBots() {
   // They ride the park; in the battle park no battle is announced.
-  const int count = botsAtStart >= 0 ? botsAtStart : DB::instance().IsBot ? DrawBots() : 0;
+  const int count = botsAtStart >= 0 ? botsAtStart : ProfileOf(*this).IsBot ? DrawBots() : 0;
   for (int i = 0; i < count; ++i) makeBot();
 }
 
 void ProgressManager::SwitchBots(bool on) {
-  DB::instance().RemoveBots();
+  ProfileOf(*this).RemoveBots();
   if (!on) return;
   for (int i = DrawBots(); i > 0; --i) makeBot();
 }
@@ -83,7 +84,7 @@ void ProgressManager::tellWhenNothingIsSaved() {
   // A store that cannot keep this run's progress is the player's to know, not only the log's.
   if (kt::PreferenceStore::Player().keepsChanges() || !uiController || !uiController->dialog) return;
   toldNothingSaved_ = true;
-  uiController->dialog->PutDialogOk(DB::instance().Lang == "ja"
+  uiController->dialog->PutDialogOk(ProfileOf(*this).Lang == "ja"
                                         ? "データを保存できません。このプレイの記録はゲームを終えると消えます。"
                                         : "Your progress cannot be saved. What you do now is lost when the game ends.");
 }
@@ -103,14 +104,14 @@ void ProgressManager::showCanvases() {
 
 Skater& ProgressManager::PutBot() {
   Skater& bot = makeBot();
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   if (db.gameMode == DB::BATTLE && battleManager)
     battleManager->Entry(static_cast<int32_t>(db.Skaters.size()) - 1, bot.txmName.text);
   return bot;
 }
 
 Skater& ProgressManager::makeBot() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   Skater& bot = InstantiateSkater(scene(), *skaterTemplate, glm::vec3(0.0f));
   bot.uiController = uiController;
   db.JoinRider(bot);
@@ -154,7 +155,7 @@ void ProgressManager::OnJoinedRoom() {
 }
 
 void ProgressManager::EnterBattle() {
-  DB::instance().FluctStamina(-UIMainMenu::kBattleStamina);
+  ProfileOf(*this).FluctStamina(-UIMainMenu::kBattleStamina);
   uiController->ResetHeaderInfo();
   uiController->GoOtherPark(DB::BATTLE);
   // A battle room fills one bot a waiting tick: none come in with the player. Without other players the
@@ -164,11 +165,11 @@ void ProgressManager::EnterBattle() {
 }
 
 std::array<int32_t, 3> ProgressManager::Prizes() const {
-  return BattlePrizes(DB::GetSumRank(DB::instance().CurrentRankHistory));
+  return BattlePrizes(DB::GetSumRank(ProfileOf(*this).CurrentRankHistory));
 }
 
 void ProgressManager::enterRoom() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   showCanvases();
   skater->SetMySkater();
   wirePlayer();

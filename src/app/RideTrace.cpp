@@ -10,6 +10,7 @@
 #include "appearance/UIEditSkater.h"
 #include "bots/BattleManager.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "core/TextLists.h"
 #include "park/ParkEditor.h"
 #include "platform/physics/Rigidbody.h"
@@ -24,8 +25,7 @@
 #include "ui/UIDialog.h"
 
 namespace {
-bool InPark(const Skater* s) {
-  const std::vector<Skater*>& riders = DB::instance().Skaters;
+bool InPark(const std::vector<Skater*>& riders, const Skater* s) {
   return std::find(riders.begin(), riders.end(), s) != riders.end();
 }
 }  // namespace
@@ -62,8 +62,8 @@ void RideTrace::follow(Skater& skater) {
 
 void RideTrace::followRiders() {
   // A rider taken out of the park is already gone: forget it without touching it.
-  std::erase_if(followed_, [](const Followed& f) { return !InPark(f.skater); });
-  const std::vector<Skater*>& riders = DB::instance().Skaters;
+  const std::vector<Skater*>& riders = ProfileOf(scene_).Skaters;
+  std::erase_if(followed_, [&riders](const Followed& f) { return !InPark(riders, f.skater); });
   const size_t heard = allFile_ ? riders.size() : std::min<size_t>(riders.size(), 1);
   for (size_t i = 0; i < heard; ++i)
     if (Skater* s = riders[i]; s && !followed(s)) follow(*s);
@@ -76,7 +76,7 @@ void RideTrace::findScreens() {
   battle_ = scene_.FindObjectOfType<BattleManager>();
   if (battle_) {
     battle_->OnBattleEvent = [this](std::string_view event) {
-      const std::vector<Skater*>& riders = DB::instance().Skaters;
+      const std::vector<Skater*>& riders = ProfileOf(scene_).Skaters;
       if (Followed* player = riders.empty() ? nullptr : followed(riders.front())) addEvent(*player, event);
     };
   }
@@ -87,7 +87,7 @@ void RideTrace::findScreens() {
 
 void RideTrace::FixedStep(float) {
   if (!file_ && !allFile_) return;
-  const std::vector<Skater*>& riders = DB::instance().Skaters;
+  const std::vector<Skater*>& riders = ProfileOf(scene_).Skaters;
   if (riders.empty() || !riders.front()) return;
   findScreens();
   followRiders();
@@ -119,7 +119,7 @@ void RideTrace::write(std::FILE* file, Followed& rider, bool named) {
   }
   if (!rider.event.empty()) std::fprintf(file, ",\"event\":%s", nlohmann::json(rider.event).dump().c_str());
   if (!named) writeScreen(file);
-  if (DB::instance().gameMode == DB::BATTLE)
+  if (ProfileOf(scene_).gameMode == DB::BATTLE)
     std::fprintf(file, ",\"battle\":%.2f", s.score ? s.score->TotalScoreBattle : 0.0f);
   if (!named) {
     writeEdit(file);

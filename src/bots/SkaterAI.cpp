@@ -4,6 +4,7 @@
 
 #include "bots/BotMath.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -200,7 +201,7 @@ void SkaterAI::faceOrigin() {
 }
 
 void SkaterAI::toInitPos() {
-  const glm::vec3 at = DB::instance().GetRandomPosition();
+  const glm::vec3 at = ProfileOf(*this).GetRandomPosition();
   transform().SetPosition(at);
   traPos_ = at;
   if (skater_ && skater_->Rigi) {

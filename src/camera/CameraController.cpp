@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "park/ParkEditor.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -82,7 +83,7 @@ void CameraController::Awake() {
 void CameraController::Start() {
   if (sliderH) sliderH->onValueChanged.AddListener([this](float v) { sliderHChange(v); });
   if (sliderV) sliderV->onValueChanged.AddListener([this](float v) { sliderVChange(v); });
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (db.IsWide && sliderV)
     if (auto* r = sliderV->gameObject().GetComponent<kt::RectTransform>()) r->anchoredPosition.x += db.WideMargin;
 }

@@ -21,9 +21,10 @@ class GameObject;
 struct Texture;
 }
 
-// The player's profile and the shared state of the park scene. One object for the whole run of the game:
-// created on first use, it outlives scene reloads. Every profile change is written to the preference store
-// by the operation that makes it, and the persisted values are read back when the object is created.
+// The player's profile and the shared state of the park scene. The game owns one for its whole run and hands
+// it to every scene it loads (ProfileLink), so it outlives scene reloads. Every profile change is written to
+// the preference store by the operation that makes it, and the persisted values are read back when the
+// object is made.
 class DB {
  public:
   enum GameMode : int32_t { MYPARK = 0, OTHERPARK = 1, BATTLE = 2 };
@@ -40,10 +41,8 @@ class DB {
       "TexDecks",    "ColorPerson", "ColorBousi", "ColorHair",    "ColorOuter", "ColorInner",
       "ColorPants",  "TypeOuter",  "TypeInner",  "TypeCap",      "TypeKnit"};
 
-  static DB& instance();
-  // Drops the profile and builds it again from the preference store, as a new start of the game does; the
-  // shell's coin wallet and interface language are read from the store again too.
-  static void Restart();
+  // Reads the profile back from the preference store, as a start of the game does.
+  DB();
   // Wipes the player's data folder: the preference store, the park file and every copy kept aside. For the
   // rest of the run the profile lives in memory, so the folder stays empty until the next start.
   static void DeleteData();
@@ -221,6 +220,9 @@ class DB {
   void EndRentalFix();
   // A rental is running and its day is over.
   bool IsRentalOver() const;
+  // The draw the player gets: pays `cost` X (free X first), draws `num` tricks and restores 10 stamina.
+  // False, with nothing drawn, when the payment is refused.
+  bool BuyTrickDraw(int32_t num, int32_t cost);
 
   // --- Wear (DBWear.cpp) ---------------------------------------------------------------------------------------------------
   void SetStrWear(const std::string& strW, const std::string& strU);
@@ -251,6 +253,7 @@ class DB {
   void AwardEx(int32_t ex);
   // The riders of the scene, the player's joining first.
   void JoinRider(Skater& rider) { Skaters.push_back(&rider); }
+  void LeaveRider(const Skater* rider) { std::erase(Skaters, rider); }
   void ForgetRiders() { Skaters.clear(); }
   // The player's own park document as last read or written.
   void KeepMyPark(const std::string& json) { dbJib.JsonParkMy = json; }
@@ -267,7 +270,6 @@ class DB {
   void SetServerClockGap(double milliseconds) { GapDeviceTime = milliseconds; }
 
  private:
-  DB();
   // Reads every persisted value back (DBRestore.cpp).
   void RestoreProfile();
   void RestoreIdentity();

@@ -1,5 +1,6 @@
 // The editor screen's boards: adding a jib (thumbnails, the purchase popup) and the textures.
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "park/JibList.h"
 #include "park/ParkCamera.h"
 #include "park/ParkEditor.h"
@@ -69,7 +70,7 @@ void UIEditPark::addJibSelect(int e) {
   if (!thumbnail || !thumbnail->sprite) return;
   if (imgAddPopThm) imgAddPopThm->sprite = thumbnail->sprite;
   idAdd = TypeOfSpriteName(thumbnail->sprite->name);
-  const JibStockInfo* r = DB::instance().dbJib.GetStockInfo(idAdd);
+  const JibStockInfo* r = ProfileOf(*this).dbJib.GetStockInfo(idAdd);
   if (!r) return;
   const bool free = r->Remain > 0 || r->Stock == DBJib::kUnlimitedStock;
   if (txAddPopCoinNum) {
@@ -90,17 +91,17 @@ void UIEditPark::toAddPopYes() {
     exeAddJib();
     return;
   }
-  DB::instance().UnlockJibSave(
+  ProfileOf(*this).UnlockJibSave(
       idAdd, cost,
       [this] {
         show_hide::Show(addPop, false);
         if (uiController) uiController->ResetHeaderInfo();
-        DB::instance().dbJib.BuyJib(idAdd);
+        ProfileOf(*this).dbJib.BuyJib(idAdd);
         exeAddJib();
       },
       [this] {
         if (uiController)
-          uiController->PutDialogOk(screen_text::ByLang("通信に失敗しました", "Failed to data connection."), {});
+          uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), "通信に失敗しました", "Failed to data connection."), {});
       });
 }
 
@@ -118,7 +119,7 @@ void UIEditPark::exeAddJib() {
 }
 
 void UIEditPark::UpdateAddBoardInfo(int32_t idp) {
-  const JibStockInfo* row = DB::instance().dbJib.GetStockInfo(idp);
+  const JibStockInfo* row = ProfileOf(*this).dbJib.GetStockInfo(idp);
   if (!row) return;
   for (UIParkJibAddThm* thm : thmsAddObject)
     if (thm && thm->id == idp) thm->SetNum(*row);

@@ -1,4 +1,5 @@
 #include "park/VisitBook.h"
+#include "core/ProfileLink.h"
 
 #include <map>
 #include <string>
@@ -32,8 +33,7 @@ std::string TalliedText(const std::map<std::string, int>& tallied) {
 
 }  // namespace
 
-void ReceiveVisits(const std::filesystem::path& dataFolder) {
-  DB& db = DB::instance();
+void ReceiveVisits(DB& db, const std::filesystem::path& dataFolder) {
   const std::vector<VisitFile> visits = VisitFile::ReadTo(dataFolder, db.UserID);
   db.SetVisitors({});
   // Without visits the profile's counts stay as they are.

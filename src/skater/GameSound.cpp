@@ -1,4 +1,5 @@
 #include "skater/GameSound.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +49,7 @@ std::shared_ptr<const kt::AudioClip> Clip(const std::string& path) {
   return kt::Resources::Load<kt::AudioClip>(path);
 }
 
-bool SoundOn() { return DB::instance().IsSound; }
+bool SoundOn(const DB& profile) { return profile.IsSound; }
 
 }  // namespace
 
@@ -95,16 +96,16 @@ GameSound::~GameSound() {
 }
 
 void GameSound::playEffect(const std::string& path) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   if (auto clip = Clip(path)) audioSe->PlayOneShot(std::move(clip));
 }
 
 void GameSound::Update() {
-  if (!SoundOn()) {
+  if (!SoundOn(ProfileOf(*this))) {
     silence();
     return;
   }
-  const int32_t mode = DB::instance().gameMode;
+  const int32_t mode = ProfileOf(*this).gameMode;
   if (mode == DB::BATTLE && audioBgmWait->isPlaying() && audioBgmWait->volume() < kWaitVolume * volumes_.music)
     audioBgmWait->SetVolume(audioBgmWait->volume() + kWaitFadeStep);
   if (mode == DB::MYPARK && audioBgmGacha->time() > kDrawLoopSeconds) audioBgmGacha->SetTime(0.0);
@@ -112,7 +113,7 @@ void GameSound::Update() {
 }
 
 const char* GameSound::freeTrack() const {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (db.gameMode != DB::MYPARK || audioBgmGacha->isPlaying() || db.Skaters.empty() || !db.Skaters[0]) return nullptr;
   const Skater& player = *db.Skaters[0];
   const bool posing = player.skst && player.skst->state == SkaterState::State::POSE;
@@ -141,7 +142,7 @@ void GameSound::silence() {
 }
 
 void GameSound::put(std::string_view clip, float v) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioSe->Stop();
   audioSe->SetVolume(v * volumes_.effects);
   audioSe->SetPitch(1.0f);
@@ -154,14 +155,14 @@ void GameSound::put(std::string_view clip, float v) {
 }
 
 void GameSound::pushAdjust(float velmag) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   const bool fast = velmag > 3.0f;
   audioSe->SetVolume((fast ? 0.1f : 0.3f) * volumes_.effects);
   kt::BKMusic::Instance().PlaySound(fast ? kPushFast : kPushSlow);
 }
 
 void GameSound::switchRide(bool isr, float velmag) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   if (!isr) {
     if (audioSeRide->isPlaying()) audioSeRide->Stop();
     return;
@@ -171,20 +172,20 @@ void GameSound::switchRide(bool isr, float velmag) {
 }
 
 void GameSound::switchGrind(float velmag) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   const float m = std::min(velmag, 4.0f);
   audioSe->SetVolume(m * 0.2f * volumes_.effects);
   audioSe->SetPitch(0.9f + m * 0.01f);
 }
 
 void GameSound::stop() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioSe->Stop();
   audioSeRide->Stop();
 }
 
 void GameSound::StartWait() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioBgmWait->clip = Clip("Sounds/bgmWait");
   audioBgmWait->SetVolume(0.0f);
   audioBgmWait->Play(kt::Random::Instance().Range(5.0f, 100.0f));
@@ -193,18 +194,18 @@ void GameSound::StartWait() {
 void GameSound::EndWait() { audioBgmWait->Stop(); }
 
 void GameSound::StartBattle() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioBgmBattle->clip = Clip("Sounds/bgmBattle");
   audioBgmBattle->Play(1.1);
 }
 
 void GameSound::StartGacha() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioBgmGacha->clip = Clip("Sounds/bgmGacha");
   audioBgmGacha->Play();
 }
 
 void GameSound::EndGacha() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioBgmGacha->Stop();
 }

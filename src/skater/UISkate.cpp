@@ -1,4 +1,5 @@
 #include "skater/UISkate.h"
+#include "core/ProfileLink.h"
 #include "skater/UIGuide.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ kt::Input& UISkate::input() const { return scene().System<kt::UiSystem>().input(
 void UISkate::Start() { moveForWideScreen(); }
 
 void UISkate::moveForWideScreen() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (!db.IsWide) return;
   auto shift = [](kt::GameObject* o, float dx) {
     if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;

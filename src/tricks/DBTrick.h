@@ -68,9 +68,6 @@ class DBTrick {
   static std::vector<const TrickInfo*> GetTrickQueueByStr(std::string_view str);
 
   // ---- draw and rental ----
-  // The draw the player gets: pays `cost` X through the profile (free X first), draws `num` tricks and
-  // restores 10 stamina. False, with nothing drawn, when the profile refuses the payment.
-  bool GetGachaResult(int32_t num, int32_t cost);
   // Draws `num` tricks into GachaResults and raises their counts. A free draw is the rental: slot 9 is a
   // star-4 and slot 10 a star-5 trick, the rest common, and its tricks are recorded as rented.
   void DrawTricks(int32_t num, bool isFree);

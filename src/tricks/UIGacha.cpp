@@ -1,4 +1,5 @@
 #include "tricks/UIGacha.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ void UIGacha::Start() {
 }
 
 const TrickInfo& UIGacha::drawnTrick() const {
-  const DBTrick& tricks = DB::instance().dbTrick;
+  const DBTrick& tricks = ProfileOf(*this).dbTrick;
   const std::vector<int32_t>& drawn = tricks.GachaResults;
   const int32_t slot = std::clamp<int32_t>(tapCount, 0, static_cast<int32_t>(drawn.size()) - 1);
   const int32_t id = drawn[static_cast<size_t>(slot)];
@@ -106,7 +107,7 @@ void UIGacha::setSkaterEffects(int32_t larerity) {
 }
 
 void UIGacha::setResults() {
-  const DBTrick& tricks = DB::instance().dbTrick;
+  const DBTrick& tricks = ProfileOf(*this).dbTrick;
   for (size_t i = 0; i < resultBars.size() && i < tricks.GachaResults.size(); ++i) {
     resultBars[i]->SetInfo(1, *tricks.GetTrickInfo(tricks.GachaResults[i]), true);
     resultBars[i]->HideTuta();

@@ -1,4 +1,5 @@
 #include "tricks/UITrickBar.h"
+#include "core/ProfileLink.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -51,7 +52,7 @@ void UITrickBar::BarTap() {
   if (IsOn()) {
     // The mark follows only a switch the store allows (never the last active air trick, never a grind);
     // the action runs either way, so the rider still shows the trick.
-    if (DB::instance().dbTrick.IsCanTrickDeactive(TrickId)) {
+    if (ProfileOf(*this).dbTrick.IsCanTrickDeactive(TrickId)) {
       toggleTextColor(false);
       goTutaOn->SetActive(false);
       goTutaOff->SetActive(true);

@@ -1,4 +1,5 @@
 #include "ui/UIController.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/input/Input.h"
@@ -30,7 +31,7 @@ void UIController::Awake() { wideResolutionSupport(); }
 
 void UIController::wideResolutionSupport() {
   const glm::ivec2 screen = scene().System<kt::UiSystem>().screenSize();
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.SetWideScreen(IsWideScreen(screen.x, screen.y), kWideMargin);
   if (!db.IsWide) return;
   if (rectUiJoyStick) rectUiJoyStick->anchoredPosition.x += kWideShift;
@@ -58,7 +59,7 @@ void UIController::Init(Skater& sk) {
 }
 
 void UIController::OpenSkate() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.dbTrick.SetQueueTrick();
   ShowSkateUI(true);
   ShowHeader(false);
@@ -77,7 +78,7 @@ void UIController::OpenMenu() {
   if (skater && skater->transform().localScale().x != 1.0f) skater->SwitchStance();
   toMain();
   pauseBots();
-  if (DB::instance().gameMode == DB::MYPARK) rental();
+  if (ProfileOf(*this).gameMode == DB::MYPARK) rental();
   if (uiMainMenu) uiMainMenu->ToEditSkater();
 }
 
@@ -147,7 +148,7 @@ void UIController::OpenOtherPark(bool isOpen) {
 }
 
 void UIController::GoOtherPark(int parkId) {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.RemoveBots();
   db.EnterPark(parkId);
   if (parkEditor) parkEditor->ChangePark();
@@ -170,7 +171,7 @@ bool UIController::IsMenu() const {
 bool UIController::trickEditorShown() const { return uiEditTrick && uiEditTrick->IsShown(); }
 
 void UIController::SetSelector() {
-  if (uiEditSkater) uiEditSkater->SetAllSelector(DB::instance().Textures);
+  if (uiEditSkater) uiEditSkater->SetAllSelector(ProfileOf(*this).Textures);
 }
 
 void UIController::rental() {
@@ -182,12 +183,12 @@ void UIController::stopSkater() {
 }
 
 void UIController::pauseBots() {
-  for (Skater* s : DB::instance().Skaters)
+  for (Skater* s : ProfileOf(*this).Skaters)
     if (s && s->IsAi && s->skai) s->skai->ToPause(true);
 }
 
 void UIController::endPauseBots() {
-  for (Skater* s : DB::instance().Skaters)
+  for (Skater* s : ProfileOf(*this).Skaters)
     if (s && s->IsAi && s->skai) s->skai->EndPause();
 }
 
@@ -215,7 +216,7 @@ void UIController::PutDialogYesNo(const std::string& text, Action actYes, Action
 }
 
 std::string_view UIController::ScreenName() const {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (db.gameMode == DB::BATTLE) return "battle";
   if (drawShowing()) return "draw";
   if (onCapture) return "face-capture";

@@ -1,4 +1,5 @@
 #include "ui/UIHeader.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,16 +38,16 @@ bool IsNameCharacter(char c) {
 }
 }  // namespace
 
-std::string UIHeader::NameProblem(const std::string& name) {
-  if (name.empty()) return ByLang("無効な文字列です", "Invalid string");
+std::string UIHeader::NameProblem(const DB& profile, const std::string& name) {
+  if (name.empty()) return ByLang(profile, "無効な文字列です", "Invalid string");
   const size_t length = kt::CountCodePoints(name);
   if (length > kNameLimit) {
     const std::string k = std::to_string(length - kNameLimit);
-    return ByLang("30字以内で入力してください\n" + k + "文字オーバーしています",
+    return ByLang(profile, "30字以内で入力してください\n" + k + "文字オーバーしています",
                   "Please enter less than 30 characters. You have exceeded the specified quantity " + k + " 字符.");
   }
   for (char c : name)
-    if (!IsNameCharacter(c)) return ByLang("英数字 . - _ 以外は使用できません", "Only alphanumeric characters can be used");
+    if (!IsNameCharacter(c)) return ByLang(profile, "英数字 . - _ 以外は使用できません", "Only alphanumeric characters can be used");
   return {};
 }
 
@@ -78,7 +79,7 @@ void UIHeader::Init() {
   }
   if (inputName) inputName->gameObject().SetActive(false);
   ResetHeaderInfo();
-  showName(DB::instance().UserDisplayName);
+  showName(ProfileOf(*this).UserDisplayName);
 }
 
 void UIHeader::showName(const std::string& name) {
@@ -92,7 +93,7 @@ void UIHeader::showName(const std::string& name) {
 }
 
 void UIHeader::moveForWideScreen() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (!db.IsWide) return;
   auto shift = [](kt::GameObject* o, float dx) {
     if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
@@ -111,7 +112,7 @@ void UIHeader::ShowHeader(bool isShow) {
 bool UIHeader::IsShown() const { return goHeader && goHeader->activeSelf(); }
 
 void UIHeader::ResetHeaderInfo() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   SetAmount(txCoin, kt::BrawnManager::Instance().Coins());
   SetAmount(txX, db.GetTotalX());
   SetAmount(txSta, db.CurrentSta);
@@ -125,18 +126,18 @@ void UIHeader::changeName() {
   if (btnName) btnName->gameObject().SetActive(false);
   if (!inputName) return;
   inputName->gameObject().SetActive(true);
-  inputName->SetText(DB::instance().UserDisplayName);
+  inputName->SetText(ProfileOf(*this).UserDisplayName);
   inputName->ActivateInputField();
 }
 
 void UIHeader::endEdit(const std::string& str) {
   if (inputName) inputName->gameObject().SetActive(false);
   if (btnName) btnName->gameObject().SetActive(true);
-  if (const std::string problem = NameProblem(str); !problem.empty()) {
+  if (const std::string problem = NameProblem(ProfileOf(*this), str); !problem.empty()) {
     if (uiController && uiController->dialog) uiController->dialog->PutDialogOk(problem);
     return;
   }
-  DB::instance().ChangeName(str);
+  ProfileOf(*this).ChangeName(str);
   showName(str);
 }
 
@@ -155,11 +156,10 @@ void UIHeader::hideAddPanel() {
 void UIHeader::ShowAddCoin() {
   UIDialog* dialog = uiController ? uiController->dialog : nullptr;
   if (!dialog) return;
-  dialog->ActCoin = [dialog](int nc) {
-    DB& db = DB::instance();
+  dialog->ActCoin = [dialog, &db = ProfileOf(*this)](int nc) {
     const int price = nc / 10;
     if (db.GetTotalX() < price) {
-      dialog->PutDialogOk(ByLang("X が足りません", "I'm sorry about youXInsufficient cash"));
+      dialog->PutDialogOk(ByLang(db, "X が足りません", "I'm sorry about youXInsufficient cash"));
       return;
     }
     db.FluctCoin(nc);
@@ -175,21 +175,21 @@ void UIHeader::showAddX() {
 void UIHeader::showAddSta() {
   UIDialog* dialog = uiController ? uiController->dialog : nullptr;
   if (!dialog) return;
-  if (DB::instance().CurrentSta >= 100) {
-    dialog->PutDialogOk(ByLang("スタミナは満タンです\n", ByInterface("能量已经是满的了。\n", "The energy is full.\n")));
+  if (ProfileOf(*this).CurrentSta >= 100) {
+    dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナは満タンです\n", ByInterface("能量已经是满的了。\n", "The energy is full.\n")));
     return;
   }
   dialog->PutDialogYesNo(
-      ByLang("スタミナを全回復しますか？\n\nX 5 消費します", "Want to restore energy ？\nIt needs five X cash to exchange"));
+      ByLang(ProfileOf(*this), "スタミナを全回復しますか？\n\nX 5 消費します", "Want to restore energy ？\nIt needs five X cash to exchange"));
   dialog->ActYes = [this, dialog] {
-    DB& db = DB::instance();
+    DB& db = ProfileOf(*this);
     if (db.GetTotalX() < 5) {
-      dialog->PutDialogOk(ByLang("X が足りません", ByInterface("X币不足", "Not enough X")));
+      dialog->PutDialogOk(ByLang(ProfileOf(*this), "X が足りません", ByInterface("X币不足", "Not enough X")));
       return;
     }
     db.PayX(5, true);
     db.FluctStamina(100);
-    dialog->PutDialogOk(ByLang("スタミナが回復しました", ByInterface("能量已恢复", "Energy recovery")));
+    dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナが回復しました", ByInterface("能量已恢复", "Energy recovery")));
     ResetHeaderInfo();
   };
 }

@@ -1,4 +1,5 @@
 #include "ui/UISetting.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
@@ -36,7 +37,7 @@ void UISetting::Show(bool isShow) {
 bool UISetting::IsShown() const { return goSetting ? goSetting->activeSelf() : gameObject().activeSelf(); }
 
 void UISetting::SetInfo() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (txId) txId->text = db.UserID.substr(0, kIdLength);
   placeKnob(rectLang, db.Lang == "ja" ? kKnobRight : kKnobLeft);
   placeKnob(rectSound, db.IsSound ? kKnobLeft : kKnobRight);
@@ -79,18 +80,18 @@ void UISetting::bind() {
 }
 
 void UISetting::setLang(bool japanese) {
-  DB::instance().SetLanguage(japanese ? "ja" : "en");
+  ProfileOf(*this).SetLanguage(japanese ? "ja" : "en");
   placeKnob(rectLang, japanese ? kKnobRight : kKnobLeft);
   resetPolicyText();
 }
 
 void UISetting::setSound(bool on) {
-  DB::instance().SetSound(on);
+  ProfileOf(*this).SetSound(on);
   placeKnob(rectSound, on ? kKnobLeft : kKnobRight);
 }
 
 void UISetting::setBot(bool on) {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   const bool changed = db.IsBot != on;
   db.SetBots(on);
   placeKnob(rectBot, on ? kKnobLeft : kKnobRight);
@@ -104,7 +105,7 @@ void UISetting::setVolumes() {
 }
 
 void UISetting::resetPolicyText() {
-  const std::string& lang = DB::instance().Lang;
+  const std::string& lang = ProfileOf(*this).Lang;
   show_hide::Show(goTxPolicyJa, lang == "ja");
   show_hide::Show(goTxPolicyEn, lang == "en");
 }

@@ -18,6 +18,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
+#include "support/TestProfile.h"
 #include "ui/UIController.h"
 #include "ui/UISetting.h"
 
@@ -64,7 +65,7 @@ class BotsInTheParkTest : public ProfileTest {
     options.bots = bots;
     options.parkId = parkId;
     CommandLine::SetCurrent(options);
-    scene_ = std::make_unique<kt::Scene>(kMainScene);
+    scene_ = kt::test::MakeLinkedScene(kMainScene);
     kt::Application::BuildScene(kMainScene, *scene_);
   }
   int Bots() {
@@ -123,7 +124,7 @@ TEST_F(BotsInTheParkTest, BotsStandStillWhileTheMenuIsOpenAndRideOnWhenRidingRes
 }
 
 TEST_F(BotsInTheParkTest, TheSettingsBotSwitchTellsTheParkOnlyWhenItChanges) {
-  kt::Scene scene("settings");
+  kt::test::LinkedScene scene("settings");
   UISetting& settings = scene.CreateObject("settings").AddComponent<UISetting>();
   std::vector<bool> told;
   settings.ActSwitchBots = [&](bool on) { told.push_back(on); };

@@ -16,6 +16,7 @@
 #include "platform/shell/BrawnManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class GameSoundTest : public ProfileTest {
     return false;
   }
 
-  kt::Scene scene{"SoloPark"};
+  kt::test::LinkedScene scene{"SoloPark"};
   GameSound* sound = nullptr;
 };
 

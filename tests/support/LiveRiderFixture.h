@@ -12,6 +12,7 @@
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "skater/SkaterTemplate.h"
+#include "support/TestProfile.h"
 
 // A fresh profile and a park scene for riders made live from `skaterTemplate` (which the fixture built on
 // it sets): the player's or bots, all in DB.Skaters. Each Step is one frame of one physics step.
@@ -80,7 +81,7 @@ class LiveRiderTest : public ProfileTest {
   float speed() const { return glm::length(rider->Rigi->velocity()); }
   glm::vec3 position() const { return rider->transform().position(); }
 
-  kt::Scene scene{"SoloPark"};
+  kt::test::LinkedScene scene{"SoloPark"};
   kt::PhysicsWorld& physics = scene.System<kt::PhysicsWorld>();
   kt::GameObject* skaterTemplate = nullptr;
   Skater* rider = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioChannel.h"
 #include "skater/GameSound.h"
+#include "support/TestProfile.h"
 #include "tricks/TrickDraws.h"
 #include "tricks/UIEditTrick.h"
 #include "tricks/UIGacha.h"
@@ -46,7 +47,7 @@ class RentalTest : public ScreensTest {
   void Hop() { Frame(2); }  // one dialog gives way to the next after a moment
   int TotalCount() const {
     int sum = 0;
-    for (int32_t n : DB::instance().dbTrick.Tricks) sum += std::abs(n);
+    for (int32_t n : kt::test::TestProfile().dbTrick.Tricks) sum += std::abs(n);
     return sum;
   }
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ScreensFixture.h"
+#include "support/TestProfile.h"
 #include "ui/UIHeader.h"
 
 namespace {
@@ -42,10 +43,10 @@ TEST(NameCheck, RefusesEmptyTooLongAndOtherCharacters) {
       {std::string(30, 'a'), ""},
       {"Kai.Kato-99_x", ""},
   };
-  DB::instance().Lang = "en";
-  for (const Case& c : cases) EXPECT_EQ(UIHeader::NameProblem(c.name), c.problem) << c.name;
-  DB::instance().Lang = "ja";
-  EXPECT_EQ(UIHeader::NameProblem(std::string(31, 'a')), "30字以内で入力してください\n1文字オーバーしています");
+  kt::test::TestProfile().Lang = "en";
+  for (const Case& c : cases) EXPECT_EQ(UIHeader::NameProblem(kt::test::TestProfile(), c.name), c.problem) << c.name;
+  kt::test::TestProfile().Lang = "ja";
+  EXPECT_EQ(UIHeader::NameProblem(kt::test::TestProfile(), std::string(31, 'a')), "30字以内で入力してください\n1文字オーバーしています");
 }
 
 TEST_F(HeaderTest, EditingTheNameKeepsAGoodOneAndExplainsABadOne) {

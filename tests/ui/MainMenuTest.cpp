@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ScreensFixture.h"
+#include "support/TestProfile.h"
 #include "ui/UIClass.h"
 #include "ui/UIEx.h"
 #include "ui/UIMainMenu.h"
@@ -95,7 +96,7 @@ TEST(ClassLadder, TheMarkerStandsAtTheClassAndItsProgress) {
     float y;
     const char* num;
   };
-  kt::Scene scene("ladder");
+  kt::test::LinkedScene scene("ladder");
   kt::GameObject& o = scene.CreateObject("goClass");
   UIClass& ladder = o.AddComponent<UIClass>();
   ladder.goLine = &o.AddChild("goLine").AddComponent<kt::RectTransform>();
