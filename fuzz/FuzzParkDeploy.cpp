@@ -8,9 +8,11 @@
 #include "park/ParkRoot.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 
 namespace {
-DB* profile = nullptr;  // the run's, as the game has one
+kt::Shell* shell = nullptr;  // the run's, as the game has them
+DB* profile = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -18,13 +20,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   RegisterTextures();
   RegisterJibs();
   // Another player's park: no stock or jib limit cuts the document short, and nothing is saved.
-  profile = new DB();
+  shell = new kt::Shell();
+  profile = new DB(shell->wallet);
   profile->gameMode = DB::OTHERPARK;
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kt::Scene scene("SoloPark");
+  scene.System<kt::ShellLink>().shell = shell;
   scene.System<ProfileLink>().profile = profile;
   scene.System<kt::PhysicsWorld>();
   ParkEditor& editor = CreatePark(scene);

@@ -8,8 +8,7 @@
 #include "core/DB.h"
 #include "core/ProfileKeys.h"
 #include "core/WearText.h"
-#include "platform/shell/BrawnManager.h"
-#include "platform/shell/LanguageManager.h"
+#include "platform/shell/Shell.h"
 
 namespace {
 // Every key a start reads back: the profile's, the tricks', the wallet's and the interface language.
@@ -46,9 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = end + 1;
   }
   // A new start of the game: the shell's wallet and language are read again with the profile.
-  kt::BrawnManager::Instance().Reload();
-  kt::LanguageManager::Instance().Reload();
-  DB db;
+  static kt::Shell shell;
+  shell.wallet.Reload();
+  shell.language.Reload();
+  DB db(shell.wallet);
   db.initPP();
   Require(DB::IsUserId(db.UserID));
   Require(ParseWearCode(db.StrWear).has_value());

@@ -2,6 +2,7 @@
 // jib stock, or refused whole.
 #include "FuzzSupport.h"
 #include "core/DB.h"
+#include "platform/shell/Shell.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QuietFuzzing();
@@ -9,7 +10,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static DB db;
+  static kt::Shell shell;
+  static DB db(shell.wallet);
   db.dbJib.ResetDeployNum();
   db.SetStrJib(AsText(data, size));
   return 0;

@@ -7,6 +7,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -19,11 +20,14 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   kt::DataFolder::Set(std::filesystem::temp_directory_path() / "kickturn-bench-startup");
   RegisterContent();
   RegisterScenes();
-  DB profile;  // the game reads it once for its run, before its first scene
+  // The game makes them once for its run, before its first scene.
+  kt::Shell shell;
+  DB profile(shell.wallet);
   for (auto _ : state) {
     kt::Resources::Unload();
     kt::PreferenceStore::ClosePlayer();
     kt::Scene scene(kMainScene);
+    scene.System<kt::ShellLink>().shell = &shell;
     scene.System<ProfileLink>().profile = &profile;
     kt::Application::BuildScene(kMainScene, scene);
     scene.Tick(1.0f / 60.0f);

@@ -18,6 +18,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "skater/Skater.h"
@@ -36,7 +37,7 @@ class BattleParkRide {
     std::filesystem::remove_all(dir);
     kt::DataFolder::Set(dir);
     kt::PreferenceStore::ClosePlayer();
-    profile_ = std::make_unique<DB>();
+    profile_ = std::make_unique<DB>(shell_.wallet);
     kt::Random::Instance().Seed(1);
     RegisterContent();
     RegisterScenes();
@@ -46,6 +47,7 @@ class BattleParkRide {
     options.parkId = 2;
     CommandLine::SetCurrent(options);
     scene_ = std::make_unique<kt::Scene>(kMainScene);
+    scene_->System<kt::ShellLink>().shell = &shell_;
     scene_->System<ProfileLink>().profile = profile_.get();
     kt::Application::BuildScene(kMainScene, *scene_);
   }
@@ -67,7 +69,9 @@ class BattleParkRide {
   size_t riders() const { return profile_->Skaters.size(); }
 
  private:
-  std::unique_ptr<DB> profile_;  // this ride's, as the game has one for its run
+  // This ride's, as the game has them for its run.
+  kt::Shell shell_;
+  std::unique_ptr<DB> profile_;
   std::unique_ptr<kt::Scene> scene_;
 };
 

@@ -15,16 +15,24 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
 
 namespace {
 
-// The benchmark run's profile, as the game has one for its run, made once the data folder is set.
+// The benchmark run's shell and profile, as the game has them for its run, made once the data folder is set.
+kt::Shell& Shell() {
+  static kt::Shell shell;
+  return shell;
+}
 DB& Profile() {
-  static DB profile;
+  static DB profile(Shell().wallet);
   return profile;
 }
-void LinkProfile(kt::Scene& scene) { scene.System<ProfileLink>().profile = &Profile(); }
+void LinkProfile(kt::Scene& scene) {
+  scene.System<kt::ShellLink>().shell = &Shell();
+  scene.System<ProfileLink>().profile = &Profile();
+}
 
 // Jib models are generated on their first load and kept, as in a running game: one warm-up park first.
 void SetUpGame() {

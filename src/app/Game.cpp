@@ -25,7 +25,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/WebPage.h"
+#include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
@@ -44,6 +44,7 @@ struct Game::Impl {
   std::unique_ptr<kt::Renderer> renderer;
   std::unique_ptr<kt::UiRenderer> uiRenderer;
   std::unique_ptr<kt::AudioOutput> audio;
+  kt::Shell shell;  // the shell's services for the run, handed to the profile and to every scene
   std::unique_ptr<DB> profile;  // the player's, handed to the session and to every scene; see Profile()
   std::unique_ptr<OnlineSession> online;  // with a server set; outlives the scenes
   std::unique_ptr<kt::Scene> scene;
@@ -57,7 +58,7 @@ struct Game::Impl {
   // The profile is read from the store when first needed, so a start that stops on a bad option leaves the
   // data folder as it was.
   DB& Profile() {
-    if (!profile) profile = std::make_unique<DB>();
+    if (!profile) profile = std::make_unique<DB>(shell.wallet);
     return *profile;
   }
   void LoadScene(const std::string& name) {
@@ -69,6 +70,7 @@ struct Game::Impl {
       scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
     scene->System<kt::AudioSystem>().SetOutput(audio.get());
     scene->System<OnlineLink>().session = online.get();
+    scene->System<kt::ShellLink>().shell = &shell;
     scene->System<ProfileLink>().profile = &Profile();
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes; its times go on from
@@ -171,7 +173,7 @@ int Game::Run() {
     d.renderer->SetShadowTaps(o.shadowTaps);
     d.quality.emplace(o.quality, o.fixedFrames, d.renderer->DeviceName());
     if (!o.frameStats.empty() && !(d.frameStats = FrameStats::Open(o.frameStats))) return 2;
-    kt::WebPage::Instance().opener = [](const std::string& url) { kt::Window::OpenUrl(url); };
+    d.shell.web.opener = [](const std::string& url) { kt::Window::OpenUrl(url); };
     d.uiRenderer = std::make_unique<kt::UiRenderer>();
   } else {
     if (!o.screenshot.empty()) kt::Log("--screenshot needs a window; no picture is written with --headless");

@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterScore.h"
@@ -132,7 +133,7 @@ void RideTrace::writeLook(std::FILE* file, const Skater& s) {
   const auto* edit = dynamic_cast<const SkaterEdit*>(s.skedi);
   const std::string wear = edit && edit->avater ? JoinInts(edit->avater->WearCode(), ',') : "";
   const int check = editor_ && editor_->IsCheckShown() ? editor_->CheckTotal() : 0;
-  std::fprintf(file, ",\"coins\":%d,\"wear\":\"%s\",\"check\":%d", kt::BrawnManager::Instance().Coins(), wear.c_str(),
+  std::fprintf(file, ",\"coins\":%d,\"wear\":\"%s\",\"check\":%d", kt::ShellOf(scene_).wallet.Coins(), wear.c_str(),
                check);
 }
 

@@ -9,6 +9,7 @@
 #include "core/ProfileLink.h"
 #include "platform/scene/GameObject.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/shell/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -118,7 +119,7 @@ void UIEditSkater::changeTex(int n) {
   if (!e || !e->avater) return;
   if (open_ == Open::Persons && IsCheckShown() && personsSelector[0] <= 1) {
     uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), "変更を保存できません。\nまだ買っていないアイテムを着ています。",
-                                                   screen_text::ByInterface("您不能保存更改。装饰中有未上锁的道具。",
+                                                   screen_text::ByInterface(kt::ShellOf(*this).language, "您不能保存更改。装饰中有未上锁的道具。",
                                                                             "You can't save the changes. There are unlocked props in the decoration.")),
                               nullptr);
     return;
@@ -267,9 +268,9 @@ void UIEditSkater::setCheckBtn(int ind, int n) {
 }
 
 void UIEditSkater::check() {
-  if (kt::BrawnManager::Instance().Coins() < CheckTotal()) {
+  if (kt::ShellOf(*this).wallet.Coins() < CheckTotal()) {
     // The shell's coin offer (the header's coin exchange answers it); the buy button stays for after it.
-    kt::UIManager::Instance().GetCoinsPanel();
+    kt::ShellOf(*this).panels.GetCoinsPanel();
     return;
   }
   uiController->PutDialogYesNo(PurchaseQuestion(), [this] { buy(); }, nullptr);
@@ -291,7 +292,7 @@ std::string UIEditSkater::PurchaseQuestion() const {
     items += std::string(japanese ? kCategoryLabels[i].japanese : kCategoryLabels[i].english) + " " + std::to_string(pending[i]);
   }
   return screen_text::ByLang(ProfileOf(*this), "合計 " + total + " COIN で購入しますか？\n" + items,
-                             screen_text::ByInterface("确定要购买嘛?\n" + total + " COIN",
+                             screen_text::ByInterface(kt::ShellOf(*this).language, "确定要购买嘛?\n" + total + " COIN",
                                                       "Buy for " + total + " COIN ?\n" + items));
 }
 

@@ -7,6 +7,7 @@
 #include "core/DB.h"
 #include "core/ProfileLink.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -105,7 +106,7 @@ bool UIBattle::IsLeaveShown() const { return btnLeave && btnLeave->gameObject().
 void UIBattle::leaveBattle() {
   battleManager->StopPlayer();
   // The question is Chinese only in the Chinese interface: an English player reads English.
-  uiController->PutDialogYesNo(ByLang(ProfileOf(*this), "退出しますか？", ByInterface("确定要退出公园嘛？", "Leave the battle?")),
+  uiController->PutDialogYesNo(ByLang(ProfileOf(*this), "退出しますか？", ByInterface(kt::ShellOf(*this).language, "确定要退出公园嘛？", "Leave the battle?")),
                                [this] { endBattle(); }, nullptr);
 }
 

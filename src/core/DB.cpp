@@ -28,14 +28,15 @@ void DB::DeleteData() {
   }
 }
 
-DB::DB()
+DB::DB(kt::BrawnManager& wallet)
     : TexturesInt(*ParseWearCode(profile_defaults::kStrWear)),
       Textures(GetHashByStrWear(profile_defaults::kStrWear)),
       ClothPrices(profile_defaults::kClothPrices),
       ClothUnlocks(*ParseClothUnlocks(profile_defaults::kStrUnlockWear)),
       StrWear(profile_defaults::kStrWear),
       StrUnlockWear(profile_defaults::kStrUnlockWear),
-      StrUnlockJib(profile_defaults::kStrUnlockJib) {
+      StrUnlockJib(profile_defaults::kStrUnlockJib),
+      wallet_(wallet) {
   SetBotStockByStr(BuiltInBotStock());
   RestoreIdentity();
   RestoreProfile();

@@ -17,6 +17,7 @@
 
 class Skater;
 namespace kt {
+class BrawnManager;
 class GameObject;
 struct Texture;
 }
@@ -41,8 +42,9 @@ class DB {
       "TexDecks",    "ColorPerson", "ColorBousi", "ColorHair",    "ColorOuter", "ColorInner",
       "ColorPants",  "TypeOuter",  "TypeInner",  "TypeCap",      "TypeKnit"};
 
-  // Reads the profile back from the preference store, as a start of the game does.
-  DB();
+  // Reads the profile back from the preference store, as a start of the game does; the coins are the
+  // shell's `wallet`, which outlives the profile.
+  explicit DB(kt::BrawnManager& wallet);
   // Wipes the player's data folder: the preference store, the park file and every copy kept aside. For the
   // rest of the run the profile lives in memory, so the folder stays empty until the next start.
   static void DeleteData();
@@ -270,6 +272,7 @@ class DB {
   void SetServerClockGap(double milliseconds) { GapDeviceTime = milliseconds; }
 
  private:
+  kt::BrawnManager& wallet_;
   // Reads every persisted value back (DBRestore.cpp).
   void RestoreProfile();
   void RestoreIdentity();

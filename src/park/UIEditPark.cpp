@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -111,7 +112,7 @@ void UIEditPark::Update() {
 int32_t UIEditPark::placedJibs() const { return parkEditor->jibList->GetJibsCount(); }
 
 void UIEditPark::message(const std::string& japanese, const std::string& chinese, const std::string& english) {
-  if (uiController) uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), japanese, screen_text::ByInterface(chinese, english)), {});
+  if (uiController) uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), japanese, screen_text::ByInterface(kt::ShellOf(*this).language, chinese, english)), {});
 }
 
 void UIEditPark::showUndoRedo() {
@@ -140,12 +141,12 @@ void UIEditPark::StartDesign() {
   showUndoRedo();
   if (cameraController) cameraController->SetDesignPosition(parkEditor->GetDistancePark());
   if (txAddPop)
-    txAddPop->text = screen_text::ByLang(ProfileOf(*this), "ここに置きますか？", screen_text::ByInterface("你确定要把它放在这里吗?", "Are you sure you want to place it here ?"));
+    txAddPop->text = screen_text::ByLang(ProfileOf(*this), "ここに置きますか？", screen_text::ByInterface(kt::ShellOf(*this).language, "你确定要把它放在这里吗?", "Are you sure you want to place it here ?"));
   ResetHeaderCoin();
 }
 
 void UIEditPark::ResetHeaderCoin() {
-  if (txCoinHeaderNum) txCoinHeaderNum->text = std::to_string(kt::BrawnManager::Instance().Coins());
+  if (txCoinHeaderNum) txCoinHeaderNum->text = std::to_string(kt::ShellOf(*this).wallet.Coins());
 }
 
 void UIEditPark::toCopy() {

@@ -9,6 +9,7 @@
 #include "platform/render/OffscreenShot.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/shell/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -83,8 +84,8 @@ void UIEditPark::addJibSelect(int e) {
 
 void UIEditPark::toAddPopYes() {
   const int32_t cost = txAddPopCoinNum ? std::atoi(txAddPopCoinNum->text.c_str()) : 0;
-  if (kt::BrawnManager::Instance().Coins() < cost) {
-    kt::UIManager::Instance().GetCoinsPanel();
+  if (kt::ShellOf(*this).wallet.Coins() < cost) {
+    kt::ShellOf(*this).panels.GetCoinsPanel();
     return;
   }
   if (cost <= 0) {

@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/shell/BKMusic.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/UiSystem.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
@@ -69,9 +70,9 @@ void GameSound::Awake() {
   clipSeChi = Clip("Sounds/seChi");
   clipSeShu = Clip("Sounds/seShu");
   clipSeCoin = Clip("Sounds/seCoin");
-  kt::BKMusic::Instance().player = [this](const std::string& path) { playEffect(path); };
+  kt::ShellOf(*this).music.player = [this](const std::string& path) { playEffect(path); };
   playsShellSounds_ = true;
-  coinListener_ = kt::BrawnManager::Instance().onChanged.AddListener([this](int) { put("seCoin", kCoinVolume); });
+  coinListener_ = kt::ShellOf(*this).wallet.onChanged.AddListener([this](int) { put("seCoin", kCoinVolume); });
   // Once the click has been handled, so that a screen change that hushes the rider does not cut the chime.
   clickListener_ = scene().System<kt::UiSystem>().clicked.AddListener(
       [this] { Invoke("seChi", 0.0f, [this] { put("seChi", kChimeVolume); }); });
@@ -89,8 +90,8 @@ void GameSound::SetVolumes(const SoundVolumes& volumes) {
 GameSound::GameSound(const GameSound& other) : Behaviour(other), SkaterSound(other) {}
 
 GameSound::~GameSound() {
-  if (playsShellSounds_) kt::BKMusic::Instance().player = nullptr;
-  if (coinListener_) kt::BrawnManager::Instance().onChanged.RemoveListener(coinListener_);
+  if (playsShellSounds_) kt::ShellOf(*this).music.player = nullptr;
+  if (coinListener_) kt::ShellOf(*this).wallet.onChanged.RemoveListener(coinListener_);
   // The scene's objects go before its systems: the UI still hears the removal.
   if (clickListener_) scene().System<kt::UiSystem>().clicked.RemoveListener(clickListener_);
 }
@@ -148,7 +149,7 @@ void GameSound::put(std::string_view clip, float v) {
   audioSe->SetPitch(1.0f);
   const auto& effects = Effects();
   const auto effect = std::find_if(effects.begin(), effects.end(), [&](const Effect& e) { return e.name == clip; });
-  if (effect != effects.end()) kt::BKMusic::Instance().PlaySound(effect->path);
+  if (effect != effects.end()) kt::ShellOf(*this).music.PlaySound(effect->path);
   else if (clip == "seChi") audioSe->PlayOneShot(clipSeChi);
   else if (clip == "seShu") audioSe->PlayOneShot(clipSeShu);
   else if (clip == "seCoin") audioSe->PlayOneShot(clipSeCoin);
@@ -158,7 +159,7 @@ void GameSound::pushAdjust(float velmag) {
   if (!SoundOn(ProfileOf(*this))) return;
   const bool fast = velmag > 3.0f;
   audioSe->SetVolume((fast ? 0.1f : 0.3f) * volumes_.effects);
-  kt::BKMusic::Instance().PlaySound(fast ? kPushFast : kPushSlow);
+  kt::ShellOf(*this).music.PlaySound(fast ? kPushFast : kPushSlow);
 }
 
 void GameSound::switchRide(bool isr, float velmag) {

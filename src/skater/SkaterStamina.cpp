@@ -7,6 +7,7 @@
 #include "core/ProfileLink.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/shell/LanguageManager.h"
+#include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
@@ -91,7 +92,7 @@ void Skater::putTiredDialog() {
               uiController->ShowHeader(false);
               uiController->ShowSkateUI(true);
               uiController->PutDialogOk(
-                  ByLang(ProfileOf(*this), "スタミナが回復しました", kt::LanguageManager::Instance().Choose("他的体力已恢复。", "His strength has recovered.").c_str()), nullptr);
+                  ByLang(ProfileOf(*this), "スタミナが回復しました", kt::ShellOf(*this).language.Choose("他的体力已恢复。", "His strength has recovered.").c_str()), nullptr);
             },
             [this] {
               uiController->PutDialogOk(ByLang(ProfileOf(*this), "通信に失敗しました\nメニューに戻ります", "Failed to data connection."),

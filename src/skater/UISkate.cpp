@@ -1,5 +1,6 @@
 #include "skater/UISkate.h"
 #include "core/ProfileLink.h"
+#include "platform/shell/Shell.h"
 #include "skater/UIGuide.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
   FitWidth(rectTrickName, txTrick, kTrickPadding);
   Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, false);
   if (txTrickLive) {
-    const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
+    const bool chinese = kt::ShellOf(*this).language.mLanguage() == kt::LanguageManager::Chinese;
     txTrickLive->text = trickInfo.DisplayName(chinese);
     txTrickLive->gameObject().SetActive(true);
   }
@@ -205,7 +206,7 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
 
 void UISkate::SetTrickNext(const TrickInfo& trickInfo) {
   if (txTrickNext) {
-    const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
+    const bool chinese = kt::ShellOf(*this).language.mLanguage() == kt::LanguageManager::Chinese;
     txTrickNext->text = trickInfo.Type == TrickInfo::TrickType::NOLLIE ? ">>  N " : ">>  ";
     txTrickNext->text += trickInfo.DisplayName(chinese);
   }

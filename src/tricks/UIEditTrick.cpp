@@ -6,6 +6,7 @@
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -64,7 +65,7 @@ void UIEditTrick::toNewTrick(int32_t len) {
   if (!uiController) return;
   // Draws change the player's own tricks, so they are bought at home only.
   if (ProfileOf(*this).gameMode != DB::MYPARK) {
-    uiController->PutDialogOk(ProfileOf(*this).Lang == "ja" ? "マイパークでのみできます。" : IsChineseInterface() ? "这只能在MyPark完成。" : "It can only be done at MyPark.");
+    uiController->PutDialogOk(ProfileOf(*this).Lang == "ja" ? "マイパークでのみできます。" : IsChineseInterface(kt::ShellOf(*this).language) ? "这只能在MyPark完成。" : "It can only be done at MyPark.");
     return;
   }
   uiController->StartGacha(len);
@@ -145,7 +146,7 @@ void UIEditTrick::ResetTxExplain() {
 }
 
 void UIEditTrick::makeGachaList() {
-  txGachaList->text = MakeGachaOddsText(IsChineseInterface());
+  txGachaList->text = MakeGachaOddsText(IsChineseInterface(kt::ShellOf(*this).language));
   // The odds list scrolls over the whole text.
   kt::RectTransform& content = *txGachaList->gameObject().parent()->GetComponent<kt::RectTransform>();
   content.sizeDelta.y = txGachaList->preferredHeight() + 2.0f * kt::theme::kCornerRadius;

@@ -6,6 +6,7 @@
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "skater/Skater.h"
@@ -85,7 +86,7 @@ void UIGacha::setCardInfo(const TrickInfo& t) {
   txStar->text = StarText(t.Star);
   // The card names a trick as the trick lists and the riding screen do: a nollie by its type mark.
   const std::string mark = t.Type == TrickInfo::TrickType::NOLLIE ? std::string(t.GetTypeText()) + " " : "";
-  txTrick->text = mark + std::string(t.DisplayName(IsChineseInterface()));
+  txTrick->text = mark + std::string(t.DisplayName(IsChineseInterface(kt::ShellOf(*this).language)));
   FitToWidth(*txTrick, kCardTrickSize);
   txScore->text = std::to_string(t.Score);
   txCount->text = LengthGacha == 1 ? "" : std::to_string(tapCount + 1) + " / 11";

@@ -8,6 +8,7 @@
 #include "core/DB.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tricks/TrickInfo.h"
@@ -25,7 +26,7 @@ void UITrickBar::SetInfo(int32_t n, const TrickInfo& ti, bool onres) {
   toggleTextColor(n > 0);
   txIconType->text = std::string(ti.GetTypeText());
   txStar->text = StarText(ti.Star);
-  txTrickName->text = std::string(ti.DisplayName(IsChineseInterface()));
+  txTrickName->text = std::string(ti.DisplayName(IsChineseInterface(kt::ShellOf(*this).language)));
   FitToWidth(*txTrickName, kNameSize);
   addPerCount = std::abs(n) - 1;
   TrickId = ti.ID;

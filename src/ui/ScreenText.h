@@ -12,8 +12,8 @@ inline bool IsJapanese(const DB& profile) { return profile.Lang == "ja"; }
 inline std::string ByLang(const DB& profile, const std::string& japanese, const std::string& other) {
   return IsJapanese(profile) ? japanese : other;
 }
-inline std::string ByInterface(const std::string& chinese, const std::string& english) {
-  return kt::LanguageManager::Instance().Choose(chinese, english);
+inline std::string ByInterface(kt::LanguageManager& language, const std::string& chinese, const std::string& english) {
+  return language.Choose(chinese, english);
 }
 
 }  // namespace screen_text

@@ -6,6 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/shell/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -105,7 +106,7 @@ void UIController::toMain() {
 }
 
 void UIController::toMainLast() {
-  kt::UIManager::Instance().GamePanel();
+  kt::ShellOf(*this).panels.GamePanel();
   toMain();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/shell/AdShow.h"
+#include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "ui/PictureController.h"
@@ -21,7 +22,7 @@ using screen_text::ByInterface;
 using screen_text::ByLang;
 
 void UIController::back() {
-  kt::AdShow::Instance().AdInGame();
+  kt::ShellOf(*this).ads.AdInGame();
   if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
   // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
   if (ProfileOf(*this).gameMode == DB::BATTLE || onCapture || drawShowing()) return;
@@ -112,7 +113,7 @@ bool UIController::backOnPanels() {
 void UIController::backFromEditSkater() {
   if (uiEditSkater->IsCheckShown()) {
     PutDialogYesNo(ByLang(ProfileOf(*this), "まだ買っていないアイテムを着ています。\n着替える前に戻しますか？",
-                          ByInterface("这里有未解锁的道具。你想换回之前的衣服吗?",
+                          ByInterface(kt::ShellOf(*this).language, "这里有未解锁的道具。你想换回之前的衣服吗?",
                                       "There are unlocked props here. Do you want to return before changing？")),
                    [this] {
                      uiEditSkater->ShowRootMenu(false);
@@ -133,7 +134,7 @@ void UIController::backFromEditSkater() {
 void UIController::askQuit() {
   stopSkater();
   // The question is Chinese only in the Chinese interface: an English player reads English.
-  PutDialogYesNo(ByLang(ProfileOf(*this), "ゲームを終了しますか？", ByInterface("是否要退出？", "Quit the game?")),
+  PutDialogYesNo(ByLang(ProfileOf(*this), "ゲームを終了しますか？", ByInterface(kt::ShellOf(*this).language, "是否要退出？", "Quit the game?")),
                  [] { kt::Application::Quit(); }, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/ScreenText.h"
@@ -65,7 +66,7 @@ void UIDialog::askThen(kt::Button* button, std::string japanese, std::string oth
                        std::string chinese) {
   OnClick(button, [this, japanese = std::move(japanese), other = std::move(other), onYes = std::move(onYes),
                    chinese = std::move(chinese)] {
-    PutDialogYesNo(ByLang(ProfileOf(*this), japanese, chinese.empty() ? other : ByInterface(chinese, other)));
+    PutDialogYesNo(ByLang(ProfileOf(*this), japanese, chinese.empty() ? other : ByInterface(kt::ShellOf(*this).language, chinese, other)));
     ActYes = onYes;
   });
 }

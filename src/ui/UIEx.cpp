@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/shell/AdShow.h"
 #include "platform/shell/ClientIdeSystem.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/ScreenText.h"
@@ -27,11 +28,11 @@ void UIEx::Show(bool isShow) {
 bool UIEx::IsShown() const { return (goEx ? goEx : &gameObject())->activeSelf(); }
 
 void UIEx::playVideo(const char* placement, void (*reward)(DB& profile)) {
-  kt::ClientIdeSystem::Instance().Control(kt::ClientIdeSystem::kShowVideo, placement, 1, [this, reward](bool watched) {
+  kt::ShellOf(*this).videos.Control(kt::ClientIdeSystem::kShowVideo, placement, 1, [this, reward](bool watched) {
     if (!watched) {
       // The shell picks Chinese or English; a Japanese player reads Japanese either way.
       const std::string japanese = "動画を最後まで見るとごほうびがもらえます！";
-      kt::AdShow::Instance().AdAlert(screen_text::ByLang(ProfileOf(*this), japanese, "观看完整视频才能获得奖励!"),
+      kt::ShellOf(*this).ads.AdAlert(screen_text::ByLang(ProfileOf(*this), japanese, "观看完整视频才能获得奖励!"),
                                      screen_text::ByLang(ProfileOf(*this), japanese, "Watch the full video to get rewarded!"));
       return;
     }
@@ -42,7 +43,7 @@ void UIEx::playVideo(const char* placement, void (*reward)(DB& profile)) {
 
 void UIEx::toChangeSta() {
   if (ProfileOf(*this).CurrentSta >= 100) {
-    if (uiController) uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), "スタミナは満タンです", screen_text::ByInterface("体力已将是满的了", "Vitality is full.")), nullptr);
+    if (uiController) uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), "スタミナは満タンです", screen_text::ByInterface(kt::ShellOf(*this).language, "体力已将是满的了", "Vitality is full.")), nullptr);
     return;
   }
   playVideo("FreeSta", [](DB& profile) { profile.FluctStamina(100); });

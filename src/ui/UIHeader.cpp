@@ -7,6 +7,7 @@
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/shell/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -52,14 +53,14 @@ std::string UIHeader::NameProblem(const DB& profile, const std::string& name) {
 }
 
 UIHeader::~UIHeader() {
-  if (coinsPanel_.id) kt::UIManager::Instance().coinsPanelRequested.RemoveListener(coinsPanel_.id);
+  if (coinsPanel_.id) kt::ShellOf(*this).panels.coinsPanelRequested.RemoveListener(coinsPanel_.id);
 }
 
 void UIHeader::Init() {
   if (!bound_) {
     bound_ = true;
     // A purchase short of coins, in any screen, offers the same coin exchange as the header's own top-up.
-    coinsPanel_.id = kt::UIManager::Instance().coinsPanelRequested.AddListener([this] { ShowAddCoin(); });
+    coinsPanel_.id = kt::ShellOf(*this).panels.coinsPanelRequested.AddListener([this] { ShowAddCoin(); });
     if (btnName) btnName->onClick.AddListener([this] { changeName(); });
     if (inputName) inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
     for (kt::Button* add : {btnAddX, btnAddCoin, btnAddSta})
@@ -113,7 +114,7 @@ bool UIHeader::IsShown() const { return goHeader && goHeader->activeSelf(); }
 
 void UIHeader::ResetHeaderInfo() {
   const DB& db = ProfileOf(*this);
-  SetAmount(txCoin, kt::BrawnManager::Instance().Coins());
+  SetAmount(txCoin, kt::ShellOf(*this).wallet.Coins());
   SetAmount(txX, db.GetTotalX());
   SetAmount(txSta, db.CurrentSta);
 }
@@ -176,7 +177,7 @@ void UIHeader::showAddSta() {
   UIDialog* dialog = uiController ? uiController->dialog : nullptr;
   if (!dialog) return;
   if (ProfileOf(*this).CurrentSta >= 100) {
-    dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナは満タンです\n", ByInterface("能量已经是满的了。\n", "The energy is full.\n")));
+    dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナは満タンです\n", ByInterface(kt::ShellOf(*this).language, "能量已经是满的了。\n", "The energy is full.\n")));
     return;
   }
   dialog->PutDialogYesNo(
@@ -184,12 +185,12 @@ void UIHeader::showAddSta() {
   dialog->ActYes = [this, dialog] {
     DB& db = ProfileOf(*this);
     if (db.GetTotalX() < 5) {
-      dialog->PutDialogOk(ByLang(ProfileOf(*this), "X が足りません", ByInterface("X币不足", "Not enough X")));
+      dialog->PutDialogOk(ByLang(ProfileOf(*this), "X が足りません", ByInterface(kt::ShellOf(*this).language, "X币不足", "Not enough X")));
       return;
     }
     db.PayX(5, true);
     db.FluctStamina(100);
-    dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナが回復しました", ByInterface("能量已恢复", "Energy recovery")));
+    dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナが回復しました", ByInterface(kt::ShellOf(*this).language, "能量已恢复", "Energy recovery")));
     ResetHeaderInfo();
   };
 }

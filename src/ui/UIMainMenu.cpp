@@ -3,6 +3,7 @@
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -133,7 +134,7 @@ void UIMainMenu::toOnlineBattle() {
              "Battle with 10 skaters at once.\nIt uses 30 stamina.\n" + prizes + "Enter?"),
       [this] {
         if (ProfileOf(*this).CurrentSta < kBattleStamina) {
-          uiController->PutDialogOk(ByLang(ProfileOf(*this), "スタミナが足りません", ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy")), nullptr);
+          uiController->PutDialogOk(ByLang(ProfileOf(*this), "スタミナが足りません", ByInterface(kt::ShellOf(*this).language, "对不起，你没有足够的体力", "Sorry, you don't have enough energy")), nullptr);
         } else if (ProfileOf(*this).IsBattleMente()) {
           // The nightly battle maintenance: nothing is taken.
           uiController->PutDialogOk(ByLang(ProfileOf(*this), "ただいまバトルはメンテナンス中です\n0:05以降にもう一度お試しください",
@@ -155,7 +156,7 @@ void UIMainMenu::toClass() {
   ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(ProfileOf(*this).CurrentRankHistory)), 0);
   if (ladder->txNote)
     ladder->txNote->text = ByLang(ProfileOf(*this), "クラスは過去のバトルの結果で決まります。",
-                                  ByInterface("当前等级根据过去的战斗结果计算。", "Current level calculated from past combat results."));
+                                  ByInterface(kt::ShellOf(*this).language, "当前等级根据过去的战斗结果计算。", "Current level calculated from past combat results."));
   ladder->Show(true);
 }
 

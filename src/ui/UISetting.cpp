@@ -3,6 +3,7 @@
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
+#include "platform/shell/Shell.h"
 #include "platform/shell/WebPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -60,7 +61,7 @@ void UISetting::bind() {
     if (ActHowToPlay) ActHowToPlay();
   });
   if (btnPolicyDetail)
-    btnPolicyDetail->onClick.AddListener([this] { kt::WebPage::Instance().Open(policyAddress); });
+    btnPolicyDetail->onClick.AddListener([this] { kt::ShellOf(*this).web.Open(policyAddress); });
   OnRelease(btnLangJa, [this](float d) { setLang(!(d < -kDragSwitch)); });
   OnRelease(btnLangEn, [this](float d) { setLang(d > kDragSwitch); });
   OnRelease(btnSoundOff, [this](float d) {

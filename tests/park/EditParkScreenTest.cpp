@@ -64,14 +64,14 @@ TEST_F(EditParkScreenTest, ThumbnailsShowSizeStockOrPrice) {
 }
 
 TEST_F(EditParkScreenTest, AWarpCosts200CoinsOnAFreshProfileAndThenShowsItsPriceAgain) {
-  kt::BrawnManager::Instance().AddCoins(250);
+  kt::test::TestShell().wallet.AddCoins(250);
   screenUi->toAdd();
   screenUi->addJibSelect(59);
   EXPECT_EQ(screenUi->idAdd, 59);
   EXPECT_EQ(screenUi->txAddPopCoinNum->text, "200");
   EXPECT_TRUE(screenUi->goAddPopCoinThm->activeSelf());
   screenUi->toAddPopYes();
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 50);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 50);
   ASSERT_NE(editor->SelectTransform, nullptr);
   EXPECT_EQ(editor->SelectIdp, 59);
   EXPECT_EQ(Thumbnail(59).numLast, 0);

@@ -138,7 +138,7 @@ TEST_F(GameSoundTest, WithTheSoundOffNothingPlaysAndNothingMissedIsReplayed) {
   sound->StartWait();
   sound->StartBattle();
   sound->StartGacha();
-  kt::BKMusic::Instance().PlaySound("Sounds/seCoin");
+  kt::test::TestShell().music.PlaySound("Sounds/seCoin");
   Frames(2);
   EXPECT_FALSE(AnythingPlays());
   db().IsSound = true;
@@ -208,8 +208,8 @@ TEST_F(GameSoundTest, TheDrawMusicGoesBackToItsStartAtFifteenSecondsInTheOwnPark
 TEST_F(GameSoundTest, CoinsSpentOrWonRing) {
   for (int change : {+100, -30}) {
     sound->put("ollie", 0.5f);
-    if (change > 0) kt::BrawnManager::Instance().AddCoins(change);
-    else kt::BrawnManager::Instance().DelCoins(-change);
+    if (change > 0) kt::test::TestShell().wallet.AddCoins(change);
+    else kt::test::TestShell().wallet.DelCoins(-change);
     EXPECT_EQ(sound->audioSe->sounding(), Sound("Sounds/seCoin")) << change;
   }
 }

@@ -7,8 +7,7 @@
 #include "core/DB.h"
 #include "core/ProfileLink.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BrawnManager.h"
-#include "platform/shell/LanguageManager.h"
+#include "support/TestShell.h"
 
 // The profile the tests play with: one for the test process, as the game has one for its run, read from the
 // preference store when first asked for.
@@ -21,7 +20,7 @@ inline std::optional<DB>& TestProfileSlot() {
 
 inline DB& TestProfile() {
   std::optional<DB>& profile = TestProfileSlot();
-  if (!profile) profile.emplace();
+  if (!profile) profile.emplace(TestShell().wallet);
   return *profile;
 }
 
@@ -29,17 +28,20 @@ inline DB& TestProfile() {
 // shell's coin wallet and interface language are read from the store again too. The new profile takes the
 // old one's place, so the scenes a fixture made before keep being handed the test's one profile.
 inline void RestartTestProfile() {
-  kt::BrawnManager::Instance().Reload();
-  kt::LanguageManager::Instance().Reload();
+  TestShell().wallet.Reload();
+  TestShell().language.Reload();
   std::optional<DB>& profile = TestProfileSlot();
   profile.reset();
-  profile.emplace();
+  profile.emplace(TestShell().wallet);
 }
 
-// Hands the test profile to `scene`, as the game does to every scene it loads before building it.
-inline void LinkTestProfile(kt::Scene& scene) { scene.System<ProfileLink>().profile = &TestProfile(); }
+// Hands the test profile and shell to `scene`, as the game does to every scene it loads before building it.
+inline void LinkTestProfile(kt::Scene& scene) {
+  scene.System<kt::ShellLink>().shell = &TestShell();
+  scene.System<ProfileLink>().profile = &TestProfile();
+}
 
-// A scene the test profile is handed to from the start.
+// A scene the test profile and shell are handed to from the start.
 inline std::unique_ptr<kt::Scene> MakeLinkedScene(std::string name = "Scene") {
   auto scene = std::make_unique<kt::Scene>(std::move(name));
   LinkTestProfile(*scene);

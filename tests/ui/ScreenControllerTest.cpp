@@ -86,13 +86,13 @@ TEST_F(ScreensTest, TheQuitQuestionSpeaksThePlayersLanguage) {
   Start();
   for (auto [interface, question] : {std::pair{kt::LanguageManager::English, "Quit the game?"},
                                      std::pair{kt::LanguageManager::Chinese, "是否要退出？"}}) {
-    kt::LanguageManager::Instance().SetLanguage(interface);
+    kt::test::TestShell().language.SetLanguage(interface);
     Back();
     ASSERT_NE(dialogText(), nullptr);
     EXPECT_EQ(*dialogText(), question);
     Tap("btnNo");
   }
-  kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
+  kt::test::TestShell().language.SetLanguage(kt::LanguageManager::English);
 }
 
 // A main-menu button whose screen the scene has not wired stays hidden.
