@@ -45,6 +45,7 @@ struct Game::Impl {
   std::unique_ptr<kt::UiRenderer> uiRenderer;
   std::unique_ptr<kt::AudioOutput> audio;
   kt::Shell shell;  // the shell's services for the run, handed to the profile and to every scene
+  kt::Input input;  // what the frame loop fills, handed to every scene's UI
   std::unique_ptr<DB> profile;  // the player's, handed to the session and to every scene; see Profile()
   std::unique_ptr<OnlineSession> online;  // with a server set; outlives the scenes
   std::unique_ptr<kt::Scene> scene;
@@ -66,6 +67,7 @@ struct Game::Impl {
     scene = std::make_unique<kt::Scene>(name);
     // Screens measure the window when they are made.
     scene->System<kt::UiSystem>().SetScreenSize(ScreenSize());
+    scene->System<kt::UiSystem>().SetInput(input);
     if (renderer)
       scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
     scene->System<kt::AudioSystem>().SetOutput(audio.get());
@@ -183,7 +185,7 @@ int Game::Run() {
   if (!d.audio) d.audio = o.headless ? kt::OpenSilentOutput() : kt::OpenSoundDevice();
   d.LoadScene(firstScene);
 
-  kt::Input& input = kt::Input::Instance();
+  kt::Input& input = d.input;
   // In the browser each frame is a callback of the page and this call does not return, with Run's stack
   // gone: the frames use only what lives on (d, o and input are the game's, last and frame the frame loop's
   // own).

@@ -71,8 +71,7 @@ class Input {
   // Gamepad sticks rest a little off centre; deflections inside this radius read as zero.
   static constexpr float kGamepadDeadZone = 0.15f;
 
-  // The input the frame loop fills; game components read it. Tests may make their own.
-  static Input& Instance();
+  // The game owns the one the frame loop fills and hands it to each scene's UI; tests may make their own.
   Input();
 
   // Keys. While a text field is being edited these report nothing, so typing does not steer the rider.
