@@ -7,11 +7,13 @@
 #include "park/ParkEditor.h"
 #include "park/ParkRoot.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 
 namespace {
 kt::Shell* shell = nullptr;  // the run's, as the game has them
+kt::Random* generator = nullptr;
 DB* profile = nullptr;
 }
 
@@ -21,7 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   RegisterJibs();
   // Another player's park: no stock or jib limit cuts the document short, and nothing is saved.
   shell = new kt::Shell();
-  profile = new DB(shell->wallet);
+  generator = new kt::Random();
+  profile = new DB(shell->wallet, *generator);
   profile->gameMode = DB::OTHERPARK;
   return 0;
 }
@@ -29,6 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kt::Scene scene("SoloPark");
   scene.System<kt::ShellLink>().shell = shell;
+  scene.System<kt::RandomLink>().random = generator;
   scene.System<ProfileLink>().profile = profile;
   scene.System<kt::PhysicsWorld>();
   ParkEditor& editor = CreatePark(scene);

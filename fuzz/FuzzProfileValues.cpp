@@ -8,6 +8,7 @@
 #include "core/DB.h"
 #include "core/ProfileKeys.h"
 #include "core/WearText.h"
+#include "platform/scene/Random.h"
 #include "platform/shell/Shell.h"
 
 namespace {
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static kt::Shell shell;
   shell.wallet.Reload();
   shell.language.Reload();
-  DB db(shell.wallet);
+  static kt::Random random;
+  DB db(shell.wallet, random);
   db.initPP();
   Require(DB::IsUserId(db.UserID));
   Require(ParseWearCode(db.StrWear).has_value());

@@ -2,6 +2,7 @@
 // jib stock, or refused whole.
 #include "FuzzSupport.h"
 #include "core/DB.h"
+#include "platform/scene/Random.h"
 #include "platform/shell/Shell.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -11,7 +12,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static kt::Shell shell;
-  static DB db(shell.wallet);
+  static kt::Random random;
+  static DB db(shell.wallet, random);
   db.dbJib.ResetDeployNum();
   db.SetStrJib(AsText(data, size));
   return 0;

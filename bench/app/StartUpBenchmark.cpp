@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -22,12 +23,14 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   RegisterScenes();
   // The game makes them once for its run, before its first scene.
   kt::Shell shell;
-  DB profile(shell.wallet);
+  kt::Random random;
+  DB profile(shell.wallet, random);
   for (auto _ : state) {
     kt::Resources::Unload();
     kt::PreferenceStore::ClosePlayer();
     kt::Scene scene(kMainScene);
     scene.System<kt::ShellLink>().shell = &shell;
+    scene.System<kt::RandomLink>().random = &random;
     scene.System<ProfileLink>().profile = &profile;
     kt::Application::BuildScene(kMainScene, scene);
     scene.Tick(1.0f / 60.0f);

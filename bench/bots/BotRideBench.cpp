@@ -16,7 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
-#include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -37,8 +37,8 @@ class BattleParkRide {
     std::filesystem::remove_all(dir);
     kt::DataFolder::Set(dir);
     kt::PreferenceStore::ClosePlayer();
-    profile_ = std::make_unique<DB>(shell_.wallet);
-    kt::Random::Instance().Seed(1);
+    profile_ = std::make_unique<DB>(shell_.wallet, random_);
+    random_.Seed(1);
     RegisterContent();
     RegisterScenes();
     CommandLine options;
@@ -48,6 +48,7 @@ class BattleParkRide {
     CommandLine::SetCurrent(options);
     scene_ = std::make_unique<kt::Scene>(kMainScene);
     scene_->System<kt::ShellLink>().shell = &shell_;
+    scene_->System<kt::RandomLink>().random = &random_;
     scene_->System<ProfileLink>().profile = profile_.get();
     kt::Application::BuildScene(kMainScene, *scene_);
   }
@@ -71,6 +72,7 @@ class BattleParkRide {
  private:
   // This ride's, as the game has them for its run.
   kt::Shell shell_;
+  kt::Random random_;
   std::unique_ptr<DB> profile_;
   std::unique_ptr<kt::Scene> scene_;
 };

@@ -14,23 +14,29 @@
 #include "park/ParkRoot.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
 
 namespace {
 
-// The benchmark run's shell and profile, as the game has them for its run, made once the data folder is set.
+// The benchmark run's shell, generator and profile, as the game has them for its run, made once the data folder is set.
 kt::Shell& Shell() {
   static kt::Shell shell;
   return shell;
 }
+kt::Random& Random() {
+  static kt::Random random;
+  return random;
+}
 DB& Profile() {
-  static DB profile(Shell().wallet);
+  static DB profile(Shell().wallet, Random());
   return profile;
 }
 void LinkProfile(kt::Scene& scene) {
   scene.System<kt::ShellLink>().shell = &Shell();
+  scene.System<kt::RandomLink>().random = &Random();
   scene.System<ProfileLink>().profile = &Profile();
 }
 

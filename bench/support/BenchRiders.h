@@ -8,6 +8,7 @@
 #include "core/ProfileLink.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -16,16 +17,17 @@
 
 // The riders' world of a benchmark, set up in `scene`: log lines silenced, a scratch data folder named
 // `dataFolder` under the temporary directory, the game's content, and a 400 x 400 floor tagged "Ground"
-// with its top at height 0. Riders come from the game's skater template; the world's shell and profile are its
-// own, the profile read from the scratch folder, and handed to the scene as the game hands them to every scene.
+// with its top at height 0. Riders come from the game's skater template; the world's shell, generator and profile
+// are its own, the profile read from the scratch folder, and handed to the scene as the game hands them.
 class BenchRiders {
  public:
   BenchRiders(kt::Scene& scene, const std::string& dataFolder) : scene_(scene) {
     kt::SetLogSink([](const std::string&) {});
     kt::DataFolder::Set(std::filesystem::temp_directory_path() / dataFolder);
     RegisterContent();
-    profile_ = std::make_unique<DB>(shell_.wallet);
+    profile_ = std::make_unique<DB>(shell_.wallet, random_);
     scene_.System<kt::ShellLink>().shell = &shell_;
+    scene_.System<kt::RandomLink>().random = &random_;
     scene_.System<ProfileLink>().profile = profile_.get();
     kt::GameObject& ground = scene_.CreateObject("Ground");
     ground.SetTag("Ground");
@@ -53,6 +55,7 @@ class BenchRiders {
  private:
   kt::Scene& scene_;
   kt::Shell shell_;
+  kt::Random random_;
   std::unique_ptr<DB> profile_;
   const kt::GameObject* template_ = nullptr;
 };

@@ -23,7 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
-#include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -46,6 +46,7 @@ struct Game::Impl {
   std::unique_ptr<kt::AudioOutput> audio;
   kt::Shell shell;  // the shell's services for the run, handed to the profile and to every scene
   kt::Input input;  // what the frame loop fills, handed to every scene's UI
+  kt::Random random;  // the run's one generator, seeded at start, handed to the profile and to every scene
   std::unique_ptr<DB> profile;  // the player's, handed to the session and to every scene; see Profile()
   std::unique_ptr<OnlineSession> online;  // with a server set; outlives the scenes
   std::unique_ptr<kt::Scene> scene;
@@ -59,7 +60,7 @@ struct Game::Impl {
   // The profile is read from the store when first needed, so a start that stops on a bad option leaves the
   // data folder as it was.
   DB& Profile() {
-    if (!profile) profile = std::make_unique<DB>(shell.wallet);
+    if (!profile) profile = std::make_unique<DB>(shell.wallet, random);
     return *profile;
   }
   void LoadScene(const std::string& name) {
@@ -73,6 +74,7 @@ struct Game::Impl {
     scene->System<kt::AudioSystem>().SetOutput(audio.get());
     scene->System<OnlineLink>().session = online.get();
     scene->System<kt::ShellLink>().shell = &shell;
+    scene->System<kt::RandomLink>().random = &random;
     scene->System<ProfileLink>().profile = &Profile();
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes; its times go on from
@@ -131,7 +133,7 @@ int Game::Run() {
   }
   // The wipe of --delete-data leaves the folder empty, log included.
   if (!o.deleteData) kt::OpenLogFile(kt::DataFolder::Path() / "kickturn.log");
-  kt::Random::Instance().Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
+  d.random.Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
   if (o.clock) GameClock::StartDeviceClockAt(*o.clock);
   RegisterContent();
   RegisterScenes();

@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "skater/GameSound.h"
@@ -65,14 +66,14 @@ void ProgressManager::AwakeSolo() {
 
 void ProgressManager::PutParkBots() {
   // They ride the park; in the battle park no battle is announced.
-  const int count = botsAtStart >= 0 ? botsAtStart : ProfileOf(*this).IsBot ? DrawBots() : 0;
+  const int count = botsAtStart >= 0 ? botsAtStart : ProfileOf(*this).IsBot ? DrawBots(kt::RandomOf(*this)) : 0;
   for (int i = 0; i < count; ++i) makeBot();
 }
 
 void ProgressManager::SwitchBots(bool on) {
   ProfileOf(*this).RemoveBots();
   if (!on) return;
-  for (int i = DrawBots(); i > 0; --i) makeBot();
+  for (int i = DrawBots(kt::RandomOf(*this)); i > 0; --i) makeBot();
 }
 
 void ProgressManager::Update() {
@@ -132,7 +133,7 @@ Skater& ProgressManager::makeBot() {
   return bot;
 }
 
-int ProgressManager::DrawBots() { return BotsForDraw(kt::Random::Instance().Range(1, 56)); }
+int ProgressManager::DrawBots(kt::Random& random) { return BotsForDraw(random.Range(1, 56)); }
 
 int ProgressManager::BotsForDraw(int draw) {
   // Upper ends of the draws that bring 0, 1, 2 … 9 bots.
@@ -145,7 +146,7 @@ int ProgressManager::BotsForDraw(int draw) {
 void ProgressManager::OnJoinedRoom() {
   kt::LogDebug("JOINROOM - PLAYER COUNT : " + std::to_string(roomPlayerCount));
   if (roomPlayerCount == 0) {
-    const int bots = DrawBots();
+    const int bots = DrawBots(kt::RandomOf(*this));
     kt::LogDebug("numYet: " + std::to_string(bots));
     for (int i = 0; i < bots; ++i) PutBot();
     // The chase camera holds still while the new riders settle.

@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
@@ -173,7 +174,7 @@ bool SkaterAI::takeOff(float speed) {
   if (lip >= 1.0f || !crouching()) return false;
   s.TimeOllieBtn = 1.0f;
   // Every other jump, on average, spins with the ollie stick held right.
-  if (kt::Random::Instance().Value() > 0.5f) s.VecOllie = {1.8f, 0.0f};
+  if (kt::RandomOf(*this).Value() > 0.5f) s.VecOllie = {1.8f, 0.0f};
   s.OllieBtnUp();
   if (targetType_ == Intention::AIR) GetTargetAir();
   return true;

@@ -28,7 +28,7 @@ void DB::DeleteData() {
   }
 }
 
-DB::DB(kt::BrawnManager& wallet)
+DB::DB(kt::BrawnManager& wallet, kt::Random& random)
     : TexturesInt(*ParseWearCode(profile_defaults::kStrWear)),
       Textures(GetHashByStrWear(profile_defaults::kStrWear)),
       ClothPrices(profile_defaults::kClothPrices),
@@ -36,7 +36,8 @@ DB::DB(kt::BrawnManager& wallet)
       StrWear(profile_defaults::kStrWear),
       StrUnlockWear(profile_defaults::kStrUnlockWear),
       StrUnlockJib(profile_defaults::kStrUnlockJib),
-      wallet_(wallet) {
+      wallet_(wallet),
+      random_(random) {
   SetBotStockByStr(BuiltInBotStock());
   RestoreIdentity();
   RestoreProfile();

@@ -19,6 +19,7 @@ class Skater;
 namespace kt {
 class BrawnManager;
 class GameObject;
+class Random;
 struct Texture;
 }
 
@@ -43,8 +44,9 @@ class DB {
       "ColorPants",  "TypeOuter",  "TypeInner",  "TypeCap",      "TypeKnit"};
 
   // Reads the profile back from the preference store, as a start of the game does; the coins are the
-  // shell's `wallet`, which outlives the profile.
-  explicit DB(kt::BrawnManager& wallet);
+  // shell's `wallet` and the draws (riders' places, tricks) come from the game's `random`, both of which
+  // outlive the profile.
+  DB(kt::BrawnManager& wallet, kt::Random& random);
   // Wipes the player's data folder: the preference store, the park file and every copy kept aside. For the
   // rest of the run the profile lives in memory, so the folder stays empty until the next start.
   static void DeleteData();
@@ -273,6 +275,7 @@ class DB {
 
  private:
   kt::BrawnManager& wallet_;
+  kt::Random& random_;
   // Reads every persisted value back (DBRestore.cpp).
   void RestoreProfile();
   void RestoreIdentity();

@@ -6,7 +6,7 @@ bool DB::BuyTrickDraw(int32_t num, int32_t cost) {
   bool paid = false;
   PayX(cost, true, [&] { paid = true; });
   if (!paid) return false;  // callers check the balance first; a refused payment draws nothing
-  dbTrick.DrawTricks(num, cost == 0);
+  dbTrick.DrawTricks(random_, num, cost == 0);
   FluctStamina(10);
   return true;
 }

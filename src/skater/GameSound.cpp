@@ -11,6 +11,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/BKMusic.h"
 #include "platform/shell/BrawnManager.h"
@@ -189,7 +190,7 @@ void GameSound::StartWait() {
   if (!SoundOn(ProfileOf(*this))) return;
   audioBgmWait->clip = Clip("Sounds/bgmWait");
   audioBgmWait->SetVolume(0.0f);
-  audioBgmWait->Play(kt::Random::Instance().Range(5.0f, 100.0f));
+  audioBgmWait->Play(kt::RandomOf(*this).Range(5.0f, 100.0f));
 }
 
 void GameSound::EndWait() { audioBgmWait->Stop(); }

@@ -26,7 +26,7 @@ class StartUpTest : public ProfileTest {
  protected:
   void SetUp() override {
     ProfileTest::SetUp();
-    kt::Random::Instance().Seed(1);  // the generated park, whatever ran before in this process
+    kt::test::TestRandom().Seed(1);  // the generated park, whatever ran before in this process
     RegisterContent();
     RegisterScenes();
     scene = kt::test::MakeLinkedScene(kMainScene);

@@ -51,7 +51,7 @@ class GeneratedParkTest : public ProfileTest, public ::testing::WithParamInterfa
     db().Skaters.clear();
     scene_ = kt::test::MakeLinkedScene("SoloPark");
     editor_ = &CreatePark(*scene_);
-    kt::Random::Instance().Seed(static_cast<uint32_t>(seed));
+    kt::test::TestRandom().Seed(static_cast<uint32_t>(seed));
     editor_->Init();
   }
   void Step(int frames) {

@@ -66,7 +66,7 @@ class ParkFirstStartTest : public ProfileTest {
 };
 
 TEST_F(ParkFirstStartTest, TheFirstStartGeneratesAParkAndSavesItTheNextStartDeploysIt) {
-  kt::Random::Instance().Seed(7);
+  kt::test::TestRandom().Seed(7);
   const std::filesystem::path file = dir_ / ("pj_" + db().UserID + ".json");
   ASSERT_FALSE(db().UserID.empty());
   ASSERT_FALSE(std::filesystem::exists(file));

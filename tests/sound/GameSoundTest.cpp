@@ -166,7 +166,7 @@ TEST_F(GameSoundTest, TheWaitingMusicStopsEvenWithTheSoundOff) {
 
 TEST_F(GameSoundTest, TheWaitingMusicStartsSomewhereInTheTrackAndFadesInDuringABattle) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
-    kt::Random::Instance().Seed(seed);
+    kt::test::TestRandom().Seed(seed);
     sound->StartWait();
     EXPECT_GE(sound->audioBgmWait->time(), 5.0);
     EXPECT_LE(sound->audioBgmWait->time(), 100.0);

@@ -7,6 +7,8 @@
 #include "core/DB.h"
 #include "core/ProfileLink.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/RandomLink.h"
+#include "support/TestRandom.h"
 #include "support/TestShell.h"
 
 // The profile the tests play with: one for the test process, as the game has one for its run, read from the
@@ -20,7 +22,7 @@ inline std::optional<DB>& TestProfileSlot() {
 
 inline DB& TestProfile() {
   std::optional<DB>& profile = TestProfileSlot();
-  if (!profile) profile.emplace(TestShell().wallet);
+  if (!profile) profile.emplace(TestShell().wallet, TestRandom());
   return *profile;
 }
 
@@ -32,16 +34,17 @@ inline void RestartTestProfile() {
   TestShell().language.Reload();
   std::optional<DB>& profile = TestProfileSlot();
   profile.reset();
-  profile.emplace(TestShell().wallet);
+  profile.emplace(TestShell().wallet, TestRandom());
 }
 
-// Hands the test profile and shell to `scene`, as the game does to every scene it loads before building it.
+// Hands the test profile, shell and generator to `scene`, as the game does to every scene it loads before building it.
 inline void LinkTestProfile(kt::Scene& scene) {
   scene.System<kt::ShellLink>().shell = &TestShell();
+  scene.System<kt::RandomLink>().random = &TestRandom();
   scene.System<ProfileLink>().profile = &TestProfile();
 }
 
-// A scene the test profile and shell are handed to from the start.
+// A scene they are handed to from the start.
 inline std::unique_ptr<kt::Scene> MakeLinkedScene(std::string name = "Scene") {
   auto scene = std::make_unique<kt::Scene>(std::move(name));
   LinkTestProfile(*scene);

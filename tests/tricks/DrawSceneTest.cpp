@@ -41,7 +41,7 @@ class DrawSceneTest : public TrickScreensTest {
   }
 
   void Draw(int len) {
-    db().dbTrick.DrawTricks(len, false);
+    db().dbTrick.DrawTricks(kt::test::TestRandom(), len, false);
     gacha->LengthGacha = len;
     stage.ready = true;
   }

@@ -32,7 +32,7 @@ class RentalTest : public ScreensTest {
   std::string Dialog() const { return dialogText() ? *dialogText() : std::string(); }
   // A rental that began more than a day ago.
   void RentalOver() {
-    db().dbTrick.DrawTricks(11, true);
+    db().dbTrick.DrawTricks(kt::test::TestRandom(), 11, true);
     db().AskRentalSuggest(1);
     db().RentalStartTime = db().GetUtcTime(false) - std::chrono::hours(25);
   }

@@ -50,7 +50,7 @@ class TrickPurchaseTest : public TrickStoreTest {
 };
 
 TEST_F(TrickPurchaseTest, ElevenDrawSpendsFreeXFirstAndGivesStamina) {
-  kt::Random::Instance().Seed(1);
+  kt::test::TestRandom().Seed(1);
   DB& db = kt::test::TestProfile();
   db.CurrentFreeX = 60;
   db.CurrentChargedX = 50;
@@ -85,7 +85,7 @@ TEST_F(TrickPurchaseTest, RefusedPaymentDrawsNothing) {
 }
 
 TEST_F(TrickPurchaseTest, GivenBackRentalSurvivesRestartsAndEndsAfterADay) {
-  kt::Random::Instance().Seed(42);
+  kt::test::TestRandom().Seed(42);
   const auto before = kt::test::TestProfile().dbTrick.Tricks;
   {
     DB& db = kt::test::TestProfile();
@@ -118,7 +118,7 @@ TEST_F(TrickPurchaseTest, GivenBackRentalSurvivesRestartsAndEndsAfterADay) {
 }
 
 TEST_F(TrickPurchaseTest, KeptRentalStaysWithThePlayer) {
-  kt::Random::Instance().Seed(8);
+  kt::test::TestRandom().Seed(8);
   DB& db = kt::test::TestProfile();
   db.CurrentChargedX = 100;
   ASSERT_TRUE(db.BuyTrickDraw(11, 0));

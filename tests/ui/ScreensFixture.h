@@ -43,7 +43,7 @@ class ScreensTest : public ProfileTest {
   }
   void Start(glm::ivec2 screen = {1280, 720}) {
     scene.reset();
-    kt::Random::Instance().Seed(1);  // the generated park, whatever ran before in this process
+    kt::test::TestRandom().Seed(1);  // the generated park, whatever ran before in this process
     scene = kt::test::MakeLinkedScene(kMainScene);
     scene->System<kt::UiSystem>().SetScreenSize(screen);
     kt::Application::BuildScene(kMainScene, *scene);

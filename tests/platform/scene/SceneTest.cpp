@@ -167,7 +167,7 @@ TEST(Scene, InstantiateCopiesATemplateAndRemapsInnerReferences) {
 }
 
 TEST(Random, SeededRangesAreReproducibleAndExclusive) {
-  Random& random = Random::Instance();
+  Random random;
   random.Seed(42);
   std::vector<int> first;
   for (int i = 0; i < 100; ++i) first.push_back(random.Range(0, 3));
