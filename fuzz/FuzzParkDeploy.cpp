@@ -7,7 +7,7 @@
 #include "park/ParkEditor.h"
 #include "park/ParkRoot.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/RandomLink.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 
@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kt::Scene scene("SoloPark");
-  scene.System<kt::ShellLink>().shell = shell;
-  scene.System<kt::RandomLink>().random = generator;
-  scene.System<ProfileLink>().profile = profile;
+  kt::HandToScene(scene, *shell);
+  kt::HandToScene(scene, *generator);
+  kt::HandToScene(scene, *profile);
   scene.System<kt::PhysicsWorld>();
   ParkEditor& editor = CreatePark(scene);
   editor.deployPark(AsText(data, size));

@@ -6,7 +6,7 @@
 #include "content/Content.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
-#include "platform/scene/RandomLink.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -29,9 +29,9 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     kt::Resources::Unload();
     kt::PreferenceStore::ClosePlayer();
     kt::Scene scene(kMainScene);
-    scene.System<kt::ShellLink>().shell = &shell;
-    scene.System<kt::RandomLink>().random = &random;
-    scene.System<ProfileLink>().profile = &profile;
+    kt::HandToScene(scene, shell);
+    kt::HandToScene(scene, random);
+    kt::HandToScene(scene, profile);
     kt::Application::BuildScene(kMainScene, scene);
     scene.Tick(1.0f / 60.0f);
     scene.EndFrame();

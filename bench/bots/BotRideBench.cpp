@@ -16,7 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
-#include "platform/scene/RandomLink.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -47,9 +47,9 @@ class BattleParkRide {
     options.parkId = 2;
     CommandLine::SetCurrent(options);
     scene_ = std::make_unique<kt::Scene>(kMainScene);
-    scene_->System<kt::ShellLink>().shell = &shell_;
-    scene_->System<kt::RandomLink>().random = &random_;
-    scene_->System<ProfileLink>().profile = profile_.get();
+    kt::HandToScene(*scene_, shell_);
+    kt::HandToScene(*scene_, random_);
+    kt::HandToScene(*scene_, *profile_);
     kt::Application::BuildScene(kMainScene, *scene_);
   }
   ~BattleParkRide() {

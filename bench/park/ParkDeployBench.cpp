@@ -14,7 +14,7 @@
 #include "park/ParkRoot.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Log.h"
-#include "platform/scene/RandomLink.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -35,9 +35,9 @@ DB& Profile() {
   return profile;
 }
 void LinkProfile(kt::Scene& scene) {
-  scene.System<kt::ShellLink>().shell = &Shell();
-  scene.System<kt::RandomLink>().random = &Random();
-  scene.System<ProfileLink>().profile = &Profile();
+  kt::HandToScene(scene, Shell());
+  kt::HandToScene(scene, Random());
+  kt::HandToScene(scene, Profile());
 }
 
 // Jib models are generated on their first load and kept, as in a running game: one warm-up park first.

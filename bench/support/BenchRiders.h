@@ -8,7 +8,7 @@
 #include "core/ProfileLink.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Log.h"
-#include "platform/scene/RandomLink.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -26,9 +26,9 @@ class BenchRiders {
     kt::DataFolder::Set(std::filesystem::temp_directory_path() / dataFolder);
     RegisterContent();
     profile_ = std::make_unique<DB>(shell_.wallet, random_);
-    scene_.System<kt::ShellLink>().shell = &shell_;
-    scene_.System<kt::RandomLink>().random = &random_;
-    scene_.System<ProfileLink>().profile = profile_.get();
+    kt::HandToScene(scene_, shell_);
+    kt::HandToScene(scene_, random_);
+    kt::HandToScene(scene_, *profile_);
     kt::GameObject& ground = scene_.CreateObject("Ground");
     ground.SetTag("Ground");
     ground.transform().SetPosition({0.0f, -0.5f, 0.0f});

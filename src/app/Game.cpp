@@ -23,7 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
-#include "platform/scene/RandomLink.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
@@ -73,9 +73,9 @@ struct Game::Impl {
       scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
     scene->System<kt::AudioSystem>().SetOutput(audio.get());
     scene->System<OnlineLink>().session = online.get();
-    scene->System<kt::ShellLink>().shell = &shell;
-    scene->System<kt::RandomLink>().random = &random;
-    scene->System<ProfileLink>().profile = &Profile();
+    kt::HandToScene(*scene, shell);
+    kt::HandToScene(*scene, random);
+    kt::HandToScene(*scene, Profile());
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes; its times go on from
     // the game time the scene starts at.

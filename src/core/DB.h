@@ -24,7 +24,7 @@ struct Texture;
 }
 
 // The player's profile and the shared state of the park scene. The game owns one for its whole run and hands
-// it to every scene it loads (ProfileLink), so it outlives scene reloads. Every profile change is written to
+// it to every scene it loads (HandToScene), so it outlives scene reloads. Every profile change is written to
 // the preference store by the operation that makes it, and the persisted values are read back when the
 // object is made.
 class DB {

@@ -3,7 +3,7 @@
 #include "ProfileFixture.h"
 #include "core/TextLists.h"
 #include "platform/scene/Random.h"
-#include "support/TestRandom.h"
+#include "support/TestShell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "park/ParkSceneFixture.h"
 #include "platform/scene/Random.h"
-#include "support/TestRandom.h"
+#include "support/TestShell.h"
 
 namespace {
 

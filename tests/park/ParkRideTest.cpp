@@ -22,7 +22,7 @@
 #include "skater/SkaterScore.h"
 #include "skater/SkaterTemplate.h"
 #include "support/LiveRiderFixture.h"
-#include "support/TestRandom.h"
+#include "support/TestShell.h"
 
 namespace {
 

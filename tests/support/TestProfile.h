@@ -7,8 +7,6 @@
 #include "core/DB.h"
 #include "core/ProfileLink.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/RandomLink.h"
-#include "support/TestRandom.h"
 #include "support/TestShell.h"
 
 // The profile the tests play with: one for the test process, as the game has one for its run, read from the
@@ -39,9 +37,9 @@ inline void RestartTestProfile() {
 
 // Hands the test profile, shell and generator to `scene`, as the game does to every scene it loads before building it.
 inline void LinkTestProfile(kt::Scene& scene) {
-  scene.System<kt::ShellLink>().shell = &TestShell();
-  scene.System<kt::RandomLink>().random = &TestRandom();
-  scene.System<ProfileLink>().profile = &TestProfile();
+  kt::HandToScene(scene, TestShell());
+  kt::HandToScene(scene, TestRandom());
+  kt::HandToScene(scene, TestProfile());
 }
 
 // A scene they are handed to from the start.

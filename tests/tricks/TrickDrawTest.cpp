@@ -5,7 +5,7 @@
 
 #include "platform/scene/Random.h"
 #include "TrickStoreFixture.h"
-#include "support/TestRandom.h"
+#include "support/TestShell.h"
 
 namespace {
 

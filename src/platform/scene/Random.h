@@ -4,7 +4,7 @@
 
 namespace kt {
 
-// The game's one random generator, which the game owns and hands out (RandomLink). Seeded once at start
+// The game's one random generator, which the game owns and hands out (HandToScene). Seeded once at start
 // (--seed); the same seed gives the same game.
 class Random {
  public:

@@ -1,11 +1,5 @@
 #pragma once
-#include <cstdlib>
-#include <string>
-
-#include "platform/scene/Component.h"
-#include "platform/scene/Log.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneSystem.h"
+#include "platform/scene/Handed.h"
 #include "platform/shell/AdShow.h"
 #include "platform/shell/BKMusic.h"
 #include "platform/shell/BrawnManager.h"
@@ -17,7 +11,7 @@
 namespace kt {
 
 // The shell's services, one set for the game's run: the game owns them and hands them to every scene it
-// loads (ShellLink) and the coin wallet to the player's profile.
+// loads (HandToScene) and the coin wallet to the player's profile.
 struct Shell {
   BrawnManager wallet;
   LanguageManager language;
@@ -28,21 +22,8 @@ struct Shell {
   WebPage web;
 };
 
-// How a scene's components are handed the shell: set by the game before it builds the scene.
-struct ShellLink : SceneSystem {
-  explicit ShellLink(Scene&) {}
-  Shell* shell = nullptr;
-};
-
-// The shell of `scene`; a scene built without one is a wiring fault and stops the game.
-inline Shell& ShellOf(Scene& scene) {
-  Shell* shell = scene.System<ShellLink>().shell;
-  if (!shell) {
-    Log("kickturn: the scene \"" + scene.name() + "\" was built without the shell's services");
-    std::abort();
-  }
-  return *shell;
-}
+// The shell as it is handed to a scene.
+inline Shell& ShellOf(Scene& scene) { return HandedTo<Shell>(scene, "the shell's services"); }
 inline Shell& ShellOf(const Component& component) { return ShellOf(component.scene()); }
 
 }  // namespace kt
