@@ -15,7 +15,6 @@
 #include "park/ParkEditor.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BrawnManager.h"
 #include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"

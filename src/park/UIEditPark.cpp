@@ -11,7 +11,6 @@
 #include "park/UIParkJibAddThm.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BrawnManager.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

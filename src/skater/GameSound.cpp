@@ -13,8 +13,6 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BKMusic.h"
-#include "platform/shell/BrawnManager.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/UiSystem.h"
 #include "skater/Skater.h"

@@ -6,7 +6,6 @@
 #include "core/GameClock.h"
 #include "core/ProfileLink.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/shell/LanguageManager.h"
 #include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterScore.h"

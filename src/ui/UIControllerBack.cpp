@@ -4,7 +4,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
-#include "platform/shell/AdShow.h"
 #include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"

@@ -4,7 +4,6 @@
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BrawnManager.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,6 @@
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
-#include "platform/shell/AdShow.h"
 #include "platform/shell/ClientIdeSystem.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"

@@ -6,9 +6,7 @@
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
-#include "platform/shell/BrawnManager.h"
 #include "platform/shell/Shell.h"
-#include "platform/shell/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"

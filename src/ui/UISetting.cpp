@@ -4,7 +4,6 @@
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/shell/Shell.h"
-#include "platform/shell/WebPage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTheme.h"
