@@ -3,22 +3,37 @@
 #include "FuzzSupport.h"
 #include "content/Content.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "park/ParkEditor.h"
 #include "park/ParkRoot.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
+
+namespace {
+kt::Shell* shell = nullptr;  // the run's, as the game has them
+kt::Random* generator = nullptr;
+DB* profile = nullptr;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QuietFuzzing();
   RegisterTextures();
   RegisterJibs();
   // Another player's park: no stock or jib limit cuts the document short, and nothing is saved.
-  DB::instance().gameMode = DB::OTHERPARK;
+  shell = new kt::Shell();
+  generator = new kt::Random();
+  profile = new DB(shell->wallet, *generator);
+  profile->gameMode = DB::OTHERPARK;
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kt::Scene scene("SoloPark");
+  kt::HandToScene(scene, *shell);
+  kt::HandToScene(scene, *generator);
+  kt::HandToScene(scene, *profile);
   scene.System<kt::PhysicsWorld>();
   ParkEditor& editor = CreatePark(scene);
   editor.deployPark(AsText(data, size));

@@ -8,8 +8,8 @@
 #include "core/DB.h"
 #include "core/ProfileKeys.h"
 #include "core/WearText.h"
-#include "platform/shell/BrawnManager.h"
-#include "platform/shell/LanguageManager.h"
+#include "platform/scene/Random.h"
+#include "platform/shell/Shell.h"
 
 namespace {
 // Every key a start reads back: the profile's, the tricks', the wallet's and the interface language.
@@ -45,8 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       store.SetString(kKeys[k], value);
     start = end + 1;
   }
-  DB::Restart();
-  DB& db = DB::instance();
+  // A new start of the game: the shell's wallet and language are read again with the profile.
+  static kt::Shell shell;
+  shell.wallet.Reload();
+  shell.language.Reload();
+  static kt::Random random;
+  DB db(shell.wallet, random);
   db.initPP();
   Require(DB::IsUserId(db.UserID));
   Require(ParseWearCode(db.StrWear).has_value());

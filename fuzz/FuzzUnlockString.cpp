@@ -2,6 +2,8 @@
 // jib stock, or refused whole.
 #include "FuzzSupport.h"
 #include "core/DB.h"
+#include "platform/scene/Random.h"
+#include "platform/shell/Shell.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   QuietFuzzing();
@@ -9,7 +11,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  DB& db = DB::instance();
+  static kt::Shell shell;
+  static kt::Random random;
+  static DB db(shell.wallet, random);
   db.dbJib.ResetDeployNum();
   db.SetStrJib(AsText(data, size));
   return 0;

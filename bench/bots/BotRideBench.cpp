@@ -12,11 +12,13 @@
 #include "app/Scenes.h"
 #include "content/Content.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "skater/Skater.h"
@@ -35,8 +37,8 @@ class BattleParkRide {
     std::filesystem::remove_all(dir);
     kt::DataFolder::Set(dir);
     kt::PreferenceStore::ClosePlayer();
-    DB::Restart();
-    kt::Random::Instance().Seed(1);
+    profile_ = std::make_unique<DB>(shell_.wallet, random_);
+    random_.Seed(1);
     RegisterContent();
     RegisterScenes();
     CommandLine options;
@@ -45,12 +47,13 @@ class BattleParkRide {
     options.parkId = 2;
     CommandLine::SetCurrent(options);
     scene_ = std::make_unique<kt::Scene>(kMainScene);
+    kt::HandToScene(*scene_, shell_);
+    kt::HandToScene(*scene_, random_);
+    kt::HandToScene(*scene_, *profile_);
     kt::Application::BuildScene(kMainScene, *scene_);
   }
   ~BattleParkRide() {
     scene_.reset();
-    DB::instance().Skaters.clear();
-    DB::instance().gameMode = DB::MYPARK;
     CommandLine::SetCurrent({});
     kt::SetLogSink({});
   }
@@ -64,9 +67,13 @@ class BattleParkRide {
     for (int i = 0; i < n; ++i) Frame();
   }
   const kt::PhysicsWorld& physics() const { return scene_->System<kt::PhysicsWorld>(); }
-  size_t riders() const { return DB::instance().Skaters.size(); }
+  size_t riders() const { return profile_->Skaters.size(); }
 
  private:
+  // This ride's, as the game has them for its run.
+  kt::Shell shell_;
+  kt::Random random_;
+  std::unique_ptr<DB> profile_;
   std::unique_ptr<kt::Scene> scene_;
 };
 

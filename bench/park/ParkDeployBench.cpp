@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "core/BattlePark.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "park/JibList.h"
 #include "park/JibTemplate.h"
 #include "park/ParkDocument.h"
@@ -13,10 +14,31 @@
 #include "park/ParkRoot.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
 
 namespace {
+
+// The benchmark run's shell, generator and profile, as the game has them for its run, made once the data folder is set.
+kt::Shell& Shell() {
+  static kt::Shell shell;
+  return shell;
+}
+kt::Random& Random() {
+  static kt::Random random;
+  return random;
+}
+DB& Profile() {
+  static DB profile(Shell().wallet, Random());
+  return profile;
+}
+void LinkProfile(kt::Scene& scene) {
+  kt::HandToScene(scene, Shell());
+  kt::HandToScene(scene, Random());
+  kt::HandToScene(scene, Profile());
+}
 
 // Jib models are generated on their first load and kept, as in a running game: one warm-up park first.
 void SetUpGame() {
@@ -28,6 +50,7 @@ void SetUpGame() {
   RegisterContent();
   RegisterJibTemplates();
   kt::Scene warmUp;
+  LinkProfile(warmUp);
   CreatePark(warmUp);
 }
 
@@ -39,7 +62,7 @@ const std::string& ParkOf150Jibs() {
     park.idmg = battle.idmg;
     for (int ring = 0; park.parkInfo.size() < 150; ++ring) {
       for (JJ entry : battle.parkInfo) {
-        const JibStockInfo* stock = DB::instance().dbJib.GetStockInfo(entry.a);
+        const JibStockInfo* stock = Profile().dbJib.GetStockInfo(entry.a);
         if (stock->Stock != DBJib::kUnlimitedStock || park.parkInfo.size() == 150) continue;
         entry.b = static_cast<int32_t>(park.parkInfo.size());
         park.parkInfo.push_back(entry);
@@ -56,6 +79,7 @@ void BM_CreateParkFromColdTemplates(benchmark::State& state) {
   for (auto _ : state) {
     kt::Resources::Unload();
     kt::Scene scene("SoloPark");
+    LinkProfile(scene);
     benchmark::DoNotOptimize(&CreatePark(scene));
   }
 }
@@ -64,12 +88,13 @@ BENCHMARK(BM_CreateParkFromColdTemplates)->Unit(benchmark::kMillisecond);
 // Deploying a document; with `step`, also the first physics step, in which the new colliders join the world.
 void Deploy(benchmark::State& state, int gameMode, const std::string& document, bool step = false) {
   SetUpGame();
-  DB& db = DB::instance();
+  DB& db = Profile();
   db.gameMode = gameMode;
   size_t jibs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto scene = std::make_unique<kt::Scene>("SoloPark");
+    LinkProfile(*scene);
     ParkEditor& editor = CreatePark(*scene);
     db.dbJib.ResetDeployNum();
     state.ResumeTiming();
@@ -96,14 +121,15 @@ BENCHMARK(BM_DeployParkOf150JibsAndFirstStep)->Unit(benchmark::kMillisecond);
 // Saving: the records rebuilt from the scene and the park file written (through a temporary file).
 void BM_SaveParkOf150Jibs(benchmark::State& state) {
   SetUpGame();
-  DB::instance().gameMode = DB::MYPARK;
-  DB::instance().dbJib.ResetDeployNum();
+  Profile().gameMode = DB::MYPARK;
+  Profile().dbJib.ResetDeployNum();
   kt::Scene scene("SoloPark");
+  LinkProfile(scene);
   ParkEditor& editor = CreatePark(scene);
   editor.deployPark(ParkOf150Jibs());
   for (auto _ : state) editor.ReservePark();
   state.counters["jibs"] = static_cast<double>(editor.jibList->Jibs.size());
-  state.counters["bytes"] = static_cast<double>(DB::instance().dbJib.JsonParkMy.size());
+  state.counters["bytes"] = static_cast<double>(Profile().dbJib.JsonParkMy.size());
 }
 BENCHMARK(BM_SaveParkOf150Jibs)->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,9 @@
 #include "app/ScriptPlayer.h"
 #include "app/UiDump.h"
 #include "content/Content.h"
+#include "core/DB.h"
 #include "core/GameClock.h"
+#include "core/ProfileLink.h"
 #include "park/OnlineSession.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSystem.h"
@@ -23,7 +25,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/WebPage.h"
+#include "platform/shell/Shell.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
@@ -42,6 +44,10 @@ struct Game::Impl {
   std::unique_ptr<kt::Renderer> renderer;
   std::unique_ptr<kt::UiRenderer> uiRenderer;
   std::unique_ptr<kt::AudioOutput> audio;
+  kt::Shell shell;  // the shell's services for the run, handed to the profile and to every scene
+  kt::Input input;  // what the frame loop fills, handed to every scene's UI
+  kt::Random random;  // the run's one generator, seeded at start, handed to the profile and to every scene
+  std::unique_ptr<DB> profile;  // the player's, handed to the session and to every scene; see Profile()
   std::unique_ptr<OnlineSession> online;  // with a server set; outlives the scenes
   std::unique_ptr<kt::Scene> scene;
   std::unique_ptr<ScriptPlayer> script;
@@ -51,15 +57,25 @@ struct Game::Impl {
   std::optional<DrawQuality> quality;
   int exitCode = 0;  // of the run, once the frames have stopped
 
+  // The profile is read from the store when first needed, so a start that stops on a bad option leaves the
+  // data folder as it was.
+  DB& Profile() {
+    if (!profile) profile = std::make_unique<DB>(shell.wallet, random);
+    return *profile;
+  }
   void LoadScene(const std::string& name) {
     scene.reset();  // the old scene's objects go before the new one's are made
     scene = std::make_unique<kt::Scene>(name);
     // Screens measure the window when they are made.
     scene->System<kt::UiSystem>().SetScreenSize(ScreenSize());
+    scene->System<kt::UiSystem>().SetInput(input);
     if (renderer)
       scene->System<kt::FrameSource>().read = [this] { return renderer->Capture(window->width(), window->height()); };
     scene->System<kt::AudioSystem>().SetOutput(audio.get());
     scene->System<OnlineLink>().session = online.get();
+    kt::HandToScene(*scene, shell);
+    kt::HandToScene(*scene, random);
+    kt::HandToScene(*scene, Profile());
     kt::Application::BuildScene(name, *scene);
     // Created after the scene's physics, so each line follows the step it describes; its times go on from
     // the game time the scene starts at.
@@ -95,6 +111,7 @@ Game::Game(const CommandLine& options) : impl_(std::make_unique<Impl>()) { impl_
 Game::~Game() {
   impl_->scene.reset();
   impl_->online.reset();
+  impl_->profile.reset();
   impl_->audio.reset();
   if (impl_->trace) std::fclose(impl_->trace);
   if (impl_->traceAll) std::fclose(impl_->traceAll);
@@ -116,14 +133,14 @@ int Game::Run() {
   }
   // The wipe of --delete-data leaves the folder empty, log included.
   if (!o.deleteData) kt::OpenLogFile(kt::DataFolder::Path() / "kickturn.log");
-  kt::Random::Instance().Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
+  d.random.Seed(o.seed.value_or(static_cast<uint64_t>(Clock::now().time_since_epoch().count())));
   if (o.clock) GameClock::StartDeviceClockAt(*o.clock);
   RegisterContent();
   RegisterScenes();
   // Without a server (none given, none stored) the game is offline and nothing of the network starts.
   if (!o.server.empty()) OnlineSession::StoreServers(o.server);
   if (const auto servers = OnlineSession::StoredServers(); !servers.empty() && !o.deleteData && o.gallery.empty())
-    d.online = std::make_unique<OnlineSession>(kt::net::OpenTransport(), servers, kt::DataFolder::Path());
+    d.online = std::make_unique<OnlineSession>(d.Profile(), kt::net::OpenTransport(), servers, kt::DataFolder::Path());
   const std::string firstScene = o.gallery.empty() ? kMainScene : kGalleryPrefix + o.gallery;
   if (!kt::Application::HasScene(firstScene)) {
     kt::Log("kickturn: there is no gallery \"" + o.gallery + "\"");
@@ -160,7 +177,7 @@ int Game::Run() {
     d.renderer->SetShadowTaps(o.shadowTaps);
     d.quality.emplace(o.quality, o.fixedFrames, d.renderer->DeviceName());
     if (!o.frameStats.empty() && !(d.frameStats = FrameStats::Open(o.frameStats))) return 2;
-    kt::WebPage::Instance().opener = [](const std::string& url) { kt::Window::OpenUrl(url); };
+    d.shell.web.opener = [](const std::string& url) { kt::Window::OpenUrl(url); };
     d.uiRenderer = std::make_unique<kt::UiRenderer>();
   } else {
     if (!o.screenshot.empty()) kt::Log("--screenshot needs a window; no picture is written with --headless");
@@ -170,7 +187,7 @@ int Game::Run() {
   if (!d.audio) d.audio = o.headless ? kt::OpenSilentOutput() : kt::OpenSoundDevice();
   d.LoadScene(firstScene);
 
-  kt::Input& input = kt::Input::Instance();
+  kt::Input& input = d.input;
   // In the browser each frame is a callback of the page and this call does not return, with Run's stack
   // gone: the frames use only what lives on (d, o and input are the game's, last and frame the frame loop's
   // own).

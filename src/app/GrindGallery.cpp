@@ -7,6 +7,7 @@
 #include "app/Scenes.h"
 #include "content/RiderModel.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -40,7 +41,7 @@ class GrindFollow : public kt::Behaviour<GrindFollow> {
 // The gallery's rider is one of the park's riders while the gallery stands.
 class GalleryRider : public kt::Behaviour<GalleryRider> {
  public:
-  void OnDestroy() override { std::erase(DB::instance().Skaters, GetComponent<Skater>()); }
+  void OnDestroy() override { ProfileOf(*this).LeaveRider(GetComponent<Skater>()); }
 };
 
 void AddGround(kt::Scene& scene) {
@@ -77,7 +78,7 @@ Skater& AddRider(kt::Scene& scene) {
   const kt::GameObject& peer = BuildSkaterTemplate(scene);
   Skater& rider = InstantiateSkater(scene, peer, glm::vec3(0.0f, kRailHeight + 0.1f, kRailStart + 1.5f));
   rider.gameObject().AddComponent<GalleryRider>();
-  DB::instance().Skaters.push_back(&rider);
+  ProfileOf(scene).JoinRider(rider);
   rider.SetMySkater();
   if (kt::Animator* body = rider.skst ? rider.skst->Anm : nullptr)
     for (const char* path : {"Prefab/chara/head_m2", "Prefab/chara/tops_m1_tp0", "Prefab/chara/pants_m2"})

@@ -5,12 +5,14 @@
 #include "camera/CameraController.h"
 #include "core/BotInfo.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "core/TimeManager.h"
 #include "park/ParkEditor.h"
 #include "park/VisitBook.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "skater/GameSound.h"
@@ -32,17 +34,17 @@ void ProgressManager::Awake() {
 }
 
 void ProgressManager::gameAwake() {
-  DB& db = DB::instance();
-  db.ParkID = 0;
+  DB& db = ProfileOf(*this);
+  db.ShowPark(0);
   if (parkEditor) parkEditor->Init();
-  db.Skaters.clear();
+  db.ForgetRiders();
   AwakeSolo();
 }
 
 void ProgressManager::AwakeSolo() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.initPP();
-  visit_book::ReceiveVisits(kt::DataFolder::Path());
+  visit_book::ReceiveVisits(db, kt::DataFolder::Path());
   if (!skaterTemplate) {
     kt::Log("ProgressManager: the scene has no rider template");
     return;
@@ -51,7 +53,7 @@ void ProgressManager::AwakeSolo() {
   // leaves open.
   const glm::vec3 start = OpenStartPlace(scene(), glm::vec3(kPlayerStartX, 0.0f, 0.0f), glm::vec3(0.0f));
   skater = &InstantiateSkater(scene(), *skaterTemplate, start);
-  db.Skaters.push_back(skater);
+  db.JoinRider(*skater);
   showCanvases();
   wirePlayer();
   skater->SetMySkater();
@@ -64,14 +66,14 @@ void ProgressManager::AwakeSolo() {
 
 void ProgressManager::PutParkBots() {
   // They ride the park; in the battle park no battle is announced.
-  const int count = botsAtStart >= 0 ? botsAtStart : DB::instance().IsBot ? DrawBots() : 0;
+  const int count = botsAtStart >= 0 ? botsAtStart : ProfileOf(*this).IsBot ? DrawBots(kt::RandomOf(*this)) : 0;
   for (int i = 0; i < count; ++i) makeBot();
 }
 
 void ProgressManager::SwitchBots(bool on) {
-  DB::instance().RemoveBots();
+  ProfileOf(*this).RemoveBots();
   if (!on) return;
-  for (int i = DrawBots(); i > 0; --i) makeBot();
+  for (int i = DrawBots(kt::RandomOf(*this)); i > 0; --i) makeBot();
 }
 
 void ProgressManager::Update() {
@@ -83,7 +85,7 @@ void ProgressManager::tellWhenNothingIsSaved() {
   // A store that cannot keep this run's progress is the player's to know, not only the log's.
   if (kt::PreferenceStore::Player().keepsChanges() || !uiController || !uiController->dialog) return;
   toldNothingSaved_ = true;
-  uiController->dialog->PutDialogOk(DB::instance().Lang == "ja"
+  uiController->dialog->PutDialogOk(ProfileOf(*this).Lang == "ja"
                                         ? "データを保存できません。このプレイの記録はゲームを終えると消えます。"
                                         : "Your progress cannot be saved. What you do now is lost when the game ends.");
 }
@@ -103,17 +105,17 @@ void ProgressManager::showCanvases() {
 
 Skater& ProgressManager::PutBot() {
   Skater& bot = makeBot();
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   if (db.gameMode == DB::BATTLE && battleManager)
     battleManager->Entry(static_cast<int32_t>(db.Skaters.size()) - 1, bot.txmName.text);
   return bot;
 }
 
 Skater& ProgressManager::makeBot() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   Skater& bot = InstantiateSkater(scene(), *skaterTemplate, glm::vec3(0.0f));
   bot.uiController = uiController;
-  db.Skaters.push_back(&bot);
+  db.JoinRider(bot);
   bot.IsAi = true;
   bot.StartSkater();
   // Outside battles a bot has no profile; it borrows a free profile's name, so labels and traces tell the
@@ -131,7 +133,7 @@ Skater& ProgressManager::makeBot() {
   return bot;
 }
 
-int ProgressManager::DrawBots() { return BotsForDraw(kt::Random::Instance().Range(1, 56)); }
+int ProgressManager::DrawBots(kt::Random& random) { return BotsForDraw(random.Range(1, 56)); }
 
 int ProgressManager::BotsForDraw(int draw) {
   // Upper ends of the draws that bring 0, 1, 2 … 9 bots.
@@ -144,7 +146,7 @@ int ProgressManager::BotsForDraw(int draw) {
 void ProgressManager::OnJoinedRoom() {
   kt::LogDebug("JOINROOM - PLAYER COUNT : " + std::to_string(roomPlayerCount));
   if (roomPlayerCount == 0) {
-    const int bots = DrawBots();
+    const int bots = DrawBots(kt::RandomOf(*this));
     kt::LogDebug("numYet: " + std::to_string(bots));
     for (int i = 0; i < bots; ++i) PutBot();
     // The chase camera holds still while the new riders settle.
@@ -154,7 +156,7 @@ void ProgressManager::OnJoinedRoom() {
 }
 
 void ProgressManager::EnterBattle() {
-  DB::instance().FluctStamina(-UIMainMenu::kBattleStamina);
+  ProfileOf(*this).FluctStamina(-UIMainMenu::kBattleStamina);
   uiController->ResetHeaderInfo();
   uiController->GoOtherPark(DB::BATTLE);
   // A battle room fills one bot a waiting tick: none come in with the player. Without other players the
@@ -164,11 +166,11 @@ void ProgressManager::EnterBattle() {
 }
 
 std::array<int32_t, 3> ProgressManager::Prizes() const {
-  return BattlePrizes(DB::GetSumRank(DB::instance().CurrentRankHistory));
+  return BattlePrizes(DB::GetSumRank(ProfileOf(*this).CurrentRankHistory));
 }
 
 void ProgressManager::enterRoom() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   showCanvases();
   skater->SetMySkater();
   wirePlayer();

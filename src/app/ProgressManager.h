@@ -6,6 +6,7 @@
 
 namespace kt {
 class GameObject;
+class Random;
 }
 class BattleManager;
 class CameraController;
@@ -54,8 +55,8 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
 
   // How many bots a fresh battle room brings for a draw of 1 … 55 (10/55 none, 9/55 one, … 1/55 nine).
   static int BotsForDraw(int draw);
-  // A draw of the random generator, mapped by BotsForDraw.
-  static int DrawBots();
+  // A draw of `random`, mapped by BotsForDraw.
+  static int DrawBots(kt::Random& random);
   // The settings' "Bot" switch: off takes every bot out of the park, on brings a new draw of them.
   void SwitchBots(bool on);
   // The bots of a park the player arrives in: the command line's count, else a draw while "Bot" is on.

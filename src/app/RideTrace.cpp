@@ -10,6 +10,7 @@
 #include "appearance/UIEditSkater.h"
 #include "bots/BattleManager.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "core/TextLists.h"
 #include "core/TrickInfo.h"
 #include "park/ParkEditor.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/shell/BrawnManager.h"
 #include "skater/RiderRumble.h"
+#include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterScore.h"
@@ -25,8 +27,7 @@
 #include "ui/UIDialog.h"
 
 namespace {
-bool InPark(const Skater* s) {
-  const std::vector<Skater*>& riders = DB::instance().Skaters;
+bool InPark(const std::vector<Skater*>& riders, const Skater* s) {
   return std::find(riders.begin(), riders.end(), s) != riders.end();
 }
 }  // namespace
@@ -63,8 +64,8 @@ void RideTrace::follow(Skater& skater) {
 
 void RideTrace::followRiders() {
   // A rider taken out of the park is already gone: forget it without touching it.
-  std::erase_if(followed_, [](const Followed& f) { return !InPark(f.skater); });
-  const std::vector<Skater*>& riders = DB::instance().Skaters;
+  const std::vector<Skater*>& riders = ProfileOf(scene_).Skaters;
+  std::erase_if(followed_, [&riders](const Followed& f) { return !InPark(riders, f.skater); });
   const size_t heard = allFile_ ? riders.size() : std::min<size_t>(riders.size(), 1);
   for (size_t i = 0; i < heard; ++i)
     if (Skater* s = riders[i]; s && !followed(s)) follow(*s);
@@ -77,7 +78,7 @@ void RideTrace::findScreens() {
   battle_ = scene_.FindObjectOfType<BattleManager>();
   if (battle_) {
     battle_->OnBattleEvent = [this](std::string_view event) {
-      const std::vector<Skater*>& riders = DB::instance().Skaters;
+      const std::vector<Skater*>& riders = ProfileOf(scene_).Skaters;
       if (Followed* player = riders.empty() ? nullptr : followed(riders.front())) addEvent(*player, event);
     };
   }
@@ -89,7 +90,7 @@ void RideTrace::findScreens() {
 
 void RideTrace::FixedStep(float) {
   if (!file_ && !allFile_) return;
-  const std::vector<Skater*>& riders = DB::instance().Skaters;
+  const std::vector<Skater*>& riders = ProfileOf(scene_).Skaters;
   if (riders.empty() || !riders.front()) return;
   findScreens();
   followRiders();
@@ -124,7 +125,7 @@ void RideTrace::write(std::FILE* file, Followed& rider, bool named, const kt::Ru
   if (!rider.event.empty()) std::fprintf(file, ",\"event\":%s", nlohmann::json(rider.event).dump().c_str());
   if (rumble) std::fprintf(file, ",\"rumble\":\"%.2f %.2f %d\"", rumble->low, rumble->high, rumble->ms);
   if (!named) writeScreen(file);
-  if (DB::instance().gameMode == DB::BATTLE)
+  if (ProfileOf(scene_).gameMode == DB::BATTLE)
     std::fprintf(file, ",\"battle\":%.2f", s.score ? s.score->TotalScoreBattle : 0.0f);
   if (!named) {
     writeEdit(file);
@@ -137,7 +138,7 @@ void RideTrace::writeLook(std::FILE* file, const Skater& s) {
   const auto* edit = dynamic_cast<const SkaterEdit*>(s.skedi);
   const std::string wear = edit && edit->avater ? JoinInts(edit->avater->WearCode(), ',') : "";
   const int check = editor_ && editor_->IsCheckShown() ? editor_->CheckTotal() : 0;
-  std::fprintf(file, ",\"coins\":%d,\"wear\":\"%s\",\"check\":%d", kt::BrawnManager::Instance().Coins(), wear.c_str(),
+  std::fprintf(file, ",\"coins\":%d,\"wear\":\"%s\",\"check\":%d", kt::ShellOf(scene_).wallet.Coins(), wear.c_str(),
                check);
 }
 

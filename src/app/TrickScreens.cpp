@@ -2,6 +2,7 @@
 
 #include "camera/CameraController.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "park/ParkEditor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -48,8 +49,8 @@ class DrawStageLinks : public kt::Behaviour<DrawStageLinks>, public DrawStage {
   }
 
  private:
-  static void showBots(bool show) {
-    for (Skater* rider : DB::instance().Skaters)
+  void showBots(bool show) {
+    for (Skater* rider : ProfileOf(*this).Skaters)
       if (rider && rider->IsAi) rider->gameObject().SetActive(show);
   }
 };

@@ -4,6 +4,7 @@
 #include "appearance/SKINS.h"
 #include "appearance/SkaterEdit.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/anim/Animator.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -197,7 +198,7 @@ void Avater::ChangeDecks(int32_t n) {
 }
 
 bool Avater::IsChangeFace() const {
-  const auto& saved = DB::instance().Textures;
+  const auto& saved = ProfileOf(*this).Textures;
   auto differs = [&saved](const char* key, int32_t value) {
     const auto it = saved.find(key);
     return it == saved.end() || it->second != value;
@@ -221,4 +222,4 @@ std::array<int32_t, 17> Avater::WearCode() const {
           capType, knitType};
 }
 
-void Avater::ReserveTextures() const { DB::instance().SetTextures(WearCode()); }
+void Avater::ReserveTextures() const { ProfileOf(*this).SetTextures(WearCode()); }

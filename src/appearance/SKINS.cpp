@@ -1,20 +1,10 @@
 #include "appearance/SKINS.h"
 
-#include "appearance/SkaterEdit.h"
-#include "core/DB.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
-#include "skater/Skater.h"
 
 namespace {
 SKINS* previewSkins = nullptr;
-}
-
-SKINS* SKINS::GetSkinsInstance(int index) {
-  const auto& riders = DB::instance().Skaters;
-  if (index < 0 || index >= kRiders || index >= static_cast<int>(riders.size()) || !riders[index]) return nullptr;
-  auto* edit = dynamic_cast<SkaterEdit*>(riders[index]->skedi);
-  return edit ? &edit->GetSkins() : nullptr;
 }
 
 SKINS* SKINS::instanceUI() { return previewSkins; }

@@ -6,12 +6,9 @@ class SkinnedPart;
 }
 
 // The skinned parts of one rider: its body and the parts bound to the body's bones. Each rider's
-// appearance (SkaterEdit) owns its registry; the statics find a rider's registry by its place in the park's
-// list of riders, or the preview rider's.
+// appearance (SkaterEdit) owns its registry; the statics find the preview rider's.
 class SKINS {
  public:
-  static constexpr int kRiders = 10;
-
   kt::SkinnedPart* PersonBody = nullptr;
   kt::SkinnedPart* Heads = nullptr;
   kt::SkinnedPart* Tops = nullptr;
@@ -19,8 +16,6 @@ class SKINS {
   kt::SkinnedPart* Shoes = nullptr;
   kt::SkinnedPart* Decks = nullptr;
 
-  // The registry of the rider at `index` of DB.Skaters (null past the tenth or for a rider without one).
-  static SKINS* GetSkinsInstance(int index);
   // The preview rider's registry (null while there is none).
   static SKINS* instanceUI();
   static void SetInstanceUI(SKINS* skins);

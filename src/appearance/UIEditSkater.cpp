@@ -6,9 +6,9 @@
 #include "appearance/Avater.h"
 #include "appearance/SkaterEdit.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/scene/GameObject.h"
-#include "platform/shell/BrawnManager.h"
-#include "platform/shell/UIManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "skater/Skater.h"
@@ -22,8 +22,8 @@ void Show(kt::GameObject* o, bool show) {
 void SetText(kt::Text* t, int32_t value) {
   if (t) t->text = std::to_string(value);
 }
-bool Owned(int category, int item) { return DB::instance().ClothUnlocks[category][item] == 1; }
-int32_t Price(int category, int item) { return DB::instance().ClothPrices[category][item]; }
+bool Owned(const DB& profile, int category, int item) { return profile.ClothUnlocks[category][item] == 1; }
+int32_t Price(const DB& profile, int category, int item) { return profile.ClothPrices[category][item]; }
 int32_t At(const std::unordered_map<std::string, int32_t>& texs, const char* key) {
   const auto it = texs.find(key);
   return it == texs.end() ? 0 : it->second;
@@ -88,7 +88,7 @@ void UIEditSkater::restoreSaved() {
   if (pending[3] != 0) pantsSelector[row][0] = defaultCordinate[3];
   if (pending[4] != 0) shoesSelector[row][0] = defaultCordinate[4];
   if (pending[5] != 0) decksSelector[std::clamp(personsSelector[0], 0, 4)][0] = defaultCordinate[5];
-  const auto& saved = DB::instance().Textures;
+  const auto& saved = ProfileOf(*this).Textures;
   if (SkaterEdit* e = edit()) e->SetAllTex(saved);
   SetAllSelector(saved);
   resetPriceTag();
@@ -116,8 +116,8 @@ void UIEditSkater::changeTex(int n) {
   SkaterEdit* e = edit();
   if (!e || !e->avater) return;
   if (open_ == Open::Persons && IsCheckShown() && personsSelector[0] <= 1) {
-    uiController->PutDialogOk(screen_text::ByLang("変更を保存できません。\nまだ買っていないアイテムを着ています。",
-                                                   screen_text::ByInterface("您不能保存更改。装饰中有未上锁的道具。",
+    uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), "変更を保存できません。\nまだ買っていないアイテムを着ています。",
+                                                   screen_text::ByInterface(kt::ShellOf(*this).language, "您不能保存更改。装饰中有未上锁的道具。",
                                                                             "You can't save the changes. There are unlocked props in the decoration.")),
                               nullptr);
     return;
@@ -172,8 +172,8 @@ void UIEditSkater::changeTex(int n) {
       break;
     case Open::None: return;
   }
-  SetText(priceSelect, Price(category, n));
-  Show(priceTagSelect, !Owned(category, n));
+  SetText(priceSelect, Price(ProfileOf(*this), category, n));
+  Show(priceTagSelect, !Owned(ProfileOf(*this), category, n));
   setCheckBtn(category, n);
 }
 
@@ -217,7 +217,7 @@ void UIEditSkater::changeType(int n) {
   e->ChangeTypeTops(n);
   topsSelector[sex][2] = n;
   const int item = topsSelector[sex][0];
-  if (item > 6 && Owned(2, e->avater->InnerTexture)) {
+  if (item > 6 && Owned(ProfileOf(*this), 2, e->avater->InnerTexture)) {
     e->DesideBody();
     return;
   }
@@ -233,9 +233,9 @@ void UIEditSkater::lockInner() {
   SkaterEdit* e = edit();
   if (!e || !e->avater) return;
   const int shirt = e->avater->InnerTexture;
-  if (Owned(2, shirt)) return;
+  if (Owned(ProfileOf(*this), 2, shirt)) return;
   lockInnerId = shirt;
-  lockInnerPrice = Price(2, shirt);
+  lockInnerPrice = Price(ProfileOf(*this), 2, shirt);
   moveMarker(-1, btnsTex[shirt]);
   Show(priceTagSelectInner, true);
   SetText(priceSelectInner, lockInnerPrice);
@@ -251,14 +251,14 @@ void UIEditSkater::clearInnerLock() {
 
 void UIEditSkater::setPriceTags(int ind) {
   for (int i = 0; i < kButtons; ++i) {
-    Show(priceTags[i], !Owned(ind, i));
-    SetText(prices[i], Price(ind, i));
+    Show(priceTags[i], !Owned(ProfileOf(*this), ind, i));
+    SetText(prices[i], Price(ProfileOf(*this), ind, i));
   }
 }
 
 void UIEditSkater::setCheckBtn(int ind, int n) {
   auto& row = cordinatePrices[std::clamp(sex, 0, 4)];
-  row[ind] = Owned(ind, n) ? 0 : Price(ind, n);
+  row[ind] = Owned(ProfileOf(*this), ind, n) ? 0 : Price(ProfileOf(*this), ind, n);
   if (ind == 2 && n > 6 && lockInnerId != -1) row[ind] += lockInnerPrice;
   const int32_t total = CheckTotal();
   SetText(txCheckNum, total);
@@ -266,9 +266,9 @@ void UIEditSkater::setCheckBtn(int ind, int n) {
 }
 
 void UIEditSkater::check() {
-  if (kt::BrawnManager::Instance().Coins() < CheckTotal()) {
+  if (kt::ShellOf(*this).wallet.Coins() < CheckTotal()) {
     // The shell's coin offer (the header's coin exchange answers it); the buy button stays for after it.
-    kt::UIManager::Instance().GetCoinsPanel();
+    kt::ShellOf(*this).panels.GetCoinsPanel();
     return;
   }
   uiController->PutDialogYesNo(PurchaseQuestion(), [this] { buy(); }, nullptr);
@@ -280,7 +280,7 @@ const std::array<BilingualLabel, UIEditSkater::kCategories> UIEditSkater::kCateg
 }};
 
 std::string UIEditSkater::PurchaseQuestion() const {
-  const bool japanese = screen_text::IsJapanese();
+  const bool japanese = screen_text::IsJapanese(ProfileOf(*this));
   const std::string total = std::to_string(CheckTotal());
   std::string items;
   const auto& pending = cordinatePrices[std::clamp(sex, 0, 4)];
@@ -289,13 +289,13 @@ std::string UIEditSkater::PurchaseQuestion() const {
     if (!items.empty()) items += japanese ? "、" : ", ";
     items += std::string(japanese ? kCategoryLabels[i].japanese : kCategoryLabels[i].english) + " " + std::to_string(pending[i]);
   }
-  return screen_text::ByLang("合計 " + total + " COIN で購入しますか？\n" + items,
-                             screen_text::ByInterface("确定要购买嘛?\n" + total + " COIN",
+  return screen_text::ByLang(ProfileOf(*this), "合計 " + total + " COIN で購入しますか？\n" + items,
+                             screen_text::ByInterface(kt::ShellOf(*this).language, "确定要购买嘛?\n" + total + " COIN",
                                                       "Buy for " + total + " COIN ?\n" + items));
 }
 
 void UIEditSkater::buy() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   const int body = personsSelector[0];
   sex = body;
   db.GetItem(0, body);

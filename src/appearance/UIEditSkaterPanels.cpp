@@ -6,6 +6,7 @@
 #include "camera/CameraController.h"
 #include "content/WearColors.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -43,8 +44,8 @@ void UIEditSkater::Start() {
       if (innerSelector && innerSelector->parent() == &btnsTex[i]->gameObject()) return changeTex(i);
   });
   bind(BtnCheck, [this] { check(); });
-  if (DB::instance().IsWide && goThms)
-    if (auto* rect = goThms->GetComponent<kt::RectTransform>()) rect->anchoredPosition.x -= DB::instance().WideMargin;
+  if (ProfileOf(*this).IsWide && goThms)
+    if (auto* rect = goThms->GetComponent<kt::RectTransform>()) rect->anchoredPosition.x -= ProfileOf(*this).WideMargin;
 }
 
 int UIEditSkater::getCurrentType() const {
@@ -200,7 +201,7 @@ void UIEditSkater::toTops(bool isshow) {
   if (goWakuBtnsType->activeSelf()) moveMarker(2, btnsType[std::min(row[2], kTypes - 1)]);
   SkaterEdit* e = edit();
   if (e && e->avater && row[0] >= 7 && WornOpen(row[0], row[2]) && lockInnerId >= 0 &&
-      DB::instance().ClothUnlocks[2][e->avater->InnerTexture] == 0)
+      ProfileOf(*this).ClothUnlocks[2][e->avater->InnerTexture] == 0)
     moveMarker(-1, btnsTex[lockInnerId]);
   if (cameraController) cameraController->SetWearTops();
 }

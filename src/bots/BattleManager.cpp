@@ -6,6 +6,7 @@
 #include "bots/UIBattle.h"
 #include "camera/CameraController.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "core/TimeManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Application.h"
@@ -23,8 +24,8 @@ namespace {
 const glm::vec3 kSpawnLookAt{0.0f, 10.0f, 0.0f};
 constexpr const char* kMainScene = "SoloPark";
 
-Skater* Player() {
-  for (Skater* s : DB::instance().Skaters)
+Skater* Player(const DB& profile) {
+  for (Skater* s : profile.Skaters)
     if (s && !s->IsAi) return s;
   return nullptr;
 }
@@ -33,27 +34,27 @@ Skater* Player() {
 void BattleManager::Start() {
   timeManager = GetComponent<TimeManager>();
   sound = GetComponent<GameSound>();
-  Achieves = BattlePrizes(DB::GetSumRank(DB::instance().CurrentRankHistory));
+  Achieves = BattlePrizes(DB::GetSumRank(ProfileOf(*this).CurrentRankHistory));
   uiBattle->Init();
   timeManager->ActBattleWait = [this] { onWait(); };
 }
 
 void BattleManager::Entry(int32_t nmb, const std::string& dname) {
-  if (DB::instance().Skaters.size() > kField) return;
+  if (ProfileOf(*this).Skaters.size() > kField) return;
   uiBattle->SetList(nmb, dname, UIBattle::kNoEntry);
-  uiBattle->ShowMes(ByLang(dname + " が入場しました", dname + " is come in."), UIBattle::kBotColor);
+  uiBattle->ShowMes(ByLang(ProfileOf(*this), dname + " が入場しました", dname + " is come in."), UIBattle::kBotColor);
   announce("entry " + dname);
   // Every entrant brings the next waiting tick, so the field fills one rider a tick.
   if (!prepared_) timeManager->battleParkIn();
 }
 
 void BattleManager::onWait() {
-  if (DB::instance().Skaters.size() < kField) {
+  if (ProfileOf(*this).Skaters.size() < kField) {
     if (putBot) putBot();
     return;
   }
-  Invoke("prepareBattle", kPrepareDelay, [] {
-    if (Skater* player = Player()) player->prepareBattle();
+  Invoke("prepareBattle", kPrepareDelay, [this] {
+    if (Skater* player = Player(ProfileOf(*this))) player->prepareBattle();
   });
 }
 
@@ -63,7 +64,7 @@ void BattleManager::PrepareBattle() {
   timeManager->ActBattleWait = nullptr;
   uiController->ShowSkateUI(false);
   if (sound) sound->EndWait();
-  uiBattle->ShowMes(ByLang("バトルを開始します", "Start the battle."), UIBattle::kBotColor);
+  uiBattle->ShowMes(ByLang(ProfileOf(*this), "バトルを開始します", "Start the battle."), UIBattle::kBotColor);
   uiBattle->LoadEntryThumbnail();
   Invoke("showEntry", kShowEntryDelay, [this] { showEntry(); });
 }
@@ -71,15 +72,15 @@ void BattleManager::PrepareBattle() {
 void BattleManager::showEntry() {
   cameraController->SetMode(SkaterCamera::ModeCamera::BATTLEPAUSE);
   uiBattle->ShowEntryList(true);
-  Invoke("startBattle", kEntryListSeconds, [] {
-    if (Skater* player = Player()) player->startBattle();
+  Invoke("startBattle", kEntryListSeconds, [this] {
+    if (Skater* player = Player(ProfileOf(*this))) player->startBattle();
   });
 }
 
 void BattleManager::StartBattle() {
-  if (Skater* player = Player()) {
+  if (Skater* player = Player(ProfileOf(*this))) {
     kt::Transform& t = player->transform();
-    t.SetPosition(DB::instance().GetRandomPosition());
+    t.SetPosition(ProfileOf(*this).GetRandomPosition());
     // Facing the middle of the park; the rider stays upright.
     const glm::vec3 to = kSpawnLookAt - t.position();
     player->yy = glm::degrees(std::atan2(to.x, to.z));
@@ -99,7 +100,7 @@ void BattleManager::StartBattle() {
 void BattleManager::onGo() {
   // GO comes on every frame of its second: each one starts the scores again, so they count from the last.
   ReList();
-  for (Skater* s : DB::instance().Skaters)
+  for (Skater* s : ProfileOf(*this).Skaters)
     if (s && s->score) s->score->StartAttackBattle();
   if (!going_) {
     announce("go");
@@ -119,24 +120,23 @@ void BattleManager::onFinish() {
 }
 
 void BattleManager::onEnd() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   for (Skater* s : db.Skaters)
     if (s && s->score) s->score->EndAttack();
   ReList();
   uiBattle->ShowResult(GetRankOrder());
-  if (Skater* player = Player()) player->SoundStop();
+  if (Skater* player = Player(ProfileOf(*this))) player->SoundStop();
   db.UpdRankHistory(rankMine);
   if (rankMine >= 1 && rankMine <= 3) {
     AddEx = Achieves[static_cast<size_t>(rankMine - 1)];
-    db.CurrentEx += AddEx;
-    db.SaveEx();
+    db.AwardEx(AddEx);
   }
   announce("result " + std::to_string(rankMine));
   uiBattle->ShowEndButton();
 }
 
 void BattleManager::ReList() {
-  const auto& riders = DB::instance().Skaters;
+  const auto& riders = ProfileOf(*this).Skaters;
   RankOrder(riders, order_);
   sortedPlayers.clear();
   for (size_t place = 0; place < order_.size(); ++place) {
@@ -153,17 +153,17 @@ void BattleManager::ReList() {
 
 std::vector<int32_t> BattleManager::GetRankOrder() const {
   std::vector<int32_t> order;
-  RankOrder(DB::instance().Skaters, order);
+  RankOrder(ProfileOf(*this).Skaters, order);
   return order;
 }
 
 void BattleManager::EndBattle() {
-  DB::instance().gameMode = DB::MYPARK;
+  ProfileOf(*this).ReturnToMyPark();
   kt::Application::LoadScene(kMainScene);
 }
 
 void BattleManager::StopPlayer() {
-  if (Skater* player = Player(); player && player->Rigi) player->Rigi->SetVelocity(glm::vec3(0.0f));
+  if (Skater* player = Player(ProfileOf(*this)); player && player->Rigi) player->Rigi->SetVelocity(glm::vec3(0.0f));
 }
 
 std::string BattleManager::BattleName(const Skater& rider) {

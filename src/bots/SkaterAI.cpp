@@ -4,10 +4,12 @@
 
 #include "bots/BotMath.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
@@ -198,7 +200,7 @@ bool SkaterAI::takeOff(float speed) {
   }
   if (lip >= 1.0f || !crouching()) return false;
   // Every other jump, on average, spins with the ollie stick held right.
-  if (kt::Random::Instance().Value() > 0.5f) command_.ollie = {1.8f, 0.0f};
+  if (kt::RandomOf(*this).Value() > 0.5f) command_.ollie = {1.8f, 0.0f};
   releaseOllie(kFullCharge);
   if (targetType_ == Intention::AIR) GetTargetAir();
   return true;
@@ -223,7 +225,7 @@ void SkaterAI::ollieWall() { releaseOllie(); }
 void SkaterAI::faceOrigin() { move(RiderCommand::Button::Face, Flat(-transform().position())); }
 
 void SkaterAI::toInitPos() {
-  const glm::vec3 at = DB::instance().GetRandomPosition();
+  const glm::vec3 at = ProfileOf(*this).GetRandomPosition();
   traPos_ = at;
   if (skater_) move(RiderCommand::Button::PlaceAt, at);
 }

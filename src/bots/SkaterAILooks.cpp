@@ -5,6 +5,7 @@
 #include "core/ProfileDefaults.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "skater/Skater.h"
 
 namespace {
@@ -39,7 +40,7 @@ void SkaterAI::SetAvatar(const std::string& wear) {
 
 void SkaterAI::SetAvatarRandom() {
   Skater& s = *GetComponent<Skater>();
-  const BotLook look = BotLook::Draw(kt::Random::Instance());
+  const BotLook look = BotLook::Draw(kt::RandomOf(*this));
   if (s.skedi) s.skedi->SetAllTex(WearOf(look));
   s.MenuToSkate();
   if (s.skst) s.skst->ToState(SkaterState::State::IDLE, true);

@@ -5,7 +5,9 @@
 #include "bots/BattleFaces.h"
 #include "bots/BattleManager.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -63,12 +65,12 @@ void UIBattle::removeMes() { Show(goMessage, false); }
 
 void UIBattle::LoadEntryThumbnail() {
   Show(btnLeave ? &btnLeave->gameObject() : nullptr, false);
-  const auto& riders = DB::instance().Skaters;
+  const auto& riders = ProfileOf(*this).Skaters;
   for (size_t i = 0; i < kRows && i < riders.size(); ++i) {
     Skater& rider = *riders[i];
     if (imgEntryFaces[i]) imgEntryFaces[i]->sprite = BattleFace(rider);
     SetText(txEntryNames[i], BattleManager::BattleName(rider));
-    SetText(txEntryClass[i], ByLang("クラス - ", "class - ") + rider.UserClass);
+    SetText(txEntryClass[i], ByLang(ProfileOf(*this), "クラス - ", "class - ") + rider.UserClass);
   }
   for (size_t i = 0; i < txAchieves.size(); ++i)
     SetText(txAchieves[i], std::to_string(battleManager->Achieves[i]) + "EX");
@@ -88,8 +90,8 @@ void UIBattle::ShowResult(const std::vector<int32_t>& rankOrder) {
     SetText(txNamesR[i], txNames[i] ? txNames[i]->text : "");
     SetText(txScoresR[i], txScores[i] ? txScores[i]->text : "");
     if (imgResultFaces[i] && rider < kRows && imgEntryFaces[rider]) imgResultFaces[i]->sprite = imgEntryFaces[rider]->sprite;
-    const auto& riders = DB::instance().Skaters;
-    SetText(txResultClass[i], rider < riders.size() ? ByLang("クラス - ", "class - ") + riders[rider]->UserClass : "");
+    const auto& riders = ProfileOf(*this).Skaters;
+    SetText(txResultClass[i], rider < riders.size() ? ByLang(ProfileOf(*this), "クラス - ", "class - ") + riders[rider]->UserClass : "");
     Tint(txNamesR[i], color);
     Tint(txScoresR[i], color);
     Tint(txResultClass[i], color);
@@ -106,7 +108,7 @@ bool UIBattle::IsLeaveShown() const { return btnLeave && btnLeave->gameObject().
 void UIBattle::leaveBattle() {
   battleManager->StopPlayer();
   // The question is Chinese only in the Chinese interface: an English player reads English.
-  uiController->PutDialogYesNo(ByLang("退出しますか？", ByInterface("确定要退出公园嘛？", "Leave the battle?")),
+  uiController->PutDialogYesNo(ByLang(ProfileOf(*this), "退出しますか？", ByInterface(kt::ShellOf(*this).language, "确定要退出公园嘛？", "Leave the battle?")),
                                [this] { endBattle(); }, nullptr);
 }
 
@@ -120,7 +122,7 @@ void UIBattle::endBattle() {
     return;
   }
   // However the dialog closes (its OK or the back key), the way leads home: the results are gone already.
-  uiController->PutDialogOk(ByLang(std::to_string(ex) + " EX 獲得", "Got " + std::to_string(ex) + " EX"), nullptr);
+  uiController->PutDialogOk(ByLang(ProfileOf(*this), std::to_string(ex) + " EX 獲得", "Got " + std::to_string(ex) + " EX"), nullptr);
   endDialogOpen_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include "camera/BattleShot.h"
 #include "core/ControlSettings.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlowEffect.h"
 #include "platform/scene/GameObject.h"
@@ -39,7 +40,7 @@ void CameraController::Awake() {
 void CameraController::Start() {
   if (sliderH) sliderH->onValueChanged.AddListener([this](float v) { sliderHChange(v); });
   if (sliderV) sliderV->onValueChanged.AddListener([this](float v) { sliderVChange(v); });
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (db.IsWide && sliderV)
     if (auto* r = sliderV->gameObject().GetComponent<kt::RectTransform>()) r->anchoredPosition.x += db.WideMargin;
 }

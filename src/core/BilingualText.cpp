@@ -1,18 +1,24 @@
 #include "core/BilingualText.h"
 
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 void BilingualText::Update() {
-  if (shown_ && (DB::instance().Lang == "ja") == shownJapanese_) return;
+  if (shown_ && (profile().Lang == "ja") == shownJapanese_) return;
   apply();
+}
+
+const DB& BilingualText::profile() {
+  if (!profile_) profile_ = &ProfileOf(*this);
+  return *profile_;
 }
 
 void BilingualText::apply() {
   auto* text = gameObject().GetComponent<kt::Text>();
   if (!text) return;
-  shownJapanese_ = DB::instance().Lang == "ja";
+  shownJapanese_ = profile().Lang == "ja";
   shown_ = true;
   text->text = shownJapanese_ ? japanese : english;
 }
@@ -27,7 +33,7 @@ void Label(kt::GameObject& object, const BilingualLabel& label) {
   if (!both) both = &target->AddComponent<BilingualText>();
   both->english = label.english;
   both->japanese = label.japanese;
-  target->GetComponent<kt::Text>()->text = DB::instance().Lang == "ja" ? both->japanese : both->english;
+  target->GetComponent<kt::Text>()->text = ProfileOf(*target->scene()).Lang == "ja" ? both->japanese : both->english;
 }
 
 void Walk(kt::GameObject& object, std::span<const BilingualLabel> labels) {

@@ -7,6 +7,7 @@
 namespace kt {
 class GameObject;
 }
+class DB;
 
 // A fixed label in the player's language (DB.Lang, chosen in the settings): it shows `japanese` for "ja"
 // and `english` otherwise, from the moment it shows and again as soon as the language changes.
@@ -19,6 +20,9 @@ class BilingualText : public kt::Behaviour<BilingualText> {
 
  private:
   void apply();
+  // The scene's profile, found once: every label asks for the language each frame.
+  const DB& profile();
+  const DB* profile_ = nullptr;
   bool shownJapanese_ = false;
   bool shown_ = false;
 };

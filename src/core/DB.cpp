@@ -14,29 +14,8 @@
 #include "core/ProfileKeys.h"
 #include "core/WearText.h"
 #include "platform/scene/Log.h"
-#include "platform/shell/BrawnManager.h"
-#include "platform/shell/LanguageManager.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
-
-namespace {
-std::unique_ptr<DB>& Instance() {
-  static std::unique_ptr<DB> db;
-  return db;
-}
-}  // namespace
-
-DB& DB::instance() {
-  auto& db = Instance();
-  if (!db) db.reset(new DB());
-  return *db;
-}
-
-void DB::Restart() {
-  kt::BrawnManager::Instance().Reload();
-  kt::LanguageManager::Instance().Reload();
-  Instance().reset(new DB());
-}
 
 void DB::DeleteData() {
   kt::PreferenceStore::Player().DeleteAll();
@@ -49,14 +28,16 @@ void DB::DeleteData() {
   }
 }
 
-DB::DB()
+DB::DB(kt::BrawnManager& wallet, kt::Random& random)
     : TexturesInt(*ParseWearCode(profile_defaults::kStrWear)),
       Textures(GetHashByStrWear(profile_defaults::kStrWear)),
       ClothPrices(profile_defaults::kClothPrices),
       ClothUnlocks(*ParseClothUnlocks(profile_defaults::kStrUnlockWear)),
       StrWear(profile_defaults::kStrWear),
       StrUnlockWear(profile_defaults::kStrUnlockWear),
-      StrUnlockJib(profile_defaults::kStrUnlockJib) {
+      StrUnlockJib(profile_defaults::kStrUnlockJib),
+      wallet_(wallet),
+      random_(random) {
   SetBotStockByStr(BuiltInBotStock());
   RestoreIdentity();
   RestoreProfile();

@@ -17,13 +17,16 @@
 
 class Skater;
 namespace kt {
+class BrawnManager;
 class GameObject;
+class Random;
 struct Texture;
 }
 
-// The player's profile and the shared state of the park scene. One object for the whole run of the game:
-// created on first use, it outlives scene reloads. Every profile change is written to the preference store
-// by the operation that makes it, and the persisted values are read back when the object is created.
+// The player's profile and the shared state of the park scene. The game owns one for its whole run and hands
+// it to every scene it loads (HandToScene), so it outlives scene reloads. Every profile change is written to
+// the preference store by the operation that makes it, and the persisted values are read back when the
+// object is made.
 class DB {
  public:
   enum GameMode : int32_t { MYPARK = 0, OTHERPARK = 1, BATTLE = 2 };
@@ -40,10 +43,10 @@ class DB {
       "TexDecks",    "ColorPerson", "ColorBousi", "ColorHair",    "ColorOuter", "ColorInner",
       "ColorPants",  "TypeOuter",  "TypeInner",  "TypeCap",      "TypeKnit"};
 
-  static DB& instance();
-  // Drops the profile and builds it again from the preference store, as a new start of the game does; the
-  // shell's coin wallet and interface language are read from the store again too.
-  static void Restart();
+  // Reads the profile back from the preference store, as a start of the game does; the coins are the
+  // shell's `wallet` and the draws (riders' places, tricks) come from the game's `random`, both of which
+  // outlive the profile.
+  DB(kt::BrawnManager& wallet, kt::Random& random);
   // Wipes the player's data folder: the preference store, the park file and every copy kept aside. For the
   // rest of the run the profile lives in memory, so the folder stays empty until the next start.
   static void DeleteData();
@@ -221,6 +224,9 @@ class DB {
   void EndRentalFix();
   // A rental is running and its day is over.
   bool IsRentalOver() const;
+  // The draw the player gets: pays `cost` X (free X first), draws `num` tricks and restores 10 stamina.
+  // False, with nothing drawn, when the payment is refused.
+  bool BuyTrickDraw(int32_t num, int32_t cost);
 
   // --- Wear (DBWear.cpp) ---------------------------------------------------------------------------------------------------
   void SetStrWear(const std::string& strW, const std::string& strU);
@@ -235,8 +241,41 @@ class DB {
   bool GetItem(int32_t ty, int32_t te);
   void GetItemSave(const Action& actSuccess = {}, const Action& actFailed = {}) const;
 
+  // --- What the scene and the screens change (DBPlay.cpp) --------------------------------------------------------------
+  // The settings screen's options; SaveSettings stores them.
+  void SetLanguage(const std::string& lang) { Lang = lang; }
+  void SetSound(bool on) { IsSound = on; }
+  void SetBots(bool on) { IsBot = on; }
+  // The screen's shape, measured when the screens are made: a wide one keeps `margin` clear at its sides.
+  void SetWideScreen(bool wide, float margin);
+  // The park the scene shows: 0 the player's own, 1 another player's, 2 the battle park.
+  void ShowPark(int32_t parkId) { ParkID = parkId; }
+  // ShowPark, in the mode that park is ridden in.
+  void EnterPark(int32_t parkId);
+  void ReturnToMyPark() { gameMode = MYPARK; }
+  // Adds a battle prize's EX and stores it.
+  void AwardEx(int32_t ex);
+  // The riders of the scene, the player's joining first.
+  void JoinRider(Skater& rider) { Skaters.push_back(&rider); }
+  void LeaveRider(const Skater* rider) { std::erase(Skaters, rider); }
+  void ForgetRiders() { Skaters.clear(); }
+  // The player's own park document as last read or written.
+  void KeepMyPark(const std::string& json) { dbJib.JsonParkMy = json; }
+  // Another player's park to visit next: its document, and its owner's name, look and tricks for its bots.
+  void VisitPark(const std::string& owner, const std::string& wear, const std::string& trick, const std::string& json);
+  void SetParkOwner(const std::string& owner) { CurrentParkOwnerName = owner; }
+  // The shared parks the list shows (owner id, shown name, wear, tricks), and those the player picked.
+  void SetParkList(std::vector<std::vector<std::string>> rows) { ListParkInfoNew = std::move(rows); }
+  void SetPickedParks(std::vector<std::vector<std::string>> rows) { ListParkInfoPick = std::move(rows); }
+  void SetVisitors(std::vector<VisitorInfo> visits) { Visitors = std::move(visits); }
+  // New visits were counted: the screens that show them are made anew.
+  void CountVisitArrival() { ++VisitArrivals; }
+  // The device's clock minus the server's, in milliseconds, as the server measured it.
+  void SetServerClockGap(double milliseconds) { GapDeviceTime = milliseconds; }
+
  private:
-  DB();
+  kt::BrawnManager& wallet_;
+  kt::Random& random_;
   // Reads every persisted value back (DBRestore.cpp).
   void RestoreProfile();
   void RestoreIdentity();

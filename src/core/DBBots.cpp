@@ -12,9 +12,8 @@ constexpr int kBotFields = 5;
 }
 
 glm::vec3 DB::GetRandomPosition() const {
-  auto& random = kt::Random::Instance();
   // The generator's largest draw is 1, which would put a rider on the far edge: that one is kept just inside.
-  const auto across = [&] { return std::min(random.Value() * 200.0f - 100.0f, std::nextafter(100.0f, 0.0f)); };
+  const auto across = [&] { return std::min(random_.Value() * 200.0f - 100.0f, std::nextafter(100.0f, 0.0f)); };
   const float x = across();
   const float z = across();
   return {x, 8.0f, z};

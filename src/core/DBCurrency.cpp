@@ -34,10 +34,9 @@ void DB::SaveX() {
 }
 
 void DB::FluctCoin(int32_t num) {
-  auto& wallet = kt::BrawnManager::Instance();
   if (num >= 0)
-    wallet.AddCoins(num);
+    wallet_.AddCoins(num);
   else
-    wallet.DelCoins(-num);
-  CurrentCoin = wallet.Coins();
+    wallet_.DelCoins(-num);
+  CurrentCoin = wallet_.Coins();
 }

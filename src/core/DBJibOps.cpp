@@ -33,7 +33,7 @@ void DB::SetStrJib(const std::string& ju) {
 }
 
 void DB::UnlockJibSave(int32_t id, int32_t cost, const Action& actSuccess, const Action& actFailed) {
-  if (kt::BrawnManager::Instance().Coins() < cost) {
+  if (wallet_.Coins() < cost) {
     kt::Log("Cannot pay " + std::to_string(cost) + " coins for jib type " + std::to_string(id));
     if (actFailed) actFailed();
     return;

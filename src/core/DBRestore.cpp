@@ -134,7 +134,7 @@ void DB::RestoreProfile() {
   const auto nonNegative = [](int n) { return n >= 0; };
   CurrentFreeX = RestoreInt(profile_keys::kCurrentFreeX, CurrentFreeX, nonNegative);
   CurrentChargedX = RestoreInt(profile_keys::kCurrentChargedX, CurrentChargedX, nonNegative);
-  CurrentCoin = kt::BrawnManager::Instance().Coins();
+  CurrentCoin = wallet_.Coins();
 
   CurrentSta = RestoreInt(profile_keys::kCurrentSta, CurrentSta, [](int n) { return n >= 0 && n <= 100; });
   const std::string recover = RestoreText(profile_keys::kStartRecover, FormatDateTime(StartRecover),

@@ -8,6 +8,10 @@
 
 #include "core/TrickCatalogue.h"
 
+namespace kt {
+class Random;
+}
+
 // The player's tricks: how often each catalogue row was obtained and whether it is switched on, the queues
 // the skater takes its tricks from, and the draw that hands out new ones. Owned by the profile.
 //
@@ -68,12 +72,9 @@ class DBTrick {
   static std::vector<const TrickInfo*> GetTrickQueueByStr(std::string_view str);
 
   // ---- draw and rental ----
-  // The draw the player gets: pays `cost` X through the profile (free X first), draws `num` tricks and
-  // restores 10 stamina. False, with nothing drawn, when the profile refuses the payment.
-  bool GetGachaResult(int32_t num, int32_t cost);
-  // Draws `num` tricks into GachaResults and raises their counts. A free draw is the rental: slot 9 is a
+  // Draws `num` tricks from `random` into GachaResults and raises their counts. A free draw is the rental: slot 9 is a
   // star-4 and slot 10 a star-5 trick, the rest common, and its tricks are recorded as rented.
-  void DrawTricks(int32_t num, bool isFree);
+  void DrawTricks(kt::Random& random, int32_t num, bool isFree);
   // Gives the rental back: the rented copies are taken off the counts and every trick is switched on again,
   // then actSuccess runs. It cannot fail.
   void ReturnRental(const Action& actSuccess, const Action& actFailed);

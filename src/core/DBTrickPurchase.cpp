@@ -2,12 +2,11 @@
 #include "core/DB.h"
 #include "core/DBTrick.h"
 
-bool DBTrick::GetGachaResult(int32_t num, int32_t cost) {
-  DB& db = DB::instance();
+bool DB::BuyTrickDraw(int32_t num, int32_t cost) {
   bool paid = false;
-  db.PayX(cost, true, [&] { paid = true; });
+  PayX(cost, true, [&] { paid = true; });
   if (!paid) return false;  // callers check the balance first; a refused payment draws nothing
-  DrawTricks(num, cost == 0);
-  db.FluctStamina(10);
+  dbTrick.DrawTricks(random_, num, cost == 0);
+  FluctStamina(10);
   return true;
 }

@@ -59,8 +59,8 @@ bool DB::GetItem(int32_t ty, int32_t te) {
   }
   if (ClothUnlocks[ty][te] == 1) return false;
   ClothUnlocks[ty][te] = 1;
-  kt::BrawnManager::Instance().DelCoins(ClothPrices[ty][te]);
-  CurrentCoin = kt::BrawnManager::Instance().Coins();
+  wallet_.DelCoins(ClothPrices[ty][te]);
+  CurrentCoin = wallet_.Coins();
   StrUnlockWear = ClothUnlocksText(ClothUnlocks);
   SetClothUnlocks();
   return true;

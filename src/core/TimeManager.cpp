@@ -4,6 +4,7 @@
 
 #include "core/BattleClockView.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -46,7 +47,7 @@ void TimeManager::SetWideReso(float margin) {
 void TimeManager::UpdateWaiting() {
   if (battleInTime > 0 && Now() - battleInTime > maxOneWait * (botsOnly ? kBotsOnlyShare : 1.0f)) {
     battleInTime = 0;
-    maxOneWait = kt::Random::Instance().Range(kMinWait, kMaxWait);
+    maxOneWait = kt::RandomOf(*this).Range(kMinWait, kMaxWait);
     if (ActBattleWait) ActBattleWait();
   }
 }

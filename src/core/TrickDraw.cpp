@@ -25,8 +25,7 @@ const StarGroup& GroupOfRoll(int roll) {
 }
 }  // namespace
 
-void DBTrick::DrawTricks(int32_t num, bool isFree) {
-  auto& random = kt::Random::Instance();
+void DBTrick::DrawTricks(kt::Random& random, int32_t num, bool isFree) {
   GachaResults.assign(std::max(num, 0), 0);
   for (int32_t slot = 0; slot < num; ++slot) {
     int roll = random.Range(1, 101);

@@ -1,4 +1,5 @@
 #include "park/JibList.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <string_view>
@@ -136,8 +137,8 @@ JibListForJson JibList::MakeDocument(int32_t idmg) {
 
 bool JibList::FileJson() {
   const std::string text = MakeDocument(GroundTextureNumber()).ToJson();
-  DB& db = DB::instance();
-  db.dbJib.JsonParkMy = text;
+  DB& db = ProfileOf(*this);
+  db.KeepMyPark(text);
   return kt::WriteFileAtomically(db.GetParkJsonPath(), text);
 }
 

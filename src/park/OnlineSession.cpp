@@ -53,9 +53,9 @@ void OnlineSession::StoreServers(const std::string& servers) {
   Store().SetString(kServersKey, servers == "none" ? "" : servers);
 }
 
-OnlineSession::OnlineSession(std::unique_ptr<kt::net::Transport> transport, std::vector<std::string> servers,
-                             std::filesystem::path dataFolder)
-    : transport_(std::move(transport)), dataFolder_(std::move(dataFolder)) {
+OnlineSession::OnlineSession(DB& profile, std::unique_ptr<kt::net::Transport> transport,
+                             std::vector<std::string> servers, std::filesystem::path dataFolder)
+    : profile_(profile), transport_(std::move(transport)), dataFolder_(std::move(dataFolder)) {
   if (!transport_->Available()) {
     kt::Log("Online: this build cannot go online; the game stays offline");
     return;
@@ -65,7 +65,7 @@ OnlineSession::OnlineSession(std::unique_ptr<kt::net::Transport> transport, std:
   if (!keys_) return;
   const std::string before = Store().GetString(kIdKey);
   if (made && !before.empty() && before != keys_->OnlineId())
-    notice_ = ByLang("オンラインの鍵がなくなりました\n新しいIDでオンラインに出ます",
+    notice_ = ByLang(profile_, "オンラインの鍵がなくなりました\n新しいIDでオンラインに出ます",
                      "Your online key was lost.\nYou are online under a new id now.");
   Store().SetString(kIdKey, keys_->OnlineId());
   kt::Log("Online: playing as " + keys_->OnlineId());
@@ -93,7 +93,7 @@ void OnlineSession::goneOnline() {
   ++asking_;
   transport_->MeasureClock(online_plan::kClock, keys_->OnlineId(), [this](std::optional<double> gap) {
     --asking_;
-    if (gap) DB::instance().GapDeviceTime = *gap;
+    if (gap) profile_.SetServerClockGap(*gap);
   });
   sendWaiting();
   if (wantParks_) RefreshParks();
@@ -104,7 +104,7 @@ void OnlineSession::goneOnline() {
 void OnlineSession::sendWaiting() {
   retryDue_ = false;
   if (Store().GetInt(kParkPendingKey, 0) != 0) {
-    const auto file = SharedPark::FileOf(dataFolder_, DB::instance().UserID);
+    const auto file = SharedPark::FileOf(dataFolder_, profile_.UserID);
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -227,7 +227,7 @@ void OnlineSession::HideAndReport(const std::string& owner) {
                parks_.end());
   ++parksVersion_;
   const std::string report =
-      nlohmann::ordered_json{{"owner", owner}, {"by", keys_->OnlineId()}, {"time", FormatDateTime(DB::instance().GetUtcTime(false))}}
+      nlohmann::ordered_json{{"owner", owner}, {"by", keys_->OnlineId()}, {"time", FormatDateTime(profile_.GetUtcTime(false))}}
           .dump();
   ++asking_;
   transport_->Publish(online_plan::ReportSubject(owner), keys_->Seal(online_plan::kReportPurpose, report),
@@ -272,7 +272,7 @@ void OnlineSession::resendVisits() {
                               std::string error;
                               const auto visit = VisitFile::FromText(text, error);
                               if (visit && online_plan::IsOnlineId(visit->ownerId) &&
-                                  visit->visitor.userId == DB::instance().UserID &&
+                                  visit->visitor.userId == profile_.UserID &&
                                   std::find(sent.begin(), sent.end(), SentMark(*visit)) == sent.end())
                                 publishVisit(*visit);
                             });
@@ -292,7 +292,7 @@ void OnlineSession::takeVisits() {
                      if (ok) tookSinceNudge_ = true;  // a look that failed is no look: the next one counts
                      if (!ok) kt::Log("Online: new visits did not come: " + error);
                      // The visit book counts what came, once for the whole batch.
-                     if (std::exchange(received_, false)) visit_book::ReceiveVisits(dataFolder_);
+                     if (std::exchange(received_, false)) visit_book::ReceiveVisits(profile_, dataFolder_);
                    });
 }
 
@@ -333,7 +333,7 @@ bool OnlineSession::takeVisit(const kt::net::Delivery& delivery) {
     return true;  // nothing to come back for
   }
   // Kept as a visit file addressed to the player, which the visit book counts once.
-  visit->ownerId = DB::instance().UserID;
+  visit->ownerId = profile_.UserID;
   // Stored before the server is told it was taken: a crash in between leaves a file to count at the next start.
   if (!visit->Write(dataFolder_)) return false;  // comes again later
   received_ = true;

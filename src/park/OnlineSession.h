@@ -13,6 +13,8 @@
 #include "platform/net/Transport.h"
 #include "platform/scene/SceneSystem.h"
 
+class DB;
+
 namespace kt {
 class Scene;
 }
@@ -45,7 +47,8 @@ class OnlineSession {
   // Stores `servers` ("nats://host:port", several comma-separated; "none" forgets them).
   static void StoreServers(const std::string& servers);
 
-  OnlineSession(std::unique_ptr<kt::net::Transport> transport, std::vector<std::string> servers,
+  // `profile` is the game's, which outlives the session.
+  OnlineSession(DB& profile, std::unique_ptr<kt::net::Transport> transport, std::vector<std::string> servers,
                 std::filesystem::path dataFolder);
 
   // Once a frame, on the game's thread: results, reconnects, and the periodic look for new visits.
@@ -95,6 +98,7 @@ class OnlineSession {
   void fetchPark(const std::string& owner);
   void parkFetched();
 
+  DB& profile_;
   std::unique_ptr<kt::net::Transport> transport_;
   std::filesystem::path dataFolder_;
   std::optional<kt::net::KeyPair> keys_;

@@ -1,5 +1,6 @@
 // Building a park from its document, placing jibs and warp pairs, saving and switching parks.
 #include "park/ParkEditor.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +25,7 @@ constexpr float kAutoZoomDistance = 40.0f;
 
 WarpCol* WarpColOf(kt::GameObject& warp) { return warp.GetComponentInChildren<WarpCol>(); }
 
-bool IsMyPark() { return DB::instance().gameMode == DB::MYPARK; }
+bool IsMyPark(const DB& profile) { return profile.gameMode == DB::MYPARK; }
 
 }  // namespace
 
@@ -40,11 +41,11 @@ JibList& ParkEditor::list() {
 
 void ParkEditor::Init() {
   jibList = GetComponent<JibList>();
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   switch (db.gameMode) {
     case DB::MYPARK:
       if (std::optional<std::string> text = ReadParkFile(db.GetParkJsonPath())) {
-        db.dbJib.JsonParkMy = *text;
+        db.KeepMyPark(*text);
         deployPark(*text);
         list().ReserveAllJib(0);
       } else {
@@ -58,7 +59,7 @@ void ParkEditor::Init() {
       break;
     case DB::BATTLE:
       // A battle is always ridden in the battle park, whatever park was shown before.
-      db.ParkID = 2;
+      db.ShowPark(2);
       deployPark(db.dbJib.GetJsonPark(db.ParkID));
       break;
     default:
@@ -105,7 +106,7 @@ void ParkEditor::AppearJib(int32_t idp, bool zoom) {
   if (OnDesign && cameraController && idp != kWarpId) placeOnFreeGround(*jib);
   SelectTransform = jib;
   SelectIdp = idp;
-  if (IsMyPark()) DB::instance().dbJib.DecrementUnlockJib(idp);
+  if (IsMyPark(ProfileOf(*this))) ProfileOf(*this).dbJib.DecrementUnlockJib(idp);
   if (idp == kWarpId) setWarpTwin(*jib);
   if (OnDesign && zoom) {
     if (cameraController) cameraController->SetAutoZoom(kAutoZoomDistance);
@@ -140,8 +141,8 @@ void ParkEditor::deployPark(const std::string& json) {
   const ParkDocumentReading reading = ReadParkDocument(json);
   if (!reading.ok()) kt::Log("ParkEditor: park document " + reading.error + "; deploying the jibs that could be read");
 
-  DB& db = DB::instance();
-  const bool myPark = IsMyPark();
+  DB& db = ProfileOf(*this);
+  const bool myPark = IsMyPark(ProfileOf(*this));
   std::map<int32_t, int> overStock;  // entries cut per type, for want of stock
   int overLimit = 0;                 // entries cut for want of room
   for (const JJ& entry : reading.document.parkInfo) {
@@ -191,7 +192,7 @@ void ParkEditor::saveCutBack(int overLimit, const std::map<int32_t, int>& overSt
   for (const auto& [type, count] : overStock)
     cut += (cut.empty() ? "" : ", ") + std::to_string(count) + " of type " + std::to_string(type) + " over its stock";
   // The cut jibs stay in a copy of the file as it was, so the rewrite below loses nothing for good.
-  const std::string path = DB::instance().GetParkJsonPath();
+  const std::string path = ProfileOf(*this).GetParkJsonPath();
   std::error_code error;
   if (std::filesystem::exists(path, error)) {
     const std::optional<std::filesystem::path> aside = KeepParkFileAside(path, "cut");
@@ -241,7 +242,7 @@ void ParkEditor::storeAllJibs() {
 void ParkEditor::ChangePark() {
   storeAllJibs();
   list().ClearAllMatTex();
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.dbJib.ResetDeployNum();
   deployPark(db.dbJib.GetJsonPark(db.ParkID));
   SetAllTouchColliders(false);
@@ -249,11 +250,11 @@ void ParkEditor::ChangePark() {
 
 void ParkEditor::HidePark() {
   storeAllJibs();
-  DB::instance().dbJib.ResetDeployNum();
+  ProfileOf(*this).dbJib.ResetDeployNum();
 }
 
 void ParkEditor::AppearPark() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   deployPark(db.dbJib.GetJsonPark(db.ParkID));
   SetAllTouchColliders(false);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "park/JibList.h"
 #include "park/JibName.h"
 #include "park/ParkCamera.h"
@@ -172,7 +173,7 @@ void ParkEditor::ToRemove() {
     }
   const int32_t idp = SelectIdp;
   storeJib(*SelectTransform);
-  DB::instance().dbJib.IncrementUnlockJib(idp);
+  ProfileOf(*this).dbJib.IncrementUnlockJib(idp);
   refreshThumbnail(idp);
   SelectEnd();
 }
@@ -180,7 +181,7 @@ void ParkEditor::ToRemove() {
 bool ParkEditor::Duplicate() {
   if (!SelectTransform) return false;
   const int32_t idp = SelectIdp;
-  const JibStockInfo* stock = DB::instance().dbJib.GetStockInfo(idp);
+  const JibStockInfo* stock = ProfileOf(*this).dbJib.GetStockInfo(idp);
   // A copy takes a unit like an added jib: with none left it would place more than the player owns.
   if (IsNoCopy(idp) || (stock && stock->Remain <= 0)) {
     SelectEnd();
@@ -219,7 +220,7 @@ void ParkEditor::ToUnRedo(bool isUndo) {
   SelectTransform = jib;
   SelectIdp = TypeIdOfJibName(jib->name());
   marking();
-  DBJib& stock = DB::instance().dbJib;
+  DBJib& stock = ProfileOf(*this).dbJib;
   if (!r->IsStored()) {
     if (wasStored) {
       stock.DecrementUnlockJib(SelectIdp);

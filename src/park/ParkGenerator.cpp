@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr std::array<float, ParkGenerator::kSlots> kLaterSideScaZengo = {1, 1.5f, 2, 1.5f, 1, 1, 1, 1, 1};
 constexpr std::array<float, ParkGenerator::kSlots> kLaterPosAddJibCenter = {2, 3, 4, 3.75f, 2.5f, 1.5f, 4, 2, 4};
 
-float R() { return kt::Random::Instance().Value(); }
-// floor(r * span): a fresh draw of a whole number 0 ... floor(span).
-int32_t Draw(float span) { return static_cast<int32_t>(std::floor(R() * span)); }
 
 void Place(kt::GameObject* jib, const glm::vec3& position, const glm::vec3& euler) {
   if (!jib) return;
@@ -36,6 +34,10 @@ bool IsMidSlot(int32_t slot) { return slot >= 3 && slot <= 5; }
 bool IsRightAngle(float degrees) { return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270; }
 
 }  // namespace
+
+float ParkGenerator::R() const { return kt::RandomOf(*this).Value(); }
+
+int32_t ParkGenerator::Draw(float span) const { return static_cast<int32_t>(std::floor(R() * span)); }
 
 
 void ParkGenerator::Awake() {
@@ -71,7 +73,7 @@ void ParkGenerator::Generate(bool) {
   }
   // The shuffle has a sequence of its own, seeded from the game's generator so that a seeded game (whose
   // generator is otherwise seeded from the clock) builds the same park.
-  shuffleRandom_.seed(static_cast<std::mt19937::result_type>(kt::Random::Instance().Range(0, 0x7fffffff)));
+  shuffleRandom_.seed(static_cast<std::mt19937::result_type>(kt::RandomOf(*this).Range(0, 0x7fffffff)));
   scaYselection = Shuffle(scaYselection);
   for (; indSec < kSections; ++indSec) generateSection();
   generateNnJibs();

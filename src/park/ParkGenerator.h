@@ -77,6 +77,10 @@ class ParkGenerator : public kt::Behaviour<ParkGenerator> {
   void generateNnJibs();
 
  private:
+  // A draw of the game's generator in [0, 1].
+  float R() const;
+  // floor(R() * span): a fresh draw of a whole number 0 ... floor(span).
+  int32_t Draw(float span) const;
   // Adds a jib through the editor; the new selection, or null when the scene cannot make the type.
   kt::GameObject* add(int32_t id);
   void addSpot(const glm::vec3& pos, int32_t baseN, float rot);

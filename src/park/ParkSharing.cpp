@@ -1,4 +1,5 @@
 #include "park/ParkSharing.h"
+#include "core/ProfileLink.h"
 
 #include <optional>
 #include <vector>
@@ -66,9 +67,8 @@ class OverviewShot {
 void ShareMyPark(PictureController& pictures, std::function<void(bool written)> done) {
   // With a server the share goes there too (the session outlives the scene).
   OnlineSession* online = pictures.scene().System<OnlineLink>().session;
-  pictures.TakePark([done = std::move(done), online](const std::vector<uint8_t>& jpeg) {
-    const DB& db = DB::instance();
-    SharedPark park{SkaterCard::Mine(), db.dbJib.JsonParkMy, jpeg, db.GetUtcTime(false)};
+  pictures.TakePark([done = std::move(done), online, &db = ProfileOf(pictures)](const std::vector<uint8_t>& jpeg) {
+    SharedPark park{SkaterCard::Mine(db), db.dbJib.JsonParkMy, jpeg, db.GetUtcTime(false)};
     const bool written = park.Write(kt::DataFolder::Path());
     if (written && online) online->ShareMyPark(park);
     if (done) done(written);
@@ -88,20 +88,20 @@ void ShareFromScreen(kt::Scene& scene, ParkScreens& screens, bool overview) {
   std::optional<OverviewShot> view;
   if (overview) view.emplace(scene);
   const bool online = scene.System<OnlineLink>().session != nullptr;
-  ShareMyPark(*pictures, [&screens, hidden, view, online](bool written) {
+  ShareMyPark(*pictures, [&screens, hidden, view, online, &profile = ProfileOf(scene)](bool written) {
     if (view) view->Restore();
     for (kt::GameObject* o : hidden) o->SetActive(true);
     // The file's name, not its path: the player finds it in the data folder's shared-parks.
-    const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), DB::instance().UserID).filename().string();
+    const std::string file = SharedPark::FileOf(kt::DataFolder::Path(), profile.UserID).filename().string();
     if (written && online) {
-      screens.PutDialogOk(ByLang("パークをオンラインで共有しました\n(サーバーがないときは戻ったときに送ります)",
+      screens.PutDialogOk(ByLang(profile, "パークをオンラインで共有しました\n(サーバーがないときは戻ったときに送ります)",
                                  "Your park is shared online.\n(Should the server be away, it goes when it is back.)"),
                           nullptr);
       return;
     }
-    screens.PutDialogOk(written ? ByLang("パークを共有しました。\nshared-parks フォルダの " + file + " を友達に渡してください",
+    screens.PutDialogOk(written ? ByLang(profile, "パークを共有しました。\nshared-parks フォルダの " + file + " を友達に渡してください",
                                          "Your park is shared.\nGive " + file + " from your shared-parks folder to a friend.")
-                                : ByLang("パークを共有できませんでした", "Your park could not be shared."),
+                                : ByLang(profile, "パークを共有できませんでした", "Your park could not be shared."),
                         nullptr);
   });
 }

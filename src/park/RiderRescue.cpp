@@ -1,4 +1,5 @@
 #include "park/RiderRescue.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ std::vector<RiderRescue::Lost>::iterator RiderRescue::find(const Skater& rider) 
 
 void RiderRescue::FixedUpdate() {
   const float dt = scene().time().fixedDeltaTime;
-  const std::vector<Skater*>& riders = DB::instance().Skaters;
+  const std::vector<Skater*>& riders = ProfileOf(*this).Skaters;
   // Riders that left the park's list are forgotten.
   std::erase_if(lost_, [&](const Lost& l) { return std::find(riders.begin(), riders.end(), l.rider) == riders.end(); });
   for (Skater* rider : riders) {

@@ -1,4 +1,5 @@
 #include "park/SkaterCard.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -22,8 +23,7 @@ bool IsTrickString(const std::string& text) {
 
 }  // namespace
 
-SkaterCard SkaterCard::Mine() {
-  const DB& db = DB::instance();
+SkaterCard SkaterCard::Mine(const DB& db) {
   return SkaterCard{db.UserID, db.UserDisplayName, db.StrWear, db.dbTrick.StrTrick};
 }
 

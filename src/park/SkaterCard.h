@@ -3,6 +3,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+class DB;
+
 // Who a shared park or a visit belongs to, as the files that travel between players carry it: the player
 // id, the display name, the wear code and the trick string.
 struct SkaterCard {
@@ -14,7 +16,7 @@ struct SkaterCard {
   std::string trick;
 
   // The player's own card from the profile.
-  static SkaterCard Mine();
+  static SkaterCard Mine(const DB& profile);
   // The name to show: a player who never named themselves shows as "SKATER" and the start of their id.
   std::string ShownName() const {
     return displayName.empty() ? "SKATER " + userId.substr(0, 4) : displayName;

@@ -1,6 +1,7 @@
 // The editor screen's own flow: opening, the tool buttons, saving, leaving, the back key and the feedback of
 // a selection.
 #include "park/UIEditPark.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "park/JibList.h"
@@ -11,7 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -69,7 +70,7 @@ void UIEditPark::Init() {
   for (size_t i = 0; i < btnsTabTex.size(); ++i) OnClick(btnsTabTex[i], [this, i] { toChangeTexTab(static_cast<int>(i)); });
   for (size_t j = 0; j < btnsThmTex.size(); ++j) OnClick(btnsThmTex[j], [this, j] { toChangeTex(static_cast<int>(j)); });
   thmsAddObject.assign(btnsThmObject.size(), nullptr);
-  DBJib& stock = DB::instance().dbJib;
+  DBJib& stock = ProfileOf(*this).dbJib;
   for (size_t e = 0; e < btnsThmObject.size(); ++e) {
     OnClick(btnsThmObject[e], [this, e] { addJibSelect(static_cast<int>(e)); });
     thmsAddObject[e] = btnsThmObject[e]->GetComponent<UIParkJibAddThm>();
@@ -83,7 +84,7 @@ bool UIEditPark::IsShown() const { return Shown(goScreen); }
 bool UIEditPark::IsActive() const { return cameraController && cameraController->IsDesigning(); }
 
 void UIEditPark::Start() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   auto shiftX = [](kt::GameObject* o, float dx) {
     if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
   };
@@ -108,7 +109,7 @@ void UIEditPark::Update() {
 int32_t UIEditPark::placedJibs() const { return parkEditor->jibList->GetJibsCount(); }
 
 void UIEditPark::message(const std::string& japanese, const std::string& chinese, const std::string& english) {
-  if (uiController) uiController->PutDialogOk(screen_text::ByLang(japanese, screen_text::ByInterface(chinese, english)), {});
+  if (uiController) uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), japanese, screen_text::ByInterface(kt::ShellOf(*this).language, chinese, english)), {});
 }
 
 void UIEditPark::showUndoRedo() {
@@ -137,12 +138,12 @@ void UIEditPark::StartDesign() {
   showUndoRedo();
   if (cameraController) cameraController->SetDesignPosition(parkEditor->GetDistancePark());
   if (txAddPop)
-    txAddPop->text = screen_text::ByLang("ここに置きますか？", screen_text::ByInterface("你确定要把它放在这里吗?", "Are you sure you want to place it here ?"));
+    txAddPop->text = screen_text::ByLang(ProfileOf(*this), "ここに置きますか？", screen_text::ByInterface(kt::ShellOf(*this).language, "你确定要把它放在这里吗?", "Are you sure you want to place it here ?"));
   ResetHeaderCoin();
 }
 
 void UIEditPark::ResetHeaderCoin() {
-  if (txCoinHeaderNum) txCoinHeaderNum->text = std::to_string(kt::BrawnManager::Instance().Coins());
+  if (txCoinHeaderNum) txCoinHeaderNum->text = std::to_string(kt::ShellOf(*this).wallet.Coins());
 }
 
 void UIEditPark::toCopy() {
@@ -180,7 +181,7 @@ void UIEditPark::toRideHere() {
   const auto [start, heading] = parkEditor->RideUpTo(*parkEditor->SelectTransform);
   toEnd();
   // The rider first, so that the riding screen's chase camera starts behind it.
-  if (Skater* player = DB::instance().Skaters.empty() ? nullptr : DB::instance().Skaters.front()) {
+  if (Skater* player = ProfileOf(*this).Skaters.empty() ? nullptr : ProfileOf(*this).Skaters.front()) {
     player->transform().SetPosition(start);
     player->yy = heading;
     player->transform().SetEulerAngles({0.0f, heading, 0.0f});

@@ -1,5 +1,6 @@
 // The editor screen's boards: adding a jib (thumbnails, the purchase popup) and the textures.
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "park/JibList.h"
 #include "park/ParkCamera.h"
 #include "park/ParkEditor.h"
@@ -7,8 +8,7 @@
 #include "park/UIParkJibAddThm.h"
 #include "platform/render/OffscreenShot.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BrawnManager.h"
-#include "platform/shell/UIManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -69,7 +69,7 @@ void UIEditPark::addJibSelect(int e) {
   if (!thumbnail || !thumbnail->sprite) return;
   if (imgAddPopThm) imgAddPopThm->sprite = thumbnail->sprite;
   idAdd = TypeOfSpriteName(thumbnail->sprite->name);
-  const JibStockInfo* r = DB::instance().dbJib.GetStockInfo(idAdd);
+  const JibStockInfo* r = ProfileOf(*this).dbJib.GetStockInfo(idAdd);
   if (!r) return;
   const bool free = r->Remain > 0 || r->Stock == DBJib::kUnlimitedStock;
   if (txAddPopCoinNum) {
@@ -82,25 +82,25 @@ void UIEditPark::addJibSelect(int e) {
 
 void UIEditPark::toAddPopYes() {
   const int32_t cost = txAddPopCoinNum ? std::atoi(txAddPopCoinNum->text.c_str()) : 0;
-  if (kt::BrawnManager::Instance().Coins() < cost) {
-    kt::UIManager::Instance().GetCoinsPanel();
+  if (kt::ShellOf(*this).wallet.Coins() < cost) {
+    kt::ShellOf(*this).panels.GetCoinsPanel();
     return;
   }
   if (cost <= 0) {
     exeAddJib();
     return;
   }
-  DB::instance().UnlockJibSave(
+  ProfileOf(*this).UnlockJibSave(
       idAdd, cost,
       [this] {
         show_hide::Show(addPop, false);
         if (uiController) uiController->ResetHeaderInfo();
-        DB::instance().dbJib.BuyJib(idAdd);
+        ProfileOf(*this).dbJib.BuyJib(idAdd);
         exeAddJib();
       },
       [this] {
         if (uiController)
-          uiController->PutDialogOk(screen_text::ByLang("通信に失敗しました", "Failed to data connection."), {});
+          uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), "通信に失敗しました", "Failed to data connection."), {});
       });
 }
 
@@ -118,7 +118,7 @@ void UIEditPark::exeAddJib() {
 }
 
 void UIEditPark::UpdateAddBoardInfo(int32_t idp) {
-  const JibStockInfo* row = DB::instance().dbJib.GetStockInfo(idp);
+  const JibStockInfo* row = ProfileOf(*this).dbJib.GetStockInfo(idp);
   if (!row) return;
   for (UIParkJibAddThm* thm : thmsAddObject)
     if (thm && thm->id == idp) thm->SetNum(*row);

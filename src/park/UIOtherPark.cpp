@@ -1,4 +1,5 @@
 #include "park/UIOtherPark.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 
@@ -47,9 +48,9 @@ void UIOtherPark::bind() {
   });
   OnClick(btnTakeDown, [this] {
     if (!online() || !uiController) return;
-    online()->TakeDown([screens = uiController](bool ok) {
-      screens->PutDialogOk(ok ? ByLang("パークをサーバーから下ろしました", "Your park is off the server.")
-                              : ByLang("サーバーに届きませんでした", "The server could not be reached."),
+    online()->TakeDown([screens = uiController, &profile = ProfileOf(*this)](bool ok) {
+      screens->PutDialogOk(ok ? ByLang(profile, "パークをサーバーから下ろしました", "Your park is off the server.")
+                              : ByLang(profile, "サーバーに届きませんでした", "The server could not be reached."),
                            nullptr);
     });
   });
@@ -108,7 +109,7 @@ void UIOtherPark::showTab(bool isNew) {
 
 void UIOtherPark::toTabNew() {
   showTab(true);
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   const bool due = !loaded_ || (!reading_ && db.IsTimeUpdateParkList());
   if (due) loadParks();
   if ((imgThms.empty() || due) && goContentNew) MakeList(*goContentNew, imgThms, kNewPlaces, db.ListParkInfoNew);
@@ -120,11 +121,12 @@ void UIOtherPark::toTabPick() {
   if (!loaded_) loadParks();
   if (imgThmsPick.empty() || picksChanged_) {
     picksChanged_ = false;
-    DB& db = DB::instance();
-    db.ListParkInfoPick.clear();
+    DB& db = ProfileOf(*this);
+    std::vector<std::vector<std::string>> picked;
     for (const std::string& id : park_picks::Picks())
       for (const std::vector<std::string>& row : db.ListParkInfoNew)
-        if (row[0] == id) db.ListParkInfoPick.push_back(row);
+        if (row[0] == id) picked.push_back(row);
+    db.SetPickedParks(std::move(picked));
     if (goContentPick) MakeList(*goContentPick, imgThmsPick, kPickPlaces, db.ListParkInfoPick);
   }
   showEmptyNote(false);
@@ -132,11 +134,11 @@ void UIOtherPark::toTabPick() {
 
 void UIOtherPark::showEmptyNote(bool isNew) {
   if (!txEmpty) return;
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   const bool empty = (isNew ? db.ListParkInfoNew : db.ListParkInfoPick).empty() && !reading_;
-  txEmpty->text = isNew ? ByLang("友達のパークのファイルを shared-parks フォルダに入れよう",
+  txEmpty->text = isNew ? ByLang(ProfileOf(*this), "友達のパークのファイルを shared-parks フォルダに入れよう",
                                  "Put a friend's park file into your shared-parks folder.")
-                        : ByLang("NEW のパークを PICK するとここに並びます", "Parks you PICK in NEW stand here.");
+                        : ByLang(ProfileOf(*this), "NEW のパークを PICK するとここに並びます", "Parks you PICK in NEW stand here.");
   txEmpty->gameObject().SetActive(empty);
 }
 
@@ -170,7 +172,7 @@ void UIOtherPark::MakeList(kt::RectTransform& content, std::vector<kt::Image*>& 
       label->GetComponent<kt::Text>()->text = filled ? rows[i][1] : "";
     if (auto* button = thm.GetComponent<kt::Button>()) {
       button->onClick.AddListener([this, isNew, i, image] {
-        const DB& db = DB::instance();
+        const DB& db = ProfileOf(*this);
         const auto& list = isNew ? db.ListParkInfoNew : db.ListParkInfoPick;
         if (i >= static_cast<int>(list.size()) || !uiPopGoPark) return;
         idSelectPark = i;
@@ -204,7 +206,7 @@ const SharedPark* UIOtherPark::FindPark(const std::string& userId) {
 void UIOtherPark::loadParks() {
   loaded_ = true;
   if (online()) online()->RefreshParks();
-  reading_.emplace(kt::DataFolder::Path(), DB::instance().UserID);
+  reading_.emplace(kt::DataFolder::Path(), ProfileOf(*this).UserID);
   // A folder of a few files is read at once; a larger one goes on in the frames to come.
   if (reading_->Read(kBytesPerFrame)) finishReading();
 }
@@ -212,12 +214,12 @@ void UIOtherPark::loadParks() {
 void UIOtherPark::finishReading() {
   folderParks_ = reading_->Parks();
   reading_.reset();
-  DB::instance().SetTimeUpdateParkList(true);
+  ProfileOf(*this).SetTimeUpdateParkList(true);
   mergeParks();
 }
 
 void UIOtherPark::mergeParks() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   parks_ = folderParks_;
   if (online()) {
     for (const SharedPark& park : online()->Parks()) parks_.push_back(park);
@@ -227,9 +229,11 @@ void UIOtherPark::mergeParks() {
   // The parks may have new pictures: those being decoded are dropped when they come.
   pictures_.clear();
   asked_.clear();
-  db.ListParkInfoNew.clear();
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(parks_.size());
   for (const SharedPark& park : parks_)
-    db.ListParkInfoNew.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
+    rows.push_back({park.owner.userId, park.owner.ShownName(), park.owner.wear, park.owner.trick});
+  db.SetParkList(std::move(rows));
   picksChanged_ = true;
 }
 
@@ -245,7 +249,7 @@ void UIOtherPark::askPictures() {
   kt::GameObject* window = content ? content->gameObject().parent() : nullptr;
   kt::ScrollList* list = window ? window->GetComponent<kt::ScrollList>() : nullptr;
   if (!list) return;
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   const auto& rows = isNew ? db.ListParkInfoNew : db.ListParkInfoPick;
   const auto& images = isNew ? imgThms : imgThmsPick;
   for (size_t i = 0; i < images.size() && i < rows.size(); ++i) {
@@ -268,7 +272,7 @@ void UIOtherPark::takePictures() {
     const auto asked = asked_.find(owner);
     if (asked == asked_.end() || asked->second != ticket) return;  // asked before the parks were read again
     asked_.erase(asked);
-    const DB& db = DB::instance();
+    const DB& db = ProfileOf(*this);
     for (const auto& [images, rows] : {std::pair{&imgThms, &db.ListParkInfoNew}, std::pair{&imgThmsPick, &db.ListParkInfoPick}})
       for (size_t i = 0; i < images->size() && i < rows->size(); ++i)
         if (kt::Image* image = (*images)[i]; image && (*rows)[i][0] == owner) {

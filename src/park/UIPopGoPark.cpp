@@ -1,4 +1,5 @@
 #include "park/UIPopGoPark.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "park/OnlinePlan.h"
@@ -72,43 +73,40 @@ void UIPopGoPark::ToPopClose() { Show(goPop, false); }
 
 void UIPopGoPark::toChangePark() {
   ToPopClose();
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   if (db.gameMode == DB::BATTLE || !uiController) return;
   if (currentUserName != db.UserID) {
     const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
     if (!park) {
-      uiController->PutDialogOk(ByLang("このスケーターのパークはまだ届いていません",
+      uiController->PutDialogOk(ByLang(ProfileOf(*this), "このスケーターのパークはまだ届いていません",
                                        "This skater's park has not been shared with you yet."),
                                 nullptr);
       return;
     }
-    db.dbJib.JsonParkOther = park->parkJson;
-    db.CurrentParkOwnerName = currentUserName;
-    db.CurrentParkOwnerWear = CurrentStrWear;
-    db.CurrentParkOwnerTrick = CurrentStrTrick;
+    db.VisitPark(currentUserName, CurrentStrWear, CurrentStrTrick, park->parkJson);
     if (ActChangePark) ActChangePark();
     uiController->GoOtherPark(1);
     return;
   }
   if (db.gameMode == DB::OTHERPARK) {
-    uiController->PutDialogYesNo(ByLang("自分のパークです\n帰りますか？", "这里是我的公园.\n你想要返回我的公园嘛？"),
+    uiController->PutDialogYesNo(ByLang(ProfileOf(*this), "自分のパークです\n帰りますか？", "这里是我的公园.\n你想要返回我的公园嘛？"),
                                  [this] {
-                                   DB::instance().CurrentParkOwnerName = currentUserName;
+                                   ProfileOf(*this).SetParkOwner(currentUserName);
                                    if (ActChangePark) ActChangePark();
                                    uiController->GoOtherPark(0);
                                  },
                                  nullptr);
     return;
   }
-  uiController->PutDialogOk(ByLang("自分のパークです", "This is my park."), nullptr);
+  uiController->PutDialogOk(ByLang(ProfileOf(*this), "自分のパークです", "This is my park."), nullptr);
 }
 
 void UIPopGoPark::showParkInfo() {
-  if (txNotOpen) txNotOpen->text = ByLang("このスケーターのパークは公開されていません", "This skater's park is not shared.");
+  if (txNotOpen) txNotOpen->text = ByLang(ProfileOf(*this), "このスケーターのパークは公開されていません", "This skater's park is not shared.");
   if (!txParkInfo) return;
   const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
   const int jibs = park ? static_cast<int>(ReadParkDocument(park->parkJson).document.parkInfo.size()) : 0;
-  txParkInfo->text = park ? std::to_string(jibs) + ByLang(" ジブ\n", " JIBS\n") + FormatDateTime(park->time).substr(0, 10) : "";
+  txParkInfo->text = park ? std::to_string(jibs) + ByLang(ProfileOf(*this), " ジブ\n", " JIBS\n") + FormatDateTime(park->time).substr(0, 10) : "";
 }
 
 void UIPopGoPark::toPick() {
@@ -121,13 +119,13 @@ void UIPopGoPark::toHidePark() {
   OnlineSession* online = scene().System<OnlineLink>().session;
   if (!online || !uiController) return;
   ToPopClose();
-  uiController->PutDialogYesNo(ByLang("このパークを隠して報告しますか？", "Hide this park and report it?"),
+  uiController->PutDialogYesNo(ByLang(ProfileOf(*this), "このパークを隠して報告しますか？", "Hide this park and report it?"),
                                [online, owner = currentUserName] { online->HideAndReport(owner); }, nullptr);
 }
 
 void UIPopGoPark::showPickLabel() {
   const bool picked = park_picks::IsPicked(currentUserName);
-  if (txPick) txPick->text = picked ? ByLang("ピック済み", "PICKED") : ByLang("ピック", "PICK");
+  if (txPick) txPick->text = picked ? ByLang(ProfileOf(*this), "ピック済み", "PICKED") : ByLang(ProfileOf(*this), "ピック", "PICK");
   // Only parks the player has can be picked.
   Show(btnPick, picked || (uiOtherPark && uiOtherPark->FindPark(currentUserName)));
 }

@@ -1,4 +1,5 @@
 #include "park/UIVisitor.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "park/UIPopGoPark.h"
@@ -14,17 +15,17 @@ using screen_text::ByLang;
 
 void UIVisitor::SetInfo() {
   show_hide::Show(goClose, false);
-  if (!built_ || shownArrivals_ != DB::instance().VisitArrivals) MakeList();
+  if (!built_ || shownArrivals_ != ProfileOf(*this).VisitArrivals) MakeList();
 }
 
 // Visits taken from the server while the list is open join it at once.
 void UIVisitor::Update() {
-  if (built_ && shownArrivals_ != DB::instance().VisitArrivals && IsShown()) MakeList();
+  if (built_ && shownArrivals_ != ProfileOf(*this).VisitArrivals && IsShown()) MakeList();
 }
 
 void UIVisitor::MakeList() {
   if (!goListContent) return;
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (!built_) viewHeight_ = goListContent->sizeDelta.y;
   built_ = true;
   shownArrivals_ = db.VisitArrivals;
@@ -34,7 +35,7 @@ void UIVisitor::MakeList() {
     scene().Destroy(*row);
   }
   if (txEmpty) {
-    txEmpty->text = ByLang("友達の visits フォルダから届いた訪問がここに並びます",
+    txEmpty->text = ByLang(ProfileOf(*this), "友達の visits フォルダから届いた訪問がここに並びます",
                            "Visits your friends send back, copied into your visits folder, show here.");
     txEmpty->gameObject().SetActive(db.Visitors.empty());
   }
@@ -61,9 +62,9 @@ void UIVisitor::MakeList() {
 }
 
 void UIVisitor::ResetTextOnClose() {
-  if (txCloseA) txCloseA->text = ByLang("パークを公開しよう", "Let's release the park");
+  if (txCloseA) txCloseA->text = ByLang(ProfileOf(*this), "パークを公開しよう", "Let's release the park");
   if (txCloseB)
-    txCloseB->text = ByLang("他の人が遊びに来ます\n獲得したEXは共有されます\n公開は[EDIT PARK]へ",
+    txCloseB->text = ByLang(ProfileOf(*this), "他の人が遊びに来ます\n獲得したEXは共有されます\n公開は[EDIT PARK]へ",
                             "Other skaters comes to play.\nThe acquired EX is shared.\nRelease from [EDIT PARK]");
 }
 

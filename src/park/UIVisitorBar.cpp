@@ -1,4 +1,5 @@
 #include "park/UIVisitorBar.h"
+#include "core/ProfileLink.h"
 
 #include <chrono>
 
@@ -13,7 +14,7 @@ void UIVisitorBar::SetInfo(const VisitorInfo& vi) {
   if (txName) txName->text = vi.VisitorDisplayName;
   if (txTime) {
     const auto time = ParseDateTime(vi.VisitTime);
-    const auto gap = std::chrono::milliseconds{static_cast<int64_t>(DB::instance().GapDeviceTime)};
+    const auto gap = std::chrono::milliseconds{static_cast<int64_t>(ProfileOf(*this).GapDeviceTime)};
     // To the minute: "2026-12-24 18:05".
     txTime->text = (time ? FormatDateTime(*time - gap) : vi.VisitTime).substr(0, 16);
   }

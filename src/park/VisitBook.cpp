@@ -1,4 +1,5 @@
 #include "park/VisitBook.h"
+#include "core/ProfileLink.h"
 
 #include <map>
 #include <string>
@@ -32,10 +33,9 @@ std::string TalliedText(const std::map<std::string, int>& tallied) {
 
 }  // namespace
 
-void ReceiveVisits(const std::filesystem::path& dataFolder) {
-  DB& db = DB::instance();
+void ReceiveVisits(DB& db, const std::filesystem::path& dataFolder) {
   const std::vector<VisitFile> visits = VisitFile::ReadTo(dataFolder, db.UserID);
-  db.Visitors.clear();
+  db.SetVisitors({});
   // Without visits the profile's counts stay as they are.
   if (visits.empty()) return;
   kt::PreferenceStore& store = kt::PreferenceStore::Player();
@@ -53,13 +53,13 @@ void ReceiveVisits(const std::filesystem::path& dataFolder) {
   }
   // The profile's tally counts every visit of its list since a time: given only the new ones since the
   // beginning, it adds exactly their EX, and the visitor count becomes every visit the player has had.
-  db.Visitors = std::move(fresh);
-  const int known = static_cast<int>(all.size() - db.Visitors.size());
+  const int known = static_cast<int>(all.size() - fresh.size());
+  db.SetVisitors(std::move(fresh));
   db.GetVisitor(FormatDateTime(kMinDateTime), db.CurrentEx, known);
-  db.Visitors = std::move(all);
+  db.SetVisitors(std::move(all));
   if (db.VisitAddVisitor == 0) return;
   store.SetString(kTalliedKey, TalliedText(tallied));
-  ++db.VisitArrivals;
+  db.CountVisitArrival();
 }
 
 }  // namespace visit_book

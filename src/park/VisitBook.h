@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 
+class DB;
+
 // The visits to the player's park: at start the visit files addressed to the player in the data folder's
 // "visits/" folder become `DB.Visitors` (newest first), and the visits (or the EX of a visit) not counted
 // before are tallied into the player's EX and visitor count (DB.GetVisitor), which the main menu's visit
@@ -11,6 +13,6 @@ namespace visit_book {
 
 inline constexpr const char* kTalliedKey = "VisitsTallied";
 
-void ReceiveVisits(const std::filesystem::path& dataFolder);
+void ReceiveVisits(DB& db, const std::filesystem::path& dataFolder);
 
 }  // namespace visit_book

@@ -1,4 +1,5 @@
 #include "park/VisitRecorder.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "park/OnlineSession.h"
@@ -9,7 +10,7 @@
 #include "skater/SkaterScore.h"
 
 void VisitRecorder::Update() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   const bool visiting = db.gameMode == DB::OTHERPARK && DB::IsUserId(db.CurrentParkOwnerName) &&
                         db.CurrentParkOwnerName != db.UserID;
   if (!visiting) {
@@ -34,9 +35,9 @@ void VisitRecorder::record() {
 }
 
 void VisitRecorder::begin() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   visiting_ = true;
-  visit_ = VisitFile{db.CurrentParkOwnerName, SkaterCard::Mine(), db.GetUtcTime(false), 0, false};
+  visit_ = VisitFile{db.CurrentParkOwnerName, SkaterCard::Mine(db), db.GetUtcTime(false), 0, false};
   std::error_code error;
   visit_.isOpen = std::filesystem::exists(SharedPark::FileOf(kt::DataFolder::Path(), db.UserID), error);
   record();

@@ -1,4 +1,5 @@
 #include "skater/GameSound.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +11,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Random.h"
+#include "platform/scene/RandomLink.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BKMusic.h"
-#include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/UiSystem.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
@@ -48,7 +49,7 @@ std::shared_ptr<const kt::AudioClip> Clip(const std::string& path) {
   return kt::Resources::Load<kt::AudioClip>(path);
 }
 
-bool SoundOn() { return DB::instance().IsSound; }
+bool SoundOn(const DB& profile) { return profile.IsSound; }
 
 }  // namespace
 
@@ -68,9 +69,9 @@ void GameSound::Awake() {
   clipSeChi = Clip("Sounds/seChi");
   clipSeShu = Clip("Sounds/seShu");
   clipSeCoin = Clip("Sounds/seCoin");
-  kt::BKMusic::Instance().player = [this](const std::string& path) { playEffect(path); };
+  kt::ShellOf(*this).music.player = [this](const std::string& path) { playEffect(path); };
   playsShellSounds_ = true;
-  coinListener_ = kt::BrawnManager::Instance().onChanged.AddListener([this](int) { put("seCoin", kCoinVolume); });
+  coinListener_ = kt::ShellOf(*this).wallet.onChanged.AddListener([this](int) { put("seCoin", kCoinVolume); });
   // Once the click has been handled, so that a screen change that hushes the rider does not cut the chime.
   clickListener_ = scene().System<kt::UiSystem>().clicked.AddListener(
       [this] { Invoke("seChi", 0.0f, [this] { put("seChi", kChimeVolume); }); });
@@ -88,23 +89,23 @@ void GameSound::SetVolumes(const SoundVolumes& volumes) {
 GameSound::GameSound(const GameSound& other) : Behaviour(other), SkaterSound(other) {}
 
 GameSound::~GameSound() {
-  if (playsShellSounds_) kt::BKMusic::Instance().player = nullptr;
-  if (coinListener_) kt::BrawnManager::Instance().onChanged.RemoveListener(coinListener_);
+  if (playsShellSounds_) kt::ShellOf(*this).music.player = nullptr;
+  if (coinListener_) kt::ShellOf(*this).wallet.onChanged.RemoveListener(coinListener_);
   // The scene's objects go before its systems: the UI still hears the removal.
   if (clickListener_) scene().System<kt::UiSystem>().clicked.RemoveListener(clickListener_);
 }
 
 void GameSound::playEffect(const std::string& path) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   if (auto clip = Clip(path)) audioSe->PlayOneShot(std::move(clip));
 }
 
 void GameSound::Update() {
-  if (!SoundOn()) {
+  if (!SoundOn(ProfileOf(*this))) {
     silence();
     return;
   }
-  const int32_t mode = DB::instance().gameMode;
+  const int32_t mode = ProfileOf(*this).gameMode;
   if (mode == DB::BATTLE && audioBgmWait->isPlaying() && audioBgmWait->volume() < kWaitVolume * volumes_.music)
     audioBgmWait->SetVolume(audioBgmWait->volume() + kWaitFadeStep);
   if (mode == DB::MYPARK && audioBgmGacha->time() > kDrawLoopSeconds) audioBgmGacha->SetTime(0.0);
@@ -112,7 +113,7 @@ void GameSound::Update() {
 }
 
 const char* GameSound::freeTrack() const {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (db.gameMode != DB::MYPARK || audioBgmGacha->isPlaying() || db.Skaters.empty() || !db.Skaters[0]) return nullptr;
   const Skater& player = *db.Skaters[0];
   const bool posing = player.skst && player.skst->state == SkaterState::State::POSE;
@@ -141,27 +142,27 @@ void GameSound::silence() {
 }
 
 void GameSound::put(std::string_view clip, float v) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioSe->Stop();
   audioSe->SetVolume(v * volumes_.effects);
   audioSe->SetPitch(1.0f);
   const auto& effects = Effects();
   const auto effect = std::find_if(effects.begin(), effects.end(), [&](const Effect& e) { return e.name == clip; });
-  if (effect != effects.end()) kt::BKMusic::Instance().PlaySound(effect->path);
+  if (effect != effects.end()) kt::ShellOf(*this).music.PlaySound(effect->path);
   else if (clip == "seChi") audioSe->PlayOneShot(clipSeChi);
   else if (clip == "seShu") audioSe->PlayOneShot(clipSeShu);
   else if (clip == "seCoin") audioSe->PlayOneShot(clipSeCoin);
 }
 
 void GameSound::pushAdjust(float velmag) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   const bool fast = velmag > 3.0f;
   audioSe->SetVolume((fast ? 0.1f : 0.3f) * volumes_.effects);
-  kt::BKMusic::Instance().PlaySound(fast ? kPushFast : kPushSlow);
+  kt::ShellOf(*this).music.PlaySound(fast ? kPushFast : kPushSlow);
 }
 
 void GameSound::switchRide(bool isr, float velmag) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   if (!isr) {
     if (audioSeRide->isPlaying()) audioSeRide->Stop();
     return;
@@ -171,40 +172,40 @@ void GameSound::switchRide(bool isr, float velmag) {
 }
 
 void GameSound::switchGrind(float velmag) {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   const float m = std::min(velmag, 4.0f);
   audioSe->SetVolume(m * 0.2f * volumes_.effects);
   audioSe->SetPitch(0.9f + m * 0.01f);
 }
 
 void GameSound::stop() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioSe->Stop();
   audioSeRide->Stop();
 }
 
 void GameSound::StartWait() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioBgmWait->clip = Clip("Sounds/bgmWait");
   audioBgmWait->SetVolume(0.0f);
-  audioBgmWait->Play(kt::Random::Instance().Range(5.0f, 100.0f));
+  audioBgmWait->Play(kt::RandomOf(*this).Range(5.0f, 100.0f));
 }
 
 void GameSound::EndWait() { audioBgmWait->Stop(); }
 
 void GameSound::StartBattle() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioBgmBattle->clip = Clip("Sounds/bgmBattle");
   audioBgmBattle->Play(1.1);
 }
 
 void GameSound::StartGacha() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioBgmGacha->clip = Clip("Sounds/bgmGacha");
   audioBgmGacha->Play();
 }
 
 void GameSound::EndGacha() {
-  if (!SoundOn()) return;
+  if (!SoundOn(ProfileOf(*this))) return;
   audioBgmGacha->Stop();
 }

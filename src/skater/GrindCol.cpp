@@ -1,4 +1,5 @@
 #include "skater/GrindCol.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ Skater* GrindCol::riderOf(kt::Collider& other) {
   if (!go.CompareTag(SkaterTags::kSkater)) return nullptr;
   // Looked up on every report: a destroyed bot's object may be followed by a new one at the same address.
   currentSkaterGo = &go;
-  currentSkater = DB::instance().GetSkater(&go);
+  currentSkater = ProfileOf(*this).GetSkater(&go);
   return currentSkater && !currentSkater->IsOtherPeer ? currentSkater : nullptr;
 }
 

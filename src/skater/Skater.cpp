@@ -1,6 +1,7 @@
 // The riding step: pushing, steering by heading, braking, grip, wall bump, slope steering, ground alignment
 // and the stance switch.
 #include "skater/Skater.h"
+#include "core/ProfileLink.h"
 
 #include <cmath>
 
@@ -254,7 +255,7 @@ void Skater::Coffin(bool isStart) {
 void Skater::Warp(const glm::vec3& topos) { Tra->SetPosition(topos); }
 
 void Skater::SeekAndWarp(const glm::vec3& fromPos) {
-  const std::vector<glm::vec3>& warps = DB::instance().WarpPositions;
+  const std::vector<glm::vec3>& warps = ProfileOf(*this).WarpPositions;
   if (warps.size() < 2) {
     Rigi->AddForce({0.0f, 30000.0f, 0.0f});
     return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "core/TrickInfo.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -82,7 +83,7 @@ const TrickInfo* Skater::nextAirTrick(bool advance) {
     if (advance && ++cntQueueBot >= static_cast<int32_t>(queueBotAir->size())) cntQueueBot = 0;
     return trick;
   }
-  DBTrick& tricks = DB::instance().dbTrick;
+  DBTrick& tricks = ProfileOf(*this).dbTrick;
   if (tricks.queueTrickA.empty()) return nullptr;
   return &tricks.GetTrickNextA(advance);
 }
@@ -129,7 +130,7 @@ void Skater::OllieBtnUp() {
     Rigi->AddForce(kWorldUp * 15000.0f);
     return;
   }
-  const TrickInfo* trick = s == State::COFFIN ? DB::instance().dbTrick.GetTrickInfo(kCoffinJumpTrick) : nextAirTrick(true);
+  const TrickInfo* trick = s == State::COFFIN ? ProfileOf(*this).dbTrick.GetTrickInfo(kCoffinJumpTrick) : nextAirTrick(true);
   if (!trick) return;
   Ollie(*trick);
   if (score) score->SetTrick(*trick);
@@ -325,7 +326,7 @@ void Skater::Randing() {
 void Skater::scoreEndTrick() {
   if (grind && grind->grindType != SkaterGrind::GrindType::NONE) return;  // the run goes on along the rail
   if (!IsAi && skeui && score && score->CurrentScore > 0.0f) {
-    DBTrick& tricks = DB::instance().dbTrick;
+    DBTrick& tricks = ProfileOf(*this).dbTrick;
     const TrickInfo* next = skst->state == State::COFFINJUMP ? tricks.GetTrickInfo(kCoffinJumpTrick)
                             : tricks.queueTrickA.empty()     ? nullptr
                                                              : &tricks.GetTrickNextNext();

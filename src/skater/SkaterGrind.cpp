@@ -1,4 +1,5 @@
 #include "skater/SkaterGrind.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ bool SkaterGrind::IsGrind(float rail_rot, GrindType newtype) {
 // The grind trick by how the board meets the rail: along it (0), or across it on its middle (3), its
 // tail (2) or its nose (1).
 const TrickInfo* SkaterGrind::chooseTrick(const glm::vec3& point) const {
-  DBTrick& tricks = DB::instance().dbTrick;
+  DBTrick& tricks = ProfileOf(*this).dbTrick;
   const State s = skater->skst->state;
   if (s == State::COFFIN || s == State::COFFINJUMP) {
     skater->SoundPut("edge", 1.0f);

@@ -1,4 +1,5 @@
 #include "skater/SkaterScore.h"
+#include "core/ProfileLink.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ bool SkaterScore::movingDown() const {
 }
 
 float SkaterScore::trickValue(const TrickInfo& trickInfo) const {
-  if (!skater->IsAi) return static_cast<float>(DB::instance().dbTrick.GetScore(trickInfo.ID));
+  if (!skater->IsAi) return static_cast<float>(ProfileOf(*this).dbTrick.GetScore(trickInfo.ID));
   // A battle's bot rides at the class it was given for the field (DB::BattleBotClass).
   return static_cast<float>(trickInfo.Score) * getRatioByBotClass(skater->UserClass);
 }

@@ -4,6 +4,7 @@
 
 #include "core/BotInfo.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "core/TrickInfo.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -46,7 +47,7 @@ void Skater::turnToOrigin() {
 }
 
 void Skater::StartSkater() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   if (skedi || started_ || std::find(db.Skaters.begin(), db.Skaters.end(), this) == db.Skaters.end()) return;
   Tra = &transform();
   turnToOrigin();
@@ -102,7 +103,7 @@ void Skater::SetMySkater() {
   if (!skedi && !started_) StartSkater();
   Init();
   enableBody(true);
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   txmRank.text = std::to_string(db.Skaters.size());
   if (IsAi) return;
   UserName = db.UserID;
@@ -123,7 +124,7 @@ void Skater::ReStartAsBot() {
   battleManager = OnAttach<SkaterBattle>(scene());
   skai = GetComponent<SkaterDriver>();
   if (skai) skai->Init();
-  std::shared_ptr<BotInfo> botInfo = DB::instance().GetBot(UserName);
+  std::shared_ptr<BotInfo> botInfo = ProfileOf(*this).GetBot(UserName);
   if (skai) skai->botInfo = botInfo;
   botAirTricks_ = botInfo ? AirTricksOf(botInfo->StrTrick) : std::vector<const TrickInfo*>{};
   queueBotAir = &botAirTricks_;
@@ -220,7 +221,7 @@ void Skater::ToEntry() {
     Rigi->SetVelocity(glm::vec3(0.0f));
     Rigi->SetAngularVelocity(glm::vec3(0.0f));
   }
-  Tra->SetPosition(DB::instance().GetRandomPosition());
+  Tra->SetPosition(ProfileOf(*this).GetRandomPosition());
   // yy stays: the next ground alignment brings the old heading back.
   Tra->LookAt(glm::vec3(0.0f));
 }
@@ -241,7 +242,7 @@ void Skater::ChangePark() {
   if (score) score->Points = 0;
   consumptionStaminaOnePark = 0;
   if (skrun) skrun->InitStepPlate();
-  Tra->SetPosition(DB::instance().GetRandomPosition());
+  Tra->SetPosition(ProfileOf(*this).GetRandomPosition());
   // The rider drops into the new park.
   if (skst) skst->ToState(State::AIR, false);
 }

@@ -4,8 +4,9 @@
 
 #include "core/DB.h"
 #include "core/GameClock.h"
+#include "core/ProfileLink.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/shell/LanguageManager.h"
+#include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
@@ -17,11 +18,11 @@ namespace {
 // Less than a whole second left of `span` (its minutes and seconds both at most 0).
 bool Due(DateTime::duration span) { return span < 1s; }
 
-std::string ByLang(const char* japanese, const char* other) { return DB::instance().Lang == "ja" ? japanese : other; }
+std::string ByLang(const DB& profile, const char* japanese, const char* other) { return profile.Lang == "ja" ? japanese : other; }
 }  // namespace
 
 bool Skater::staminaStep() {
-  if (IsAi || !uiController || DB::instance().gameMode == DB::BATTLE) return true;
+  if (IsAi || !uiController || ProfileOf(*this).gameMode == DB::BATTLE) return true;
   const bool check = cntCheckSpan >= kCheckSpan;
   cntCheckSpan = check ? 0 : cntCheckSpan + 1;
   if (uiController->IsMenu()) {
@@ -33,7 +34,7 @@ bool Skater::staminaStep() {
 }
 
 void Skater::staminaCheckOnMenu() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   staTime = db.StartRecover;
   staLastTime = staTime + 1min - GameClock::DeviceNow();
   if (!Due(staLastTime)) return;
@@ -42,7 +43,7 @@ void Skater::staminaCheckOnMenu() {
 }
 
 void Skater::staminaCheckRiding() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   staLastTime = db.StartRecover + 6s - GameClock::DeviceNow();
   if (!Due(staLastTime)) return;
   db.consumStamina();
@@ -53,7 +54,7 @@ void Skater::staminaCheckRiding() {
 
 bool Skater::toTired() {
   // A battle's stamina is paid at its entry and none is spent inside it, so it never exhausts the rider.
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (IsAi || !uiController || !isCameraMode(SkaterCamera::ModeCamera::SKATE) || db.CurrentSta != 0 ||
       db.gameMode == DB::BATTLE)
     return false;
@@ -74,26 +75,26 @@ void Skater::tiredStep() {
 }
 
 void Skater::putTiredDialog() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   if (db.GetTotalX() < kRefillX) {
-    uiController->PutDialogOk(ByLang("スタミナが切れました\nメニューに戻ります", "Physical exhaustion"), [this] { ToMenu(); });
+    uiController->PutDialogOk(ByLang(ProfileOf(*this), "スタミナが切れました\nメニューに戻ります", "Physical exhaustion"), [this] { ToMenu(); });
     return;
   }
   uiController->PutDialogYesNo(
-      ByLang("スタミナが切れました。\nX5消費して回復しますか？", "I'm out of energy\nYou want to reply through purchase X 5？"),
+      ByLang(ProfileOf(*this), "スタミナが切れました。\nX5消費して回復しますか？", "I'm out of energy\nYou want to reply through purchase X 5？"),
       [this] {
-        DB::instance().PayX(
+        ProfileOf(*this).PayX(
             kRefillX, true,
             [this] {
               skst->ToState(State::IDLE, false);
-              DB::instance().FluctStamina(100);
+              ProfileOf(*this).FluctStamina(100);
               uiController->ShowHeader(false);
               uiController->ShowSkateUI(true);
               uiController->PutDialogOk(
-                  ByLang("スタミナが回復しました", kt::LanguageManager::Instance().Choose("他的体力已恢复。", "His strength has recovered.").c_str()), nullptr);
+                  ByLang(ProfileOf(*this), "スタミナが回復しました", kt::ShellOf(*this).language.Choose("他的体力已恢复。", "His strength has recovered.").c_str()), nullptr);
             },
             [this] {
-              uiController->PutDialogOk(ByLang("通信に失敗しました\nメニューに戻ります", "Failed to data connection."),
+              uiController->PutDialogOk(ByLang(ProfileOf(*this), "通信に失敗しました\nメニューに戻ります", "Failed to data connection."),
                                         [this] { ToMenu(); });
             });
       },

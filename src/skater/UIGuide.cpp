@@ -1,4 +1,5 @@
 #include "skater/UIGuide.h"
+#include "core/ProfileLink.h"
 
 #include <cmath>
 #include <string>
@@ -38,7 +39,7 @@ constexpr const char* kOpen = "○  ";
 // Eight ways, clockwise from straight ahead.
 constexpr const char* kArrows[] = {"↑", "↗", "→", "↘", "↓", "↙", "←", "↖"};
 
-bool Japanese() { return DB::instance().Lang == "ja"; }
+bool Japanese(const DB& profile) { return profile.Lang == "ja"; }
 
 }  // namespace
 
@@ -69,8 +70,8 @@ void UIGuide::Close() {
 }
 
 void UIGuide::setLanguage(const char* lang) {
-  DB& db = DB::instance();
-  db.Lang = lang;
+  DB& db = ProfileOf(*this);
+  db.SetLanguage(lang);
   db.SaveSettings();
   showGoals();
   railLook_ = 0.0f;
@@ -86,7 +87,7 @@ void UIGuide::tick(Goal goal) {
 }
 
 void UIGuide::showGoals() {
-  const bool japanese = Japanese();
+  const bool japanese = Japanese(ProfileOf(*this));
   for (int g = 0; g < kGoals; ++g)
     if (txGoals[g])
       txGoals[g]->text = std::string(done_[g] ? kTick : kOpen) + (japanese ? kGoalTexts[g].japanese : kGoalTexts[g].english);
@@ -95,7 +96,7 @@ void UIGuide::showGoals() {
 void UIGuide::Update() {
   if (!skater || !goGuide) return;
   // Only in the own park: battles and others' parks have no menu to open, and their own screens.
-  const bool shows = open_ && DB::instance().gameMode == DB::MYPARK;
+  const bool shows = open_ && ProfileOf(*this).gameMode == DB::MYPARK;
   if (goGuide->activeSelf() != shows) goGuide->SetActive(shows);
   if (!shows) return;
   const State s = skater->skst ? skater->skst->state : State::DEFAULT;
@@ -135,7 +136,7 @@ void UIGuide::findRail() {
   // The way relative to the rider's heading, in eighths of a turn.
   const float turn = glm::degrees(std::atan2(to.x, to.z)) - skater->transform().eulerAngles().y;
   const int way = static_cast<int>(std::lround(std::remainder(turn, 360.0f) / 45.0f) + 8) % 8;
-  txGuideRail->text = std::string(Japanese() ? kRail.japanese : kRail.english) + "  " + kArrows[way] + "  " +
+  txGuideRail->text = std::string(Japanese(ProfileOf(*this)) ? kRail.japanese : kRail.english) + "  " + kArrows[way] + "  " +
                       std::to_string(static_cast<int>(std::lround(nearest))) + " m";
 }
 

@@ -1,4 +1,6 @@
 #include "skater/UISkate.h"
+#include "core/ProfileLink.h"
+#include "platform/shell/Shell.h"
 #include "skater/UIGuide.h"
 
 #include <algorithm>
@@ -111,7 +113,7 @@ kt::Input& UISkate::input() const { return scene().System<kt::UiSystem>().input(
 void UISkate::Start() { moveForWideScreen(); }
 
 void UISkate::moveForWideScreen() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (!db.IsWide) return;
   auto shift = [](kt::GameObject* o, float dx) {
     if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
@@ -200,7 +202,7 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
   FitWidth(rectTrickName, txTrick, kTrickPadding);
   Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, false);
   if (txTrickLive) {
-    const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
+    const bool chinese = kt::ShellOf(*this).language.mLanguage() == kt::LanguageManager::Chinese;
     txTrickLive->text = trickInfo.DisplayName(chinese);
     txTrickLive->gameObject().SetActive(true);
   }
@@ -216,7 +218,7 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
 
 void UISkate::SetTrickNext(const TrickInfo& trickInfo) {
   if (txTrickNext) {
-    const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
+    const bool chinese = kt::ShellOf(*this).language.mLanguage() == kt::LanguageManager::Chinese;
     txTrickNext->text = trickInfo.Type == TrickInfo::TrickType::NOLLIE ? ">>  N " : ">>  ";
     txTrickNext->text += trickInfo.DisplayName(chinese);
   }

@@ -1,4 +1,5 @@
 #include "skater/WarpCol.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/physics/Collider.h"
@@ -13,7 +14,7 @@ Skater* WarpCol::riderOf(kt::Collider& other) {
   // Looked up every time: a destroyed bot's object may be followed by a new one at the same address.
   // Something tagged as a rider that is no rider of the park warps nobody.
   currentSkaterGo = &go;
-  currentSkater = DB::instance().GetSkater(&go);
+  currentSkater = ProfileOf(*this).GetSkater(&go);
   return currentSkater;
 }
 

@@ -1,4 +1,5 @@
 #include "tricks/TrickDraws.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/physics/Rigidbody.h"
@@ -27,19 +28,19 @@ Skater* TrickDraws::GetSkater() const { return uiController->skater; }
 void TrickDraws::PutDialogOk(const std::string& text) { uiController->PutDialogOk(text, nullptr); }
 
 void TrickDraws::StartGacha(int32_t len) {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   const int32_t price = len == 1 ? kPriceOne : kPriceEleven;
   if (db.GetTotalX() < price) {
-    PutDialogOk(ByLang("X が足りません", "I'm sorry about you X Insufficient cash"));
+    PutDialogOk(ByLang(ProfileOf(*this), "X が足りません", "I'm sorry about you X Insufficient cash"));
     return;
   }
   const std::string ask =
-      ByLang(std::to_string(len) + "トリックを取得しますか\n\nX " + std::to_string(price) + " を消費します",
+      ByLang(ProfileOf(*this), std::to_string(len) + "トリックを取得しますか\n\nX " + std::to_string(price) + " を消費します",
              len == 1 ? "Want a raffle ticket？\n\nIt needs 10 cash to exchange"
                       : "Want 11 raffle tickets？\n\nIt needs 100 cash to exchange");
   uiController->PutDialogYesNo(ask, [this, len, price] {
-    DB& profile = DB::instance();
-    if (!profile.dbTrick.GetGachaResult(len, price)) return;
+    DB& profile = ProfileOf(*this);
+    if (!profile.BuyTrickDraw(len, price)) return;
     uiController->dialog->RemoveDialog();
     uiController->OpenEditTrick(false);
     enterDrawScene(len);
@@ -76,22 +77,22 @@ void TrickDraws::EndGacha() {
 }
 
 void TrickDraws::Rental() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   const int32_t airTricks = uiEditTrick->GetTrickNumAir();
   kt::Log(std::to_string(db.PhaseRental) + "/" + std::to_string(db.LoginCount) + "/" + std::to_string(airTricks));
   if (db.PhaseRental == 0 && db.LoginCount >= kRentalLogins && airTricks <= kRentalMostTricks) {
     uiController->PutDialogYesNo(
-        ByLang("レンタルトリック\n\n11トリックを無料で1日レンタル出来ます。いかがですか？",
+        ByLang(ProfileOf(*this), "レンタルトリック\n\n11トリックを無料で1日レンタル出来ます。いかがですか？",
                "RENTAL TRICK\n\nYou can rent 11 tricks for free one day. How is it?"),
         [this] {
-          DB& profile = DB::instance();
-          profile.dbTrick.GetGachaResult(DBTrick::kRentalLength, 0);
+          DB& profile = ProfileOf(*this);
+          profile.BuyTrickDraw(DBTrick::kRentalLength, 0);
           profile.AskRentalSuggest(1);
           uiController->dialog->RemoveDialog();
           uiController->OpenEditTrick(false);
           enterDrawScene(DBTrick::kRentalLength);
         },
-        [] { DB::instance().AskRentalSuggest(-1); });
+        [&profile = ProfileOf(*this)] { profile.AskRentalSuggest(-1); });
     return;
   }
   if (db.IsRentalOver()) {
@@ -117,10 +118,10 @@ void TrickDraws::hop(const char* name, void (TrickDraws::*dialog)()) {
 
 void TrickDraws::endRentalDialogA() {
   uiController->PutDialogYesNo(
-      ByLang("レンタル期間が終了しました\n\nレンタルしてた11トリックをX100で引き取れます。いかがですか？",
+      ByLang(ProfileOf(*this), "レンタル期間が終了しました\n\nレンタルしてた11トリックをX100で引き取れます。いかがですか？",
              "The rental period has ended.\nYou can get the 11 tricks you rented by X100. How is it?"),
       [this] {
-        DB& db = DB::instance();
+        DB& db = ProfileOf(*this);
         if (db.GetTotalX() < kPriceKeepRental) {
           hop("endRentalDialogC", &TrickDraws::endRentalDialogC);
           return;
@@ -129,12 +130,12 @@ void TrickDraws::endRentalDialogA() {
             kPriceKeepRental, true,
             [this] {
               uiController->ResetHeaderInfo();
-              DB::instance().EndRentalFix();
-              PutDialogOk(ByLang("11トリックを引き取りました", "You got 11 tricks."));
+              ProfileOf(*this).EndRentalFix();
+              PutDialogOk(ByLang(ProfileOf(*this), "11トリックを引き取りました", "You got 11 tricks."));
             },
             [this] {
               uiController->PutDialogOk(
-                  ByLang("通信に失敗しました。電波状況の良い場所へ移動してください。リトライします。",
+                  ByLang(ProfileOf(*this), "通信に失敗しました。電波状況の良い場所へ移動してください。リトライします。",
                          "Failed to data connection. Please try again in a good place in the communication situation."),
                   [this] { hop("endRentalDialogA", &TrickDraws::endRentalDialogA); });
             });
@@ -144,21 +145,21 @@ void TrickDraws::endRentalDialogA() {
 
 void TrickDraws::endRentalDialogB() {
   uiController->PutDialogYesNo(
-      ByLang("レンタルしていた11トリックが失われます。宜しいですか？", "You will lose 11 tricks you've rented.\nIs it OK?"),
+      ByLang(ProfileOf(*this), "レンタルしていた11トリックが失われます。宜しいですか？", "You will lose 11 tricks you've rented.\nIs it OK?"),
       [this] {
-        DB::instance().EndRental(
+        ProfileOf(*this).EndRental(
             [this] {
-              PutDialogOk(ByLang("レンタルを終了しました", "Rental has ended."));
+              PutDialogOk(ByLang(ProfileOf(*this), "レンタルを終了しました", "Rental has ended."));
               uiEditTrick->MakeList();
             },
-            [this] { PutDialogOk(ByLang("通信に失敗しました", "Failed to data connection.")); });
+            [this] { PutDialogOk(ByLang(ProfileOf(*this), "通信に失敗しました", "Failed to data connection.")); });
       },
       [this] { hop("endRentalDialogA", &TrickDraws::endRentalDialogA); });
 }
 
 void TrickDraws::endRentalDialogC() {
   uiController->PutDialogYesNo(
-      ByLang("Xが不足しています。\n購入しますか？", "Sorry, you don't have enough cash. Do you want to buy it?"),
+      ByLang(ProfileOf(*this), "Xが不足しています。\n購入しますか？", "Sorry, you don't have enough cash. Do you want to buy it?"),
       [this] {
         UIDialog& dialog = *uiController->dialog;
         dialog.PutDialogX();

@@ -2,4 +2,4 @@
 
 #include "platform/shell/LanguageManager.h"
 
-bool IsChineseInterface() { return kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese; }
+bool IsChineseInterface(kt::LanguageManager& language) { return language.mLanguage() == kt::LanguageManager::Chinese; }

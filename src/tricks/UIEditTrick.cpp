@@ -1,10 +1,12 @@
 #include "tricks/UIEditTrick.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -43,7 +45,7 @@ void SetContentHeight(kt::GameObject& content, size_t rows) {
 
 void UIEditTrick::Start() {
   // Wide screens keep the panel clear of the rounded edge.
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (db.IsWide && goTrick) goTrick->GetComponent<kt::RectTransform>()->anchoredPosition.x -= db.WideMargin;
 }
 
@@ -62,8 +64,8 @@ void UIEditTrick::Init() {
 void UIEditTrick::toNewTrick(int32_t len) {
   if (!uiController) return;
   // Draws change the player's own tricks, so they are bought at home only.
-  if (DB::instance().gameMode != DB::MYPARK) {
-    uiController->PutDialogOk(DB::instance().Lang == "ja" ? "マイパークでのみできます。" : IsChineseInterface() ? "这只能在MyPark完成。" : "It can only be done at MyPark.");
+  if (ProfileOf(*this).gameMode != DB::MYPARK) {
+    uiController->PutDialogOk(ProfileOf(*this).Lang == "ja" ? "マイパークでのみできます。" : IsChineseInterface(kt::ShellOf(*this).language) ? "这只能在MyPark完成。" : "It can only be done at MyPark.");
     return;
   }
   uiController->StartGacha(len);
@@ -81,7 +83,7 @@ void UIEditTrick::MakeList() {
   ClearRows(*goListContentAir);
   ClearRows(*goListContentGrind);
   listUtbAir.clear();
-  DBTrick& tricks = DB::instance().dbTrick;
+  DBTrick& tricks = ProfileOf(*this).dbTrick;
   int grinds = 0;
   for (int32_t i = 0; i < kTrickCount; ++i) {
     const TrickInfo& row = DBTrick::TrickInfoes[static_cast<size_t>(i)];
@@ -103,16 +105,16 @@ UITrickBar& UIEditTrick::addRow(kt::GameObject& content, int place, int32_t inde
   object.SetName("TrickBar" + std::to_string(row.ID));
   object.GetComponent<kt::RectTransform>()->anchoredPosition.y -= kTrickBarPitch * static_cast<float>(place);
   UITrickBar& bar = *object.GetComponent<UITrickBar>();
-  bar.SetInfo(DB::instance().dbTrick.Tricks[static_cast<size_t>(index)], row, false);
+  bar.SetInfo(ProfileOf(*this).dbTrick.Tricks[static_cast<size_t>(index)], row, false);
   const bool air = row.IsAir();
   bar.DeactivateAction = [this, index, air, &row] {
-    DB::instance().dbTrick.TrickActivate(index, false);
+    ProfileOf(*this).dbTrick.TrickActivate(index, false);
     demonstrate(row);
     if (air) AdjustScoreByActCnt();
   };
   bar.ActivateAction = [this, index, air, &row] {
     demonstrate(row);
-    DB::instance().dbTrick.TrickActivate(index, true);
+    ProfileOf(*this).dbTrick.TrickActivate(index, true);
     if (air) AdjustScoreByActCnt();
   };
   bar.button->onClick.AddListener([&bar] { bar.BarTap(); });
@@ -131,20 +133,20 @@ void UIEditTrick::demonstrate(const TrickInfo& trick) {
 }
 
 void UIEditTrick::AdjustScoreByActCnt() {
-  const int32_t minus = DB::instance().dbTrick.GetMinusNum();
+  const int32_t minus = ProfileOf(*this).dbTrick.GetMinusNum();
   if (minus < 0) return;
   if (listUtbAir.size() <= static_cast<size_t>(kRowsInView)) goExplain->SetActive(minus > 0);
   for (UITrickBar* bar : listUtbAir) bar->SetMinus(minus);
 }
 
 void UIEditTrick::ResetTxExplain() {
-  const bool ja = DB::instance().Lang == "ja";
+  const bool ja = ProfileOf(*this).Lang == "ja";
   txExplainJa->gameObject().SetActive(ja);
   txExplainEn->gameObject().SetActive(!ja);
 }
 
 void UIEditTrick::makeGachaList() {
-  txGachaList->text = MakeGachaOddsText(IsChineseInterface());
+  txGachaList->text = MakeGachaOddsText(IsChineseInterface(kt::ShellOf(*this).language));
   // The odds list scrolls over the whole text.
   kt::RectTransform& content = *txGachaList->gameObject().parent()->GetComponent<kt::RectTransform>();
   content.sizeDelta.y = txGachaList->preferredHeight() + 2.0f * kt::theme::kCornerRadius;

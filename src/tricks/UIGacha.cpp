@@ -1,10 +1,12 @@
 #include "tricks/UIGacha.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "skater/Skater.h"
@@ -31,7 +33,7 @@ void UIGacha::Start() {
 }
 
 const TrickInfo& UIGacha::drawnTrick() const {
-  const DBTrick& tricks = DB::instance().dbTrick;
+  const DBTrick& tricks = ProfileOf(*this).dbTrick;
   const std::vector<int32_t>& drawn = tricks.GachaResults;
   const int32_t slot = std::clamp<int32_t>(tapCount, 0, static_cast<int32_t>(drawn.size()) - 1);
   const int32_t id = drawn[static_cast<size_t>(slot)];
@@ -84,7 +86,7 @@ void UIGacha::setCardInfo(const TrickInfo& t) {
   txStar->text = StarText(t.Star);
   // The card names a trick as the trick lists and the riding screen do: a nollie by its type mark.
   const std::string mark = t.Type == TrickInfo::TrickType::NOLLIE ? std::string(t.GetTypeText()) + " " : "";
-  txTrick->text = mark + std::string(t.DisplayName(IsChineseInterface()));
+  txTrick->text = mark + std::string(t.DisplayName(IsChineseInterface(kt::ShellOf(*this).language)));
   FitToWidth(*txTrick, kCardTrickSize);
   txScore->text = std::to_string(t.Score);
   txCount->text = LengthGacha == 1 ? "" : std::to_string(tapCount + 1) + " / 11";
@@ -106,7 +108,7 @@ void UIGacha::setSkaterEffects(int32_t larerity) {
 }
 
 void UIGacha::setResults() {
-  const DBTrick& tricks = DB::instance().dbTrick;
+  const DBTrick& tricks = ProfileOf(*this).dbTrick;
   for (size_t i = 0; i < resultBars.size() && i < tricks.GachaResults.size(); ++i) {
     resultBars[i]->SetInfo(1, *tricks.GetTrickInfo(tricks.GachaResults[i]), true);
     resultBars[i]->HideTuta();

@@ -1,4 +1,5 @@
 #include "tricks/UITrickBar.h"
+#include "core/ProfileLink.h"
 
 #include <cstdlib>
 #include <string>
@@ -7,6 +8,7 @@
 #include "core/TrickInfo.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tricks/TrickText.h"
@@ -23,7 +25,7 @@ void UITrickBar::SetInfo(int32_t n, const TrickInfo& ti, bool onres) {
   toggleTextColor(n > 0);
   txIconType->text = std::string(ti.GetTypeText());
   txStar->text = StarText(ti.Star);
-  txTrickName->text = std::string(ti.DisplayName(IsChineseInterface()));
+  txTrickName->text = std::string(ti.DisplayName(IsChineseInterface(kt::ShellOf(*this).language)));
   FitToWidth(*txTrickName, kNameSize);
   addPerCount = std::abs(n) - 1;
   TrickId = ti.ID;
@@ -50,7 +52,7 @@ void UITrickBar::BarTap() {
   if (IsOn()) {
     // The mark follows only a switch the store allows (never the last active air trick, never a grind);
     // the action runs either way, so the rider still shows the trick.
-    if (DB::instance().dbTrick.IsCanTrickDeactive(TrickId)) {
+    if (ProfileOf(*this).dbTrick.IsCanTrickDeactive(TrickId)) {
       toggleTextColor(false);
       goTutaOn->SetActive(false);
       goTutaOff->SetActive(true);

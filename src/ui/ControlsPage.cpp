@@ -2,6 +2,7 @@
 
 #include "core/BilingualText.h"
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -123,7 +124,6 @@ float& Field(ControlSettings& s, int slide) {
   }
 }
 
-bool Japanese() { return DB::instance().Lang == "ja"; }
 
 void SetLabel(kt::Button* b, const std::string& text) {
   if (auto* label = b ? b->gameObject().FindChild("Text") : nullptr) label->GetComponent<kt::Text>()->text = text;
@@ -335,6 +335,6 @@ void ControlsPage::change(const ControlSettings& settings) {
 
 void ControlsPage::note(const std::string& english, const std::string& japanese) {
   if (!txNote) return;
-  txNote->text = Japanese() ? japanese : english;
+  txNote->text = ProfileOf(*this).Lang == "ja" ? japanese : english;
   FitToWidth(*txNote, kNoteFont);
 }

@@ -4,6 +4,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/shell/LanguageManager.h"
+#include "platform/shell/Shell.h"
 
 namespace kt {
 class Image;
@@ -18,5 +19,5 @@ class LanguageImageComponent : public kt::Behaviour<LanguageImageComponent> {
 
   void ChangLanguage(kt::LanguageManager::Language language);
 
-  void Start() override { ChangLanguage(kt::LanguageManager::Instance().mLanguage()); }
+  void Start() override { ChangLanguage(kt::ShellOf(*this).language.mLanguage()); }
 };

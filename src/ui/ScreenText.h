@@ -8,12 +8,12 @@
 // Japanese and English otherwise; a few messages follow the shell's interface language (Chinese or English).
 namespace screen_text {
 
-inline bool IsJapanese() { return DB::instance().Lang == "ja"; }
-inline std::string ByLang(const std::string& japanese, const std::string& other) {
-  return IsJapanese() ? japanese : other;
+inline bool IsJapanese(const DB& profile) { return profile.Lang == "ja"; }
+inline std::string ByLang(const DB& profile, const std::string& japanese, const std::string& other) {
+  return IsJapanese(profile) ? japanese : other;
 }
-inline std::string ByInterface(const std::string& chinese, const std::string& english) {
-  return kt::LanguageManager::Instance().Choose(chinese, english);
+inline std::string ByInterface(kt::LanguageManager& language, const std::string& chinese, const std::string& english) {
+  return language.Choose(chinese, english);
 }
 
 }  // namespace screen_text

@@ -1,4 +1,5 @@
 #include "ui/UIClass.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
@@ -8,7 +9,7 @@
 void UIClass::SetClassInfo(int c, int p) {
   if (c < 0 || c >= kClasses) return;
   if (goLine) goLine->anchoredPosition.y = linePosY[c] + p * kRungSpacing / 100.0f;
-  if (txName) txName->text = DB::instance().UserDisplayName;
+  if (txName) txName->text = ProfileOf(*this).UserDisplayName;
   if (txNum) txNum->text = std::string("[ ") + StrClasses[c] + " ]  -  " + std::to_string(p) + "%";
 }
 

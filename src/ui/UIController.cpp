@@ -1,11 +1,12 @@
 #include "ui/UIController.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/UIManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -30,10 +31,9 @@ void UIController::Awake() { wideResolutionSupport(); }
 
 void UIController::wideResolutionSupport() {
   const glm::ivec2 screen = scene().System<kt::UiSystem>().screenSize();
-  DB& db = DB::instance();
-  db.IsWide = IsWideScreen(screen.x, screen.y);
+  DB& db = ProfileOf(*this);
+  db.SetWideScreen(IsWideScreen(screen.x, screen.y), kWideMargin);
   if (!db.IsWide) return;
-  db.WideMargin = kWideMargin;
   if (rectUiJoyStick) rectUiJoyStick->anchoredPosition.x += kWideShift;
   if (rectUiJoyStickOllie) rectUiJoyStickOllie->anchoredPosition.x -= kWideShift;
   if (btnMenu) btnMenu->rectTransform().anchoredPosition.x += kWideShift;
@@ -59,7 +59,7 @@ void UIController::Init(Skater& sk) {
 }
 
 void UIController::OpenSkate() {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.dbTrick.SetQueueTrick();
   ShowSkateUI(true);
   ShowHeader(false);
@@ -78,7 +78,7 @@ void UIController::OpenMenu() {
   if (skater && skater->transform().localScale().x != 1.0f) skater->SwitchStance();
   toMain();
   pauseBots();
-  if (DB::instance().gameMode == DB::MYPARK) rental();
+  if (ProfileOf(*this).gameMode == DB::MYPARK) rental();
   if (uiMainMenu) uiMainMenu->ToEditSkater();
 }
 
@@ -105,7 +105,7 @@ void UIController::toMain() {
 }
 
 void UIController::toMainLast() {
-  kt::UIManager::Instance().GamePanel();
+  kt::ShellOf(*this).panels.GamePanel();
   toMain();
 }
 
@@ -152,12 +152,9 @@ void UIController::OpenOtherPark(bool isOpen) {
 }
 
 void UIController::GoOtherPark(int parkId) {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   db.RemoveBots();
-  db.ParkID = parkId;
-  if (parkId == 2) db.gameMode = DB::BATTLE;
-  else if (parkId == 1) db.gameMode = DB::OTHERPARK;
-  else if (parkId == 0) db.gameMode = DB::MYPARK;
+  db.EnterPark(parkId);
   if (parkEditor) parkEditor->ChangePark();
   if (skater) skater->ChangePark();
   OpenSkate();
@@ -178,7 +175,7 @@ bool UIController::IsMenu() const {
 bool UIController::trickEditorShown() const { return uiEditTrick && uiEditTrick->IsShown(); }
 
 void UIController::SetSelector() {
-  if (uiEditSkater) uiEditSkater->SetAllSelector(DB::instance().Textures);
+  if (uiEditSkater) uiEditSkater->SetAllSelector(ProfileOf(*this).Textures);
 }
 
 void UIController::rental() {
@@ -190,12 +187,12 @@ void UIController::stopSkater() {
 }
 
 void UIController::pauseBots() {
-  for (Skater* s : DB::instance().Skaters)
+  for (Skater* s : ProfileOf(*this).Skaters)
     if (s && s->IsAi && s->skai) s->skai->ToPause(true);
 }
 
 void UIController::endPauseBots() {
-  for (Skater* s : DB::instance().Skaters)
+  for (Skater* s : ProfileOf(*this).Skaters)
     if (s && s->IsAi && s->skai) s->skai->EndPause();
 }
 
@@ -223,7 +220,7 @@ void UIController::PutDialogYesNo(const std::string& text, Action actYes, Action
 }
 
 std::string_view UIController::ScreenName() const {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (db.gameMode == DB::BATTLE) return "battle";
   if (drawShowing()) return "draw";
   if (onCapture) return "face-capture";

@@ -1,9 +1,10 @@
 // The device back key (and the on-screen back button), screen by screen in a fixed order.
 #include "core/DB.h"
+#include "core/ProfileLink.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
-#include "platform/shell/AdShow.h"
+#include "platform/shell/Shell.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "ui/PictureController.h"
@@ -20,10 +21,10 @@ using screen_text::ByInterface;
 using screen_text::ByLang;
 
 void UIController::back() {
-  kt::AdShow::Instance().AdInGame();
+  kt::ShellOf(*this).ads.AdInGame();
   if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
   // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
-  if (DB::instance().gameMode == DB::BATTLE || onCapture || drawShowing()) return;
+  if (ProfileOf(*this).gameMode == DB::BATTLE || onCapture || drawShowing()) return;
   // The header's top-up pop-ups close first, like the other screens' pop-ups.
   if (dialog && dialog->IsXPanelShown()) {
     dialog->LeaveXPanel();
@@ -43,7 +44,7 @@ void UIController::back() {
     return;
   }
   if (trickEditorShown()) {
-    DB::instance().dbTrick.SaveInactives(false);
+    ProfileOf(*this).dbTrick.SaveInactives(false);
     uiEditTrick->Show(false);
     toMain();
     return;
@@ -99,7 +100,7 @@ bool UIController::backOnPanels() {
   if (uiSetting && uiSetting->IsShown()) {
     if (uiSetting->IsPolicyBack()) return true;
     uiSetting->Show(false);
-    DB::instance().SaveSettings();
+    ProfileOf(*this).SaveSettings();
     if (uiVisitor) uiVisitor->ResetExplanation();
     if (uiEditTrick) uiEditTrick->ResetExplanation();
     toButtons();
@@ -110,8 +111,8 @@ bool UIController::backOnPanels() {
 
 void UIController::backFromEditSkater() {
   if (uiEditSkater->IsCheckShown()) {
-    PutDialogYesNo(ByLang("まだ買っていないアイテムを着ています。\n着替える前に戻しますか？",
-                          ByInterface("这里有未解锁的道具。你想换回之前的衣服吗?",
+    PutDialogYesNo(ByLang(ProfileOf(*this), "まだ買っていないアイテムを着ています。\n着替える前に戻しますか？",
+                          ByInterface(kt::ShellOf(*this).language, "这里有未解锁的道具。你想换回之前的衣服吗?",
                                       "There are unlocked props here. Do you want to return before changing？")),
                    [this] {
                      uiEditSkater->ShowRootMenu(false);
@@ -132,13 +133,13 @@ void UIController::backFromEditSkater() {
 void UIController::askQuit() {
   stopSkater();
   // The question is Chinese only in the Chinese interface: an English player reads English.
-  PutDialogYesNo(ByLang("ゲームを終了しますか？", ByInterface("是否要退出？", "Quit the game?")),
+  PutDialogYesNo(ByLang(ProfileOf(*this), "ゲームを終了しますか？", ByInterface(kt::ShellOf(*this).language, "是否要退出？", "Quit the game?")),
                  [] { kt::Application::Quit(); }, nullptr);
 }
 
 void UIController::CaptureFace() {
   onCapture = true;
-  if (cameraController) cameraController->SetCaptureFacePosition(DB::instance().Textures["Persons"]);
+  if (cameraController) cameraController->SetCaptureFacePosition(ProfileOf(*this).Textures["Persons"]);
   if (skater && skater->skst) skater->skst->StopForCapture(true);
   if (pictureController) pictureController->TakeFace();
   Invoke("endCapFace", kCaptureSeconds, [this] { endCapFace(); });

@@ -1,9 +1,10 @@
 #include "ui/UIDialog.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/BrawnManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/ScreenText.h"
@@ -32,7 +33,7 @@ void UIDialog::Start() {
   if (bound_) return;
   bound_ = true;
   bindBox();
-  if (DB::instance().gameMode != DB::BATTLE) bindPanels();
+  if (ProfileOf(*this).gameMode != DB::BATTLE) bindPanels();
 }
 
 void UIDialog::bindBox() {
@@ -64,7 +65,7 @@ void UIDialog::askThen(kt::Button* button, std::string japanese, std::string oth
                        std::string chinese) {
   OnClick(button, [this, japanese = std::move(japanese), other = std::move(other), onYes = std::move(onYes),
                    chinese = std::move(chinese)] {
-    PutDialogYesNo(ByLang(japanese, chinese.empty() ? other : ByInterface(chinese, other)));
+    PutDialogYesNo(ByLang(ProfileOf(*this), japanese, chinese.empty() ? other : ByInterface(kt::ShellOf(*this).language, chinese, other)));
     ActYes = onYes;
   });
 }
@@ -107,10 +108,10 @@ void UIDialog::PutDialogCoin() { Show(goXtoCoin, true); }
 void UIDialog::PutDialogX() { Show(goX, true); }
 
 void UIDialog::PutDialogReview() {
-  if (txReview01) txReview01->text = ByLang("Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
-  if (txReview02) txReview02->text = ByLang("リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
-  if (txBtnReviewYes) txBtnReviewYes->text = ByLang("評価する", "RATE");
-  if (txBtnReviewNo) txBtnReviewNo->text = ByLang("閉じる", "CLOSE");
+  if (txReview01) txReview01->text = ByLang(ProfileOf(*this), "Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
+  if (txReview02) txReview02->text = ByLang(ProfileOf(*this), "リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
+  if (txBtnReviewYes) txBtnReviewYes->text = ByLang(ProfileOf(*this), "評価する", "RATE");
+  if (txBtnReviewNo) txBtnReviewNo->text = ByLang(ProfileOf(*this), "閉じる", "CLOSE");
 }
 
 void UIDialog::RemoveDialog() {
@@ -137,7 +138,7 @@ void UIDialog::RemoveDialogLoading() {
 bool UIDialog::IsLoading() const { return Shown(goDialog) && txQuestion && txQuestion->text == strLoading; }
 
 bool UIDialog::IsDialogActive() const {
-  if (DB::instance().gameMode == DB::BATTLE) return Shown(goDialog);
+  if (ProfileOf(*this).gameMode == DB::BATTLE) return Shown(goDialog);
   return Shown(goDialog) || Shown(goXtoCoin);
 }
 
@@ -152,16 +153,14 @@ void UIDialog::toActCoin(int numCoin) {
 void UIDialog::toIAP(int num) {
   // The follow-up of a pending X purchase waits for the next OK.
   if (ActEndX) ActOk = [this] { RunOnce(ActEndX); };
-  DB& db = DB::instance();
-  db.CurrentChargedX += num;
-  db.SaveX();
+  DB& db = ProfileOf(*this);
+  db.AddX(num, false);
   refreshHeader();
 }
 
 void UIDialog::Buy10X() {
-  DB& db = DB::instance();
-  db.CurrentChargedX += 10;
-  db.SaveX();
+  DB& db = ProfileOf(*this);
+  db.AddX(10, false);
   refreshHeader();
 }
 
@@ -172,7 +171,7 @@ void UIDialog::refreshHeader() {
 void UIDialog::Update() {
   if (Shown(goDialog) && txQuestion && txQuestion->text == strLoading) {
     timeLoading += scene().time().deltaTime;
-    if (timeLoading > kLoadingTimeout) txQuestion->text = ByLang("応答がありません\n", "No response.");
+    if (timeLoading > kLoadingTimeout) txQuestion->text = ByLang(ProfileOf(*this), "応答がありません\n", "No response.");
   }
   refreshHeader();
 }

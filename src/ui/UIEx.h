@@ -8,6 +8,7 @@ class GameObject;
 class Text;
 }  // namespace kt
 class UIController;
+class DB;
 
 // The EX panel: the player's experience and three rewarded videos, for a full stamina refill, 100 coins or
 // 10 free X.
@@ -33,7 +34,7 @@ class UIEx : public kt::Behaviour<UIEx>, public MenuPanel {
 
  private:
   // Plays a rewarded video for `placement`; `reward` runs only when it was watched to the end.
-  void playVideo(const char* placement, void (*reward)());
+  void playVideo(const char* placement, void (*reward)(DB& profile));
 
   bool bound_ = false;
   bool shownOnce_ = false;

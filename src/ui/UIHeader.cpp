@@ -1,12 +1,12 @@
 #include "ui/UIHeader.h"
+#include "core/ProfileLink.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
-#include "platform/shell/BrawnManager.h"
-#include "platform/shell/UIManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -37,28 +37,28 @@ bool IsNameCharacter(char c) {
 }
 }  // namespace
 
-std::string UIHeader::NameProblem(const std::string& name) {
-  if (name.empty()) return ByLang("無効な文字列です", "Invalid string");
+std::string UIHeader::NameProblem(const DB& profile, const std::string& name) {
+  if (name.empty()) return ByLang(profile, "無効な文字列です", "Invalid string");
   const size_t length = kt::CountCodePoints(name);
   if (length > kNameLimit) {
     const std::string k = std::to_string(length - kNameLimit);
-    return ByLang("30字以内で入力してください\n" + k + "文字オーバーしています",
+    return ByLang(profile, "30字以内で入力してください\n" + k + "文字オーバーしています",
                   "Please enter less than 30 characters. You have exceeded the specified quantity " + k + " 字符.");
   }
   for (char c : name)
-    if (!IsNameCharacter(c)) return ByLang("英数字 . - _ 以外は使用できません", "Only alphanumeric characters can be used");
+    if (!IsNameCharacter(c)) return ByLang(profile, "英数字 . - _ 以外は使用できません", "Only alphanumeric characters can be used");
   return {};
 }
 
 UIHeader::~UIHeader() {
-  if (coinsPanel_.id) kt::UIManager::Instance().coinsPanelRequested.RemoveListener(coinsPanel_.id);
+  if (coinsPanel_.id) kt::ShellOf(*this).panels.coinsPanelRequested.RemoveListener(coinsPanel_.id);
 }
 
 void UIHeader::Init() {
   if (!bound_) {
     bound_ = true;
     // A purchase short of coins, in any screen, offers the same coin exchange as the header's own top-up.
-    coinsPanel_.id = kt::UIManager::Instance().coinsPanelRequested.AddListener([this] { ShowAddCoin(); });
+    coinsPanel_.id = kt::ShellOf(*this).panels.coinsPanelRequested.AddListener([this] { ShowAddCoin(); });
     if (btnName) btnName->onClick.AddListener([this] { changeName(); });
     if (inputName) inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
     for (kt::Button* add : {btnAddX, btnAddCoin, btnAddSta})
@@ -78,7 +78,7 @@ void UIHeader::Init() {
   }
   if (inputName) inputName->gameObject().SetActive(false);
   ResetHeaderInfo();
-  showName(DB::instance().UserDisplayName);
+  showName(ProfileOf(*this).UserDisplayName);
 }
 
 void UIHeader::showName(const std::string& name) {
@@ -92,7 +92,7 @@ void UIHeader::showName(const std::string& name) {
 }
 
 void UIHeader::moveForWideScreen() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (!db.IsWide) return;
   auto shift = [](kt::GameObject* o, float dx) {
     if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
@@ -111,8 +111,8 @@ void UIHeader::ShowHeader(bool isShow) {
 bool UIHeader::IsShown() const { return goHeader && goHeader->activeSelf(); }
 
 void UIHeader::ResetHeaderInfo() {
-  const DB& db = DB::instance();
-  SetAmount(txCoin, kt::BrawnManager::Instance().Coins());
+  const DB& db = ProfileOf(*this);
+  SetAmount(txCoin, kt::ShellOf(*this).wallet.Coins());
   SetAmount(txX, db.GetTotalX());
   SetAmount(txSta, db.CurrentSta);
 }
@@ -125,18 +125,18 @@ void UIHeader::changeName() {
   if (btnName) btnName->gameObject().SetActive(false);
   if (!inputName) return;
   inputName->gameObject().SetActive(true);
-  inputName->SetText(DB::instance().UserDisplayName);
+  inputName->SetText(ProfileOf(*this).UserDisplayName);
   inputName->ActivateInputField();
 }
 
 void UIHeader::endEdit(const std::string& str) {
   if (inputName) inputName->gameObject().SetActive(false);
   if (btnName) btnName->gameObject().SetActive(true);
-  if (const std::string problem = NameProblem(str); !problem.empty()) {
+  if (const std::string problem = NameProblem(ProfileOf(*this), str); !problem.empty()) {
     if (uiController && uiController->dialog) uiController->dialog->PutDialogOk(problem);
     return;
   }
-  DB::instance().ChangeName(str);
+  ProfileOf(*this).ChangeName(str);
   showName(str);
 }
 
@@ -155,11 +155,10 @@ void UIHeader::hideAddPanel() {
 void UIHeader::ShowAddCoin() {
   UIDialog* dialog = uiController ? uiController->dialog : nullptr;
   if (!dialog) return;
-  dialog->ActCoin = [dialog](int nc) {
-    DB& db = DB::instance();
+  dialog->ActCoin = [dialog, &db = ProfileOf(*this)](int nc) {
     const int price = nc / 10;
     if (db.GetTotalX() < price) {
-      dialog->PutDialogOk(ByLang("X が足りません", "I'm sorry about youXInsufficient cash"));
+      dialog->PutDialogOk(ByLang(db, "X が足りません", "I'm sorry about youXInsufficient cash"));
       return;
     }
     db.FluctCoin(nc);
@@ -175,21 +174,21 @@ void UIHeader::showAddX() {
 void UIHeader::showAddSta() {
   UIDialog* dialog = uiController ? uiController->dialog : nullptr;
   if (!dialog) return;
-  if (DB::instance().CurrentSta >= 100) {
-    dialog->PutDialogOk(ByLang("スタミナは満タンです\n", ByInterface("能量已经是满的了。\n", "The energy is full.\n")));
+  if (ProfileOf(*this).CurrentSta >= 100) {
+    dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナは満タンです\n", ByInterface(kt::ShellOf(*this).language, "能量已经是满的了。\n", "The energy is full.\n")));
     return;
   }
   dialog->PutDialogYesNo(
-      ByLang("スタミナを全回復しますか？\n\nX 5 消費します", "Want to restore energy ？\nIt needs five X cash to exchange"));
+      ByLang(ProfileOf(*this), "スタミナを全回復しますか？\n\nX 5 消費します", "Want to restore energy ？\nIt needs five X cash to exchange"));
   dialog->ActYes = [this, dialog] {
-    DB& db = DB::instance();
+    DB& db = ProfileOf(*this);
     if (db.GetTotalX() < 5) {
-      dialog->PutDialogOk(ByLang("X が足りません", ByInterface("X币不足", "Not enough X")));
+      dialog->PutDialogOk(ByLang(ProfileOf(*this), "X が足りません", ByInterface(kt::ShellOf(*this).language, "X币不足", "Not enough X")));
       return;
     }
     db.PayX(5, true);
     db.FluctStamina(100);
-    dialog->PutDialogOk(ByLang("スタミナが回復しました", ByInterface("能量已恢复", "Energy recovery")));
+    dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナが回復しました", ByInterface(kt::ShellOf(*this).language, "能量已恢复", "Energy recovery")));
     ResetHeaderInfo();
   };
 }

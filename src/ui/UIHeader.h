@@ -11,6 +11,7 @@ class RectTransform;
 class Text;
 }  // namespace kt
 class UIController;
+class DB;
 
 // The bar at the top of the menu screens: the player's display name with its edit button, and the X, coin
 // and stamina boxes with their add buttons. Lives on the header object of the menu canvas.
@@ -67,7 +68,7 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   void showAddSta();
 
   // Why `name` cannot be the display name (the message to show), or empty when it can.
-  static std::string NameProblem(const std::string& name);
+  static std::string NameProblem(const DB& profile, const std::string& name);
 
  private:
   void showName(const std::string& name);

@@ -1,7 +1,9 @@
 #include "ui/UIMainMenu.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -27,18 +29,18 @@ void UIMainMenu::Init() {
     moveForWideScreen();
   }
   hideUnwired();
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   SetClassOnBtn(DB::GetClass(db.CurrentRankHistory));
   showVisits();
 }
 
 // Visits taken from the server while the menu is up show at once, as those found at start.
 void UIMainMenu::Update() {
-  if (shownArrivals_ != DB::instance().VisitArrivals) showVisits();
+  if (shownArrivals_ != ProfileOf(*this).VisitArrivals) showVisits();
 }
 
 void UIMainMenu::showVisits() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   shownArrivals_ = db.VisitArrivals;
   SetVisitorOnBtn(db.CurrentVisitor);
   SetExOnBtn(db.CurrentEx);
@@ -72,7 +74,7 @@ void UIMainMenu::hideUnwired() {
 }
 
 void UIMainMenu::moveForWideScreen() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (!db.IsWide) return;
   // The four buttons stand in one column; it moves as one.
   if (auto* column = goSideBtns ? goSideBtns->GetComponent<kt::RectTransform>() : nullptr)
@@ -99,8 +101,8 @@ void UIMainMenu::ToEditTrick() {
 }
 
 void UIMainMenu::ToEditPark() {
-  if (DB::instance().gameMode == DB::OTHERPARK) {
-    uiController->PutDialogOk(ByLang("他人のパークは変更出来ません", "Other skater's park cannot be changed."), nullptr);
+  if (ProfileOf(*this).gameMode == DB::OTHERPARK) {
+    uiController->PutDialogOk(ByLang(ProfileOf(*this), "他人のパークは変更出来ません", "Other skater's park cannot be changed."), nullptr);
     return;
   }
   ShowBtns(false);
@@ -108,7 +110,7 @@ void UIMainMenu::ToEditPark() {
 }
 
 void UIMainMenu::toGoMyPark() {
-  if (DB::instance().gameMode == DB::OTHERPARK) uiController->GoOtherPark(0);
+  if (ProfileOf(*this).gameMode == DB::OTHERPARK) uiController->GoOtherPark(0);
   else uiController->OpenSkate();
   ShowBtns(false);
 }
@@ -124,18 +126,18 @@ void UIMainMenu::toOnlineBattle() {
   if (uiController->battleRoom) {
     const std::array<int32_t, 3> ex = uiController->battleRoom->Prizes();
     const auto n = [&](size_t i) { return std::to_string(ex[i]); };
-    prizes = ByLang("1位 " + n(0) + " EX / 2位 " + n(1) + " EX / 3位 " + n(2) + " EX\n",
+    prizes = ByLang(ProfileOf(*this), "1位 " + n(0) + " EX / 2位 " + n(1) + " EX / 3位 " + n(2) + " EX\n",
                     "1st " + n(0) + " EX / 2nd " + n(1) + " EX / 3rd " + n(2) + " EX\n");
   }
   uiController->PutDialogYesNo(
-      ByLang("10人同時バトルです\nスタミナを30消費します\n" + prizes + "入場しますか?",
+      ByLang(ProfileOf(*this), "10人同時バトルです\nスタミナを30消費します\n" + prizes + "入場しますか?",
              "Battle with 10 skaters at once.\nIt uses 30 stamina.\n" + prizes + "Enter?"),
       [this] {
-        if (DB::instance().CurrentSta < kBattleStamina) {
-          uiController->PutDialogOk(ByLang("スタミナが足りません", ByInterface("对不起，你没有足够的体力", "Sorry, you don't have enough energy")), nullptr);
-        } else if (DB::instance().IsBattleMente()) {
+        if (ProfileOf(*this).CurrentSta < kBattleStamina) {
+          uiController->PutDialogOk(ByLang(ProfileOf(*this), "スタミナが足りません", ByInterface(kt::ShellOf(*this).language, "对不起，你没有足够的体力", "Sorry, you don't have enough energy")), nullptr);
+        } else if (ProfileOf(*this).IsBattleMente()) {
           // The nightly battle maintenance: nothing is taken.
-          uiController->PutDialogOk(ByLang("ただいまバトルはメンテナンス中です\n0:05以降にもう一度お試しください",
+          uiController->PutDialogOk(ByLang(ProfileOf(*this), "ただいまバトルはメンテナンス中です\n0:05以降にもう一度お試しください",
                                            "Battles are under maintenance.\nPlease try again after 0:05."),
                                     nullptr);
         } else {
@@ -151,10 +153,10 @@ void UIMainMenu::toClass() {
   UIClass* ladder = uiController->uiClass;
   if (!ladder) return;
   ShowBtns(false);
-  ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
+  ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(ProfileOf(*this).CurrentRankHistory)), 0);
   if (ladder->txNote)
-    ladder->txNote->text = ByLang("クラスは過去のバトルの結果で決まります。",
-                                  ByInterface("当前等级根据过去的战斗结果计算。", "Current level calculated from past combat results."));
+    ladder->txNote->text = ByLang(ProfileOf(*this), "クラスは過去のバトルの結果で決まります。",
+                                  ByInterface(kt::ShellOf(*this).language, "当前等级根据过去的战斗结果计算。", "Current level calculated from past combat results."));
   ladder->Show(true);
 }
 
@@ -190,10 +192,10 @@ void UIMainMenu::SetExOnBtn(int e) {
 }
 
 void UIMainMenu::SetInfoVisit() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   const std::string visitors = std::to_string(db.VisitAddVisitor), ex = std::to_string(db.VisitAddEx);
   if (txInfoVisit)
-    txInfoVisit->text = ByLang(visitors + "人が遊びに来ました\n" + ex + " EX 獲得しました",
+    txInfoVisit->text = ByLang(ProfileOf(*this), visitors + "人が遊びに来ました\n" + ex + " EX 獲得しました",
                                visitors + "skater came to my park.\nGot " + ex + " EX.");
   Show(goInfoVisit, true);
 }

@@ -1,8 +1,9 @@
 #include "ui/UISetting.h"
+#include "core/ProfileLink.h"
 
 #include "core/DB.h"
 #include "platform/scene/GameObject.h"
-#include "platform/shell/WebPage.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTheme.h"
@@ -37,7 +38,7 @@ void UISetting::Show(bool isShow) {
 bool UISetting::IsShown() const { return goSetting ? goSetting->activeSelf() : gameObject().activeSelf(); }
 
 void UISetting::SetInfo() {
-  const DB& db = DB::instance();
+  const DB& db = ProfileOf(*this);
   if (txId) txId->text = db.UserID.substr(0, kIdLength);
   placeKnob(rectLang, db.Lang == "ja" ? kKnobRight : kKnobLeft);
   placeKnob(rectSound, db.IsSound ? kKnobLeft : kKnobRight);
@@ -61,7 +62,7 @@ void UISetting::bind() {
     if (ActHowToPlay) ActHowToPlay();
   });
   if (btnPolicyDetail)
-    btnPolicyDetail->onClick.AddListener([this] { kt::WebPage::Instance().Open(policyAddress); });
+    btnPolicyDetail->onClick.AddListener([this] { kt::ShellOf(*this).web.Open(policyAddress); });
   OnRelease(btnLangJa, [this](float d) { setLang(!(d < -kDragSwitch)); });
   OnRelease(btnLangEn, [this](float d) { setLang(d > kDragSwitch); });
   OnRelease(btnSoundOff, [this](float d) {
@@ -81,20 +82,20 @@ void UISetting::bind() {
 }
 
 void UISetting::setLang(bool japanese) {
-  DB::instance().Lang = japanese ? "ja" : "en";
+  ProfileOf(*this).SetLanguage(japanese ? "ja" : "en");
   placeKnob(rectLang, japanese ? kKnobRight : kKnobLeft);
   resetPolicyText();
 }
 
 void UISetting::setSound(bool on) {
-  DB::instance().IsSound = on;
+  ProfileOf(*this).SetSound(on);
   placeKnob(rectSound, on ? kKnobLeft : kKnobRight);
 }
 
 void UISetting::setBot(bool on) {
-  DB& db = DB::instance();
+  DB& db = ProfileOf(*this);
   const bool changed = db.IsBot != on;
-  db.IsBot = on;
+  db.SetBots(on);
   placeKnob(rectBot, on ? kKnobLeft : kKnobRight);
   if (changed && ActSwitchBots) ActSwitchBots(on);
 }
@@ -106,7 +107,7 @@ void UISetting::setVolumes() {
 }
 
 void UISetting::resetPolicyText() {
-  const std::string& lang = DB::instance().Lang;
+  const std::string& lang = ProfileOf(*this).Lang;
   show_hide::Show(goTxPolicyJa, lang == "ja");
   show_hide::Show(goTxPolicyEn, lang == "en");
 }

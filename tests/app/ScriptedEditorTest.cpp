@@ -16,6 +16,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "support/ScriptedRun.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(ScriptedEditorTest, AKickerBuiltMovedTurnedScaledAndCopiedIsSavedAsItWasL
   RestartGame();
   RegisterContent();
   RegisterScenes();
-  auto scene = std::make_unique<kt::Scene>(kMainScene);
+  auto scene = kt::test::MakeLinkedScene(kMainScene);
   kt::Application::BuildScene(kMainScene, *scene);
   const ParkEditor& editor = *scene->Find("Park")->GetComponent<ParkEditor>();
   size_t jibs = 0;

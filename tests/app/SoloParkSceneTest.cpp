@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class SoloParkSceneTest : public ProfileTest {
     ProfileTest::TearDown();
   }
   std::unique_ptr<kt::Scene> Start() {
-    auto scene = std::make_unique<kt::Scene>(kMainScene);
+    auto scene = kt::test::MakeLinkedScene(kMainScene);
     kt::Application::BuildScene(kMainScene, *scene);
     return scene;
   }
@@ -44,7 +45,7 @@ class SoloParkSceneTest : public ProfileTest {
 
 TEST_F(SoloParkSceneTest, FirstStartMakesThePlayersRiderAndAParkAndKeepsThePark) {
   auto scene = Start();
-  const DB& db = DB::instance();
+  const DB& db = kt::test::TestProfile();
   ASSERT_EQ(db.Skaters.size(), 1u);
   Skater& player = *db.Skaters[0];
   EXPECT_FALSE(player.IsAi);

@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 // A fresh profile and a scene with one rider to dress: the default body model under "model" and its
 // appearance, ready as a rider of the park would be.
@@ -46,6 +47,6 @@ class DressingTest : public ProfileTest {
   }
   SKINS& skins() { return edit->GetSkins(); }
 
-  kt::Scene scene{"SoloPark"};
+  kt::test::LinkedScene scene{"SoloPark"};
   SkaterEdit* edit = nullptr;
 };

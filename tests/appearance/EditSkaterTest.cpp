@@ -7,6 +7,7 @@
 #include "platform/shell/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/TestShell.h"
 #include "ui/ScreensFixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ class EditSkaterTest : public ScreensTest {
     ASSERT_EQ(screen(), "skater-editor");
   }
   void TearDown() override {
-    kt::BrawnManager::Instance().Reload();
+    kt::test::TestShell().wallet.Reload();
     ScreensTest::TearDown();
   }
   std::string text(const std::string& name) const {
@@ -33,7 +34,7 @@ class EditSkaterTest : public ScreensTest {
   }
   std::string checkTotal() const { return shown("BtnCheck") ? text("txCheckNum") : "hidden"; }
   void Coins(int n) {
-    auto& wallet = kt::BrawnManager::Instance();
+    auto& wallet = kt::test::TestShell().wallet;
     wallet.DelCoins(wallet.Coins());
     wallet.AddCoins(n);
   }
@@ -126,14 +127,14 @@ TEST_F(EditSkaterTest, ChoosingACreatureHidesTheClothesCategories) {
 TEST_F(EditSkaterTest, BuyingWithoutEnoughCoinsOffersCoinsAndChangesNothing) {
   Coins(600);
   int offers = 0;
-  const int listener = kt::UIManager::Instance().coinsPanelRequested.AddListener([&] { ++offers; });
+  const int listener = kt::test::TestShell().panels.coinsPanelRequested.AddListener([&] { ++offers; });
   ASSERT_TRUE(Tap("btnHeads"));
   ASSERT_TRUE(Tap("btnTex6"));
   ASSERT_TRUE(Tap("BtnCheck"));
-  kt::UIManager::Instance().coinsPanelRequested.RemoveListener(listener);
+  kt::test::TestShell().panels.coinsPanelRequested.RemoveListener(listener);
   EXPECT_EQ(offers, 1);
   EXPECT_EQ(dialogText(), nullptr);
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 600);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 600);
   EXPECT_EQ(db().ClothUnlocks[1][6], 0);
   EXPECT_EQ(checkTotal(), "700");
   // With no panel of the shell's own, the game's coin offer shows.
@@ -155,7 +156,7 @@ TEST_F(EditSkaterTest, BuyingChargesOnceAndTheLookIsSavedOnLeaving) {
   // The question names what is bought and what it costs.
   EXPECT_EQ(*dialogText(), "合計 2200 COIN で購入しますか？\n頭 700、デッキ 1500");
   ASSERT_TRUE(Tap("btnYes"));
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 0);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 0);
   EXPECT_EQ(checkTotal(), "hidden");
   EXPECT_FALSE(shown("priceTag9")) << "the deck is owned now";
   EXPECT_EQ(db().ClothUnlocks[1][6], 1);

@@ -4,6 +4,7 @@
 #include "bots/BillBoarder.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(BillBoarder, SizeAndLiftFollowTheCameraDistance) {
 }
 
 TEST(BillBoarder, ALabelFloatsAboveItsRiderFacingTheCamera) {
-  kt::Scene scene("labels");
+  kt::test::LinkedScene scene("labels");
   kt::GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
   camera.AddComponent<kt::Camera>();

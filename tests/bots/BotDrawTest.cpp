@@ -18,6 +18,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
+#include "support/TestProfile.h"
 #include "ui/UIController.h"
 #include "ui/UISetting.h"
 
@@ -33,15 +34,15 @@ TEST(BotDraw, OverManySeedsTheCountsComeWithOdds10To1In55) {
   constexpr int kSeeds = 55000;
   std::array<int, 10> counts{};
   for (int seed = 0; seed < kSeeds; ++seed) {
-    kt::Random::Instance().Seed(static_cast<uint64_t>(seed));
-    ++counts[static_cast<size_t>(ProgressManager::DrawBots())];
+    kt::test::TestRandom().Seed(static_cast<uint64_t>(seed));
+    ++counts[static_cast<size_t>(ProgressManager::DrawBots(kt::test::TestRandom()))];
   }
   for (int bots = 0; bots < 10; ++bots) {
     const double expected = kSeeds * (10.0 - bots) / 55.0;
     // Within about four standard deviations of a binomial count.
     EXPECT_NEAR(counts[static_cast<size_t>(bots)], expected, 4.0 * std::sqrt(expected)) << bots << " bots";
   }
-  kt::Random::Instance().Seed(0);
+  kt::test::TestRandom().Seed(0);
 }
 
 // The game's own scene on a fresh profile, started with `bots` bots (or the draw).
@@ -64,7 +65,7 @@ class BotsInTheParkTest : public ProfileTest {
     options.bots = bots;
     options.parkId = parkId;
     CommandLine::SetCurrent(options);
-    scene_ = std::make_unique<kt::Scene>(kMainScene);
+    scene_ = kt::test::MakeLinkedScene(kMainScene);
     kt::Application::BuildScene(kMainScene, *scene_);
   }
   int Bots() {
@@ -85,7 +86,7 @@ TEST_F(BotsInTheParkTest, TheBotSettingDecidesWhetherTheParkGetsTheDrawAndSwitch
   // A tenth of the draws bring nobody: a few starts bring some.
   for (uint64_t seed = 1; seed < 10 && Bots() == 0; ++seed) {
     scene_.reset();
-    kt::Random::Instance().Seed(seed);
+    kt::test::TestRandom().Seed(seed);
     Start(std::nullopt);
   }
   ASSERT_GT(Bots(), 0);
@@ -123,7 +124,7 @@ TEST_F(BotsInTheParkTest, BotsStandStillWhileTheMenuIsOpenAndRideOnWhenRidingRes
 }
 
 TEST_F(BotsInTheParkTest, TheSettingsBotSwitchTellsTheParkOnlyWhenItChanges) {
-  kt::Scene scene("settings");
+  kt::test::LinkedScene scene("settings");
   UISetting& settings = scene.CreateObject("settings").AddComponent<UISetting>();
   std::vector<bool> told;
   settings.ActSwitchBots = [&](bool on) { told.push_back(on); };
@@ -152,12 +153,12 @@ TEST_F(BotsInTheParkTest, TheCommandLineCountReplacesTheDrawAndTheBattleParkHasT
 }  // namespace
 
 TEST_F(BotsInTheParkTest, BotsInThePlayersParkWearDrawnLooks) {
-  kt::Random::Instance().Seed(1);
+  kt::test::TestRandom().Seed(1);
   Start(9);
   std::set<int32_t> persons;
   for (const Skater* s : db().Skaters)
     if (s->IsAi) persons.insert(s->GetComponent<SkaterEdit>()->numCurrentPerson);
   // Nine draws from seven persons, a quarter each men and women: never all alike.
   EXPECT_GE(persons.size(), 3u);
-  kt::Random::Instance().Seed(0);
+  kt::test::TestRandom().Seed(0);
 }

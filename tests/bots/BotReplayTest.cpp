@@ -7,6 +7,7 @@
 #include "BotFixture.h"
 #include "platform/scene/Random.h"
 #include "skater/SkaterGrind.h"
+#include "support/TestShell.h"
 
 namespace {
 using Button = RiderCommand::Button;
@@ -66,7 +67,7 @@ class ReplayWorld : public BotTest {
 
  private:
   Skater& start() {
-    kt::Random::Instance().Seed(7);
+    kt::test::TestRandom().Seed(7);
     Rail(25, {0.0f, 0.5f, 20.0f}, 0.0f, 4.0f);
     Skater& s = InstantiateSkater(scene, *skaterTemplate, {0.0f, 0.0f, -10.0f});
     db().Skaters.push_back(&s);

@@ -3,6 +3,7 @@
 #include "RiderFixture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(RiderBodies, MenuLocatorLooksAtTheRidersFront) {
 
 TEST(RiderBodies, PartModelsBindToABodyInAScene) {
   RegisterContent();
-  kt::Scene scene;
+  kt::test::LinkedScene scene;
   const auto body = kt::Resources::Load<kt::GameObject>("Prefab/chara/person_man_t1p1");
   kt::GameObject& rider = scene.CreateObject("rider");
   kt::GameObject& person = scene.Instantiate(*body, &rider);

@@ -3,6 +3,7 @@
 #include "ProfileFixture.h"
 #include "core/TextLists.h"
 #include "platform/scene/Random.h"
+#include "support/TestShell.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(BotStockTest, TheBuiltInStockHoldsNineDistinctRidersOverTheLadder) {
 TEST_F(BotStockTest, RandomPositionsLieAboveTheParkBelowItsFarEdge) {
   // Seed 3138459 makes the generator's very first draw its largest one, which once put a bot at x = 100.
   for (const uint64_t seed : {uint64_t{7}, uint64_t{3138459}}) {
-    kt::Random::Instance().Seed(seed);
+    kt::test::TestRandom().Seed(seed);
     for (int i = 0; i < 1000; ++i) {
       const glm::vec3 p = db().GetRandomPosition();
       EXPECT_EQ(p.y, 8.0f);

@@ -1,5 +1,6 @@
 #include "ProfileFixture.h"
 #include "platform/shell/BrawnManager.h"
+#include "support/TestShell.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ TEST_F(CurrencyTest, AddXGoesToFreeOrBoughtXAndIsStored) {
 }
 
 TEST_F(CurrencyTest, FluctCoinChangesTheWalletBalanceWithoutLosingIt) {
-  kt::BrawnManager::Instance().AddCoins(500);
+  kt::test::TestShell().wallet.AddCoins(500);
   db().FluctCoin(120);
   db().FluctCoin(-20);
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 600);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 600);
   EXPECT_EQ(db().CurrentCoin, 600);
   EXPECT_EQ(store().GetInt("RedIruzuCurrentCoin"), 600);
 }

@@ -5,6 +5,7 @@
 #include "core/GameClock.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
+#include "support/TestProfile.h"
 #include "support/TestSupport.h"
 
 // A game started on a fresh, empty data folder: the preference store lives there and the profile is new.
@@ -23,9 +24,9 @@ class ProfileTest : public ::testing::Test {
   // Quits and starts the game again on the same data folder.
   void RestartGame() {
     kt::PreferenceStore::ClosePlayer();
-    DB::Restart();
+    kt::test::RestartTestProfile();
   }
-  DB& db() { return DB::instance(); }
+  DB& db() { return kt::test::TestProfile(); }
   kt::PreferenceStore& store() { return kt::PreferenceStore::Player(); }
 
   kt::test::TempDir dir_;

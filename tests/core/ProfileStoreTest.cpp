@@ -7,6 +7,7 @@
 #include "platform/shell/BrawnManager.h"
 #include "platform/shell/LanguageManager.h"
 #include "platform/store/PreferenceStore.h"
+#include "support/TestShell.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(ProfileStoreTest, AFirstStartSpeaksTheSystemsLanguageAndAStoredChoiceWins
     RestartGame();
     db().initPP();
     EXPECT_EQ(db().Lang, c.lang) << c.locale;
-    EXPECT_EQ(kt::LanguageManager::Instance().mLanguage(), c.interface) << c.locale;
+    EXPECT_EQ(kt::test::TestShell().language.mLanguage(), c.interface) << c.locale;
     // The pick is kept: the next start speaks it whatever the system says then.
     setenv("LANG", "C", 1);
     RestartGame();
@@ -185,7 +186,7 @@ TEST_F(ProfileStoreTest, EveryPersistedValueIsFoundAgainAfterARestart) {
   EXPECT_EQ(p.UserDisplayName, "スケーター");
   EXPECT_EQ(p.NumAsk, 1);
   EXPECT_EQ(p.StrUnlockJib, "42,6,43,5");
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 200);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 200);
   EXPECT_EQ(p.CurrentCoin, 200);
   EXPECT_EQ(p.ClothUnlocks[4][2], 1);
   EXPECT_EQ(p.StrWear, "1,4,1,1,1,0,0,2,2,1,0,0,4,0,0,0,0");

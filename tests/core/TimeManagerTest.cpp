@@ -9,6 +9,7 @@
 
 #include "core/BattleClockView.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ class BattleClockTest : public ::testing::Test {
   // Seconds after the start of the timer.
   double Since(double time) const { return time - startAt; }
 
-  kt::Scene scene{"SoloPark"};
+  kt::test::LinkedScene scene{"SoloPark"};
   RecordingClockView view;
   TimeManager* clock = nullptr;
   double startAt = 0;
@@ -179,7 +180,7 @@ TEST_F(BattleClockTest, PauseAndRestartOnlyActInTheirState) {
 }
 
 TEST(BattleClockWaiting, AWaitingTickFiresOnceAfterItsLength) {
-  kt::Scene scene("SoloPark");
+  kt::test::LinkedScene scene("SoloPark");
   auto& clock = scene.CreateObject("Attach").AddComponent<TimeManager>();
   int ticks = 0;
   double tickedAt = -1;
@@ -229,7 +230,7 @@ TEST(BattleClockWaiting, AWaitingTickFiresOnceAfterItsLength) {
 }
 
 TEST(BattleClockWaiting, WithoutAViewTheClockStillRunsItsCallbacks) {
-  kt::Scene scene("SoloPark");
+  kt::test::LinkedScene scene("SoloPark");
   auto& clock = scene.CreateObject("Attach").AddComponent<TimeManager>();
   int ends = 0;
   clock.ActBattleGo = [] {};
@@ -243,7 +244,7 @@ TEST(BattleClockWaiting, WithoutAViewTheClockStillRunsItsCallbacks) {
 }
 
 TEST(BattleClockWaiting, WideScreensMoveThePanelRight) {
-  kt::Scene scene("SoloPark");
+  kt::test::LinkedScene scene("SoloPark");
   auto& clock = scene.CreateObject("Attach").AddComponent<TimeManager>();
   RecordingClockView view(scene);
   clock.view = &view;

@@ -1,13 +1,14 @@
 #include "ProfileFixture.h"
 #include "core/TextLists.h"
 #include "platform/shell/BrawnManager.h"
+#include "support/TestShell.h"
 
 namespace {
 
 using WearTest = ProfileTest;
 
 TEST_F(WearTest, BuyingAClothItemChargesOnceAndStoresTheOwnership) {
-  auto& wallet = kt::BrawnManager::Instance();
+  auto& wallet = kt::test::TestShell().wallet;
   wallet.AddCoins(1000);
   EXPECT_FALSE(db().GetItem(0, 1)) << "owned from the start";
   EXPECT_EQ(wallet.Coins(), 1000);

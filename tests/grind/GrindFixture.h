@@ -16,6 +16,7 @@
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
 #include "support/LiveRiderFixture.h"
+#include "support/TestProfile.h"
 
 // What the rider told the skate HUD.
 class RecordingHud : public SkaterHud {
@@ -103,7 +104,7 @@ class GrindTest : public LiveRiderTest {
   static glm::vec3 Heading(float degrees) {
     return {std::sin(glm::radians(degrees)), 0.0f, std::cos(glm::radians(degrees))};
   }
-  static const TrickInfo& Trick(int32_t id) { return *DB::instance().dbTrick.GetTrickInfo(id); }
+  static const TrickInfo& Trick(int32_t id) { return *kt::test::TestProfile().dbTrick.GetTrickInfo(id); }
 
   // Every grind contact: the trick, and the speed just after and just before the rail changed it.
   struct Contact {

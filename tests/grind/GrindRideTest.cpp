@@ -6,6 +6,7 @@
 #include "skater/Sparks.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/TestProfile.h"
 
 namespace {
 constexpr int32_t kPlainGrind = 129;  // orientation code 0: the board along the rail
@@ -269,7 +270,7 @@ TEST_F(GrindRideTest, LeavingTheRailRunsOutThenLands) {
   EXPECT_LE(runOut, 5);
 
   ASSERT_TRUE(StepUntil([&] { return !hud.scores.empty(); }, 100));
-  const float value = static_cast<float>(DB::instance().dbTrick.GetScore(kPlainGrind));
+  const float value = static_cast<float>(kt::test::TestProfile().dbTrick.GetScore(kPlainGrind));
   EXPECT_GT(hud.scores.back().score, value);  // times the run's bonus
   EXPECT_EQ(score().Points, 5);
   EXPECT_FLOAT_EQ(score().SumExScore, hud.scores.back().score);
@@ -298,7 +299,7 @@ TEST_F(GrindRideTest, JumpingLeavesTheRail) {
 TEST_F(GrindRideTest, SecondGrindOfARunCountsHalf) {
   RollOntoRail(10.0f, *rail);
   ASSERT_TRUE(StepUntil([&] { return state() == State::GRIND; }, 100));
-  const float value = static_cast<float>(DB::instance().dbTrick.GetScore(kPlainGrind));
+  const float value = static_cast<float>(kt::test::TestProfile().dbTrick.GetScore(kPlainGrind));
   EXPECT_FLOAT_EQ(score().setAddScore, value);
   ASSERT_TRUE(StepUntil([&] { return position().z > 25.0f; }, 100));
   Ollie();

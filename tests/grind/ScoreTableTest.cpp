@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "GrindFixture.h"
+#include "support/TestProfile.h"
 
 namespace {
 constexpr int32_t kKickFlip = 110;
@@ -97,7 +98,7 @@ TEST_F(ScoreTableTest, LandedRuns) {
     const size_t shown = hud.scores.size(), next = hud.nextTricks.size();
     const float value = c.trick == 0 ? 0.0f
                         : c.bot     ? static_cast<float>(Trick(c.trick).Score)
-                                    : static_cast<float>(DB::instance().dbTrick.GetScore(c.trick));
+                                    : static_cast<float>(kt::test::TestProfile().dbTrick.GetScore(c.trick));
 
     Ride(s, c);
 

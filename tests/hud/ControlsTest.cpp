@@ -10,6 +10,7 @@
 #include "skater/ButtonUD.h"
 #include "skater/GameButton.h"
 #include "skater/SkaterRun.h"
+#include "support/TestProfile.h"
 
 // The push stick reaches the rider every step; the ollie stick only once the ollie button is down, and
 // the press on the button also starts the ollie stick under it. (Here the rider steps before the HUD, so
@@ -122,7 +123,7 @@ TEST_F(HudTest, KeyboardShortcuts) {
 // On a screen twice as wide as high the riding buttons come in by half the margin and the labels move
 // out of the corner by the margin and 20 more.
 TEST_F(HudTest, WideScreenShiftsTheEdgeElements) {
-  DB& db = DB::instance();
+  DB& db = kt::test::TestProfile();
   db.IsWide = true;
   db.WideMargin = 100.0f;
   kt::GameObject& wide = BuildCanvasSkate(scene);

@@ -2,6 +2,7 @@
 
 #include "core/DBTrick.h"
 #include "platform/ui/RectTransform.h"
+#include "support/TestProfile.h"
 
 void HudTest::SetUp() {
   RiderUiTest::SetUp();
@@ -29,4 +30,4 @@ kt::RectTransform& HudTest::RectOf(const std::string& name) const {
   return *o->GetComponent<kt::RectTransform>();
 }
 
-const TrickInfo& HudTest::Trick(int id) const { return *DB::instance().dbTrick.GetTrickInfo(id); }
+const TrickInfo& HudTest::Trick(int id) const { return *kt::test::TestProfile().dbTrick.GetTrickInfo(id); }

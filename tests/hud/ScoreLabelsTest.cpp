@@ -2,6 +2,7 @@
 #include "platform/shell/LanguageManager.h"
 #include "platform/ui/RectTransform.h"
 #include "skater/SkaterGrind.h"
+#include "support/TestShell.h"
 
 namespace {
 constexpr int kDragonFlip = 0;  // a nollie, 950 points
@@ -92,7 +93,7 @@ TEST_F(HudTest, GrindingLandingKeepsLabelsAndAFallRemovesThem) {
 // The next trick of the queue: nollies marked "N", named in the interface language; the next take-off
 // hides it again.
 TEST_F(HudTest, NextTrickLabel) {
-  auto& language = kt::LanguageManager::Instance();
+  auto& language = kt::test::TestShell().language;
   hud->SetTrickNext(Trick(kDragonFlip));
   Frame();
   EXPECT_EQ(TextOf("txTrickNext"), ">>  N DragonFlip");

@@ -18,6 +18,7 @@
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "skater/UISkate.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ class StartUpTest : public ProfileTest {
  protected:
   void SetUp() override {
     ProfileTest::SetUp();
-    kt::Random::Instance().Seed(1);  // the generated park, whatever ran before in this process
+    kt::test::TestRandom().Seed(1);  // the generated park, whatever ran before in this process
     RegisterContent();
     RegisterScenes();
-    scene = std::make_unique<kt::Scene>(kMainScene);
+    scene = kt::test::MakeLinkedScene(kMainScene);
     kt::Application::BuildScene(kMainScene, *scene);
     scene->System<kt::UiSystem>().SetScreenSize({1280, 720});
-    player = DB::instance().Skaters.at(0);
+    player = kt::test::TestProfile().Skaters.at(0);
   }
   void TearDown() override {
     scene.reset();

@@ -8,6 +8,7 @@
 #include "platform/physics/Bounds.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace jibtest {
 
@@ -26,7 +27,7 @@ inline bool StartsWith(const std::string& s, const std::string& prefix) { return
 
 // A scene with one jib of type `id` placed at `position`, turned and scaled.
 struct PlacedJib {
-  std::unique_ptr<kt::Scene> scene = std::make_unique<kt::Scene>("jib test");
+  std::unique_ptr<kt::Scene> scene = kt::test::MakeLinkedScene("jib test");
   kt::GameObject* jib = nullptr;
 
   explicit PlacedJib(int id, const glm::vec3& position = glm::vec3(0.0f), float yaw = 0.0f,

@@ -10,6 +10,7 @@
 #include "platform/scene/Layers.h"
 #include "skater/GrindCol.h"
 #include "skater/WarpCol.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST(JibTemplates, GrindKindsFollowTheShapes) {
 TEST(JibTemplates, TemplatesAreMadeOnceAndCopiesAreIndependent) {
   jibtest::RegisterAll();
   EXPECT_EQ(LoadJibTemplate(25), LoadJibTemplate(25));
-  kt::Scene scene;
+  kt::test::LinkedScene scene;
   kt::GameObject& a = scene.Instantiate(*LoadJibTemplate(59));
   kt::GameObject& b = scene.Instantiate(*LoadJibTemplate(59));
   a.GetComponentInChildren<WarpCol>()->ToWarp = &b;

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "support/TestProfile.h"
 #include "ui/ScreensFixture.h"
 #include "ui/UIMainMenu.h"
 
@@ -70,7 +71,7 @@ class OnlineScreenTest : public ScreensTest {
     SharedPark shared = share_files::Shared(other.OnlineId(), "2026-12-24 10:00:00");
     shared.owner.displayName = "Rin";
     server->park = other.Seal(online_plan::kParkPurpose, shared.ToText());
-    session = std::make_unique<OnlineSession>(std::move(transport), std::vector<std::string>{"nats://x:1"}, dir_.path());
+    session = std::make_unique<OnlineSession>(kt::test::TestProfile(), std::move(transport), std::vector<std::string>{"nats://x:1"}, dir_.path());
   }
   void TearDown() override {
     ScreensTest::TearDown();
@@ -195,7 +196,7 @@ TEST_F(OnlineScreenTest, ALostKeyGivesANewOnlineIdAndThePlayerIsTold) {
   const std::string before = session->OnlineId();
   session.reset();
   std::filesystem::remove(dir_ / "online/key.secret");
-  session = std::make_unique<OnlineSession>(std::make_unique<FakeServer>(), std::vector<std::string>{"nats://x:1"},
+  session = std::make_unique<OnlineSession>(kt::test::TestProfile(), std::make_unique<FakeServer>(), std::vector<std::string>{"nats://x:1"},
                                             dir_.path());
   EXPECT_NE(session->OnlineId(), before);
   EXPECT_EQ(kt::PreferenceStore::Player().GetString(OnlineSession::kIdKey), session->OnlineId());

@@ -5,6 +5,7 @@
 #include "otherparks/ShareFiles.h"
 #include "park/VisitBook.h"
 #include "park/VisitFile.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using namespace share_files;
 
 class VisitBookTest : public ProfileTest {
  protected:
-  void Receive() { visit_book::ReceiveVisits(dir_.path()); }
+  void Receive() { visit_book::ReceiveVisits(kt::test::TestProfile(), dir_.path()); }
   void Arrive(const VisitFile& visit) { ASSERT_TRUE(visit.Write(dir_.path())); }
 };
 

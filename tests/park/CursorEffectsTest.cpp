@@ -4,11 +4,12 @@
 #include "park/CursorEffects.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace {
 
 TEST(CursorEffects, TheBlinkRisesToJustAbove08InAbout80FramesAndFallsBack) {
-  kt::Scene scene;
+  kt::test::LinkedScene scene;
   kt::GameObject& frame = scene.CreateObject("frame");
   auto material = kt::Material::Make("outline", glm::vec4(1.0f));
   frame.AddComponent<kt::MeshRenderer>(nullptr, material);
@@ -29,7 +30,7 @@ TEST(CursorEffects, TheBlinkRisesToJustAbove08InAbout80FramesAndFallsBack) {
 }
 
 TEST(CursorEffects, RotateSpins100DegreesASecond) {
-  kt::Scene scene;
+  kt::test::LinkedScene scene;
   kt::GameObject& marker = scene.CreateObject("marker");
   marker.transform().SetLocalEulerAngles({10, 0, 0});
   marker.AddComponent<Rotate>();

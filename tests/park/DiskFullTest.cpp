@@ -13,6 +13,7 @@
 #include "park/VisitFile.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Log.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ class DiskFullTest : public ProfileTest {
 
 TEST_F(DiskFullTest, EveryFileWriteSaysItFailedAndLeavesTheOldFileAndNoLeftover) {
   const std::string before = std::string(5000, 'x');  // the file as the last good save left it
-  const SharedPark share{SkaterCard::Mine(), R"({"idmg":0,"parkInfo":[]})", {}, {}};
-  VisitFile visit{"owner01", SkaterCard::Mine(), {}, 10, false};
+  const SharedPark share{SkaterCard::Mine(kt::test::TestProfile()), R"({"idmg":0,"parkInfo":[]})", {}, {}};
+  VisitFile visit{"owner01", SkaterCard::Mine(kt::test::TestProfile()), {}, 10, false};
   kt::Image picture{64, 64, std::vector<uint8_t>(64 * 64 * 3, 200)};
   const struct {
     const char* name;

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -63,14 +64,14 @@ TEST_F(EditParkScreenTest, ThumbnailsShowSizeStockOrPrice) {
 }
 
 TEST_F(EditParkScreenTest, AWarpCosts200CoinsOnAFreshProfileAndThenShowsItsPriceAgain) {
-  kt::BrawnManager::Instance().AddCoins(250);
+  kt::test::TestShell().wallet.AddCoins(250);
   screenUi->toAdd();
   screenUi->addJibSelect(59);
   EXPECT_EQ(screenUi->idAdd, 59);
   EXPECT_EQ(screenUi->txAddPopCoinNum->text, "200");
   EXPECT_TRUE(screenUi->goAddPopCoinThm->activeSelf());
   screenUi->toAddPopYes();
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 50);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 50);
   ASSERT_NE(editor->SelectTransform, nullptr);
   EXPECT_EQ(editor->SelectIdp, 59);
   EXPECT_EQ(Thumbnail(59).numLast, 0);
@@ -82,7 +83,7 @@ TEST_F(EditParkScreenTest, WithoutEnoughCoinsNothingIsBought) {
   screenUi->addJibSelect(59);
   screenUi->toAddPopYes();
   EXPECT_EQ(editor->SelectTransform, nullptr);
-  EXPECT_EQ(DB::instance().dbJib.GetStockInfo(59)->Stock, 0);
+  EXPECT_EQ(kt::test::TestProfile().dbJib.GetStockInfo(59)->Stock, 0);
 }
 
 TEST_F(EditParkScreenTest, AFreeJibIsPlacedAtOnceAndItsCountGoesDown) {
@@ -139,7 +140,7 @@ TEST_F(EditParkScreenTest, SavingClearsTheHistoryAndTheSaveButtonWaitsForAChange
 TEST_F(EditParkScreenTest, ASaveThatFailsKeepsTheSaveButtonForAnotherTry) {
   screenUi->addJibSelect(5);
   screenUi->toAddPopYes();
-  const std::filesystem::path blocked = DB::instance().GetParkJsonPath() + ".tmp";
+  const std::filesystem::path blocked = kt::test::TestProfile().GetParkJsonPath() + ".tmp";
   std::filesystem::create_directory(blocked);  // the write cannot even begin
   screenUi->toReserve();
   EXPECT_TRUE(Shown(screenUi->btnReserve));

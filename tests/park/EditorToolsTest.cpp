@@ -8,12 +8,13 @@
 #include "park/JibName.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
+#include "support/TestProfile.h"
 
 namespace {
 
 using EditorToolsTest = EditorTest;
 
-int Remain(int idp) { return DB::instance().dbJib.GetStockInfo(idp)->Remain; }
+int Remain(int idp) { return kt::test::TestProfile().dbJib.GetStockInfo(idp)->Remain; }
 
 TEST_F(EditorToolsTest, TypesThatCannotBeCopiedDeselectAndRefuse) {
   for (int idp : {59, 42, 511, 65}) {
@@ -47,7 +48,7 @@ TEST_F(EditorToolsTest, ACopyStandsBesideItsOriginalTurnedAndScaledAlike) {
 }
 
 TEST_F(EditorToolsTest, ACopyNeedsAUnitLeft) {
-  DB::instance().dbJib.SetUnlock(41, 1);
+  kt::test::TestProfile().dbJib.SetUnlock(41, 1);
   PlaceSelected(41);
   EXPECT_EQ(Remain(41), 0);
   EXPECT_FALSE(editor->Duplicate());

@@ -21,6 +21,7 @@
 #include "skater/SkaterState.h"
 #include "skater/SkaterTemplate.h"
 #include "skater/StartPlace.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ class GeneratedParkTest : public ProfileTest, public ::testing::WithParamInterfa
     kt::DataFolder::Set(park_->path());
     RestartGame();
     db().Skaters.clear();
-    scene_ = std::make_unique<kt::Scene>("SoloPark");
+    scene_ = kt::test::MakeLinkedScene("SoloPark");
     editor_ = &CreatePark(*scene_);
-    kt::Random::Instance().Seed(static_cast<uint32_t>(seed));
+    kt::test::TestRandom().Seed(static_cast<uint32_t>(seed));
     editor_->Init();
   }
   void Step(int frames) {

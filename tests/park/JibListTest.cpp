@@ -4,6 +4,7 @@
 
 #include "park/JibName.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class JibListTest : public ::testing::Test {
     list.SetInfo(jib);
   }
 
-  kt::Scene scene;
+  kt::test::LinkedScene scene;
   kt::GameObject& root = scene.CreateObject("Park");
   JibList& list = root.AddComponent<JibList>();
 };

@@ -1,6 +1,7 @@
 #include "core/ProfileFixture.h"
 #include "core/ProfileDefaults.h"
 #include "platform/shell/BrawnManager.h"
+#include "support/TestShell.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ TEST_F(JibUnlockTest, SetStrJibRefusesTextThatIsNotPairs) {
 }
 
 TEST_F(JibUnlockTest, BuyingRaisesTheCountAfterTheIdAndPays) {
-  kt::BrawnManager::Instance().AddCoins(100);
+  kt::test::TestShell().wallet.AddCoins(100);
   bool succeeded = false;
   db().UnlockJibSave(60, 60, [&] { succeeded = true; });
   EXPECT_TRUE(succeeded);
   std::string expected = profile_defaults::kStrUnlockJib;
   expected.replace(expected.find("60,1"), 4, "60,2");
   EXPECT_EQ(db().StrUnlockJib, expected);
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 40);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 40);
   EXPECT_EQ(db().dbJib.GetStockInfo(60)->Stock, 1);  // the editor screen raises the stock itself
 
   RestartGame();
@@ -56,20 +57,20 @@ TEST_F(JibUnlockTest, BuyingRaisesTheCountAfterTheIdAndPays) {
 }
 
 TEST_F(JibUnlockTest, BuyingATypeMissingFromTheStringStillPays) {
-  kt::BrawnManager::Instance().AddCoins(30);
+  kt::test::TestShell().wallet.AddCoins(30);
   db().UnlockJibSave(5, 10);
   EXPECT_EQ(db().StrUnlockJib, profile_defaults::kStrUnlockJib);
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 20);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 20);
 }
 
 TEST_F(JibUnlockTest, BuyingWithoutEnoughCoinsChangesNothing) {
-  kt::BrawnManager::Instance().AddCoins(199);
+  kt::test::TestShell().wallet.AddCoins(199);
   bool succeeded = false, failed = false;
   db().UnlockJibSave(59, 200, [&] { succeeded = true; }, [&] { failed = true; });
   EXPECT_FALSE(succeeded);
   EXPECT_TRUE(failed);
   EXPECT_EQ(db().StrUnlockJib, profile_defaults::kStrUnlockJib);
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), 199);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), 199);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/ProfileFixture.h"
 #include "park/ParkDocument.h"
 #include "park/ParkFile.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class KillSafetyTest : public ProfileTest {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(ready[0]);
-      DB::Restart();
+      kt::test::RestartTestProfile();
       if (write(ready[1], "!", 1) != 1) _exit(3);
       for (int i = 1;; ++i) work(i);
     }

@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class ParkFileTest : public ProfileTest {
   }
   std::filesystem::path ParkPath() { return db().GetParkJsonPath(); }
 
-  kt::Scene scene;
+  kt::test::LinkedScene scene;
   kt::GameObject& root = scene.CreateObject("Park");
   JibList& list = root.AddComponent<JibList>();
   kt::test::LogCapture log;

@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ParkFirstStartTest : public ProfileTest {
   }
   // A new scene with the park, as every start of the game (and every reload) makes it.
   void StartScene() {
-    scene = std::make_unique<kt::Scene>("SoloPark");
+    scene = kt::test::MakeLinkedScene("SoloPark");
     editor = &CreatePark(*scene);
     list = editor->jibList;
   }
@@ -65,7 +66,7 @@ class ParkFirstStartTest : public ProfileTest {
 };
 
 TEST_F(ParkFirstStartTest, TheFirstStartGeneratesAParkAndSavesItTheNextStartDeploysIt) {
-  kt::Random::Instance().Seed(7);
+  kt::test::TestRandom().Seed(7);
   const std::filesystem::path file = dir_ / ("pj_" + db().UserID + ".json");
   ASSERT_FALSE(db().UserID.empty());
   ASSERT_FALSE(std::filesystem::exists(file));

@@ -4,6 +4,7 @@
 
 #include "park/ParkSceneFixture.h"
 #include "platform/scene/Random.h"
+#include "support/TestShell.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(ParkGeneratorTest, SideJibsShareTheSideEqually) {
 TEST_F(ParkGeneratorTest, EverySectionFillsEightSideEnds) {
   // One to four jibs per side: a side of one stores its slot twice.
   for (uint64_t seed = 1; seed <= 40; ++seed) {
-    kt::Random::Instance().Seed(seed);
+    kt::test::TestRandom().Seed(seed);
     SetSection(9, 15, 1.5f);
     const int counts[] = {1 + static_cast<int>(seed % 4), 1 + static_cast<int>(seed / 4 % 4), 1, 4};
     const int rots[] = {180, 270, 0, 90};
@@ -110,7 +111,7 @@ TEST_F(ParkGeneratorTest, EverySectionFillsEightSideEnds) {
 
 TEST_F(ParkGeneratorTest, ShortSidesLeaveOutTheSlotsThatNeedRoom) {
   for (uint64_t seed = 1; seed <= 60; ++seed) {
-    kt::Random::Instance().Seed(seed);
+    kt::test::TestRandom().Seed(seed);
     SetSection(6, 6, 1);
     generator->generateSideJibs(1, 0);
     generator->generateSideJibs(2, 90);
@@ -124,7 +125,7 @@ TEST_F(ParkGeneratorTest, ShortSidesLeaveOutTheSlotsThatNeedRoom) {
 
 TEST_F(ParkGeneratorTest, TheFiveSectionsUseTheFiveHeightsOnceEach) {
   for (uint64_t seed : {3u, 11u, 29u}) {
-    kt::Random::Instance().Seed(seed);
+    kt::test::TestRandom().Seed(seed);
     BuildScene();
     generator->Generate(false);
     std::vector<float> heights;

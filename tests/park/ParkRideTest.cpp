@@ -22,6 +22,7 @@
 #include "skater/SkaterScore.h"
 #include "skater/SkaterTemplate.h"
 #include "support/LiveRiderFixture.h"
+#include "support/TestShell.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class ParkRideTest : public LiveRiderTest {
     RegisterContent();
     RegisterJibTemplates();
     editor = &CreatePark(scene);
-    kt::Random::Instance().Seed(12);
+    kt::test::TestRandom().Seed(12);
     editor->Init();  // the first start: a generated park
     skaterTemplate = &BuildSkaterTemplate(scene);
     rider = &InstantiateSkater(scene, *skaterTemplate, {-100, 0, 0});

@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class ParkRootTest : public ProfileTest {
     RegisterJibTemplates();
     editor = &CreatePark(scene);
   }
-  kt::Scene scene{"SoloPark"};
+  kt::test::LinkedScene scene{"SoloPark"};
   ParkEditor* editor = nullptr;
 };
 

@@ -4,16 +4,17 @@
 #include <sstream>
 
 #include "park/ParkDocument.h"
+#include "support/TestProfile.h"
 
 std::string ParkSceneTest::ParkFileText() const {
-  std::ifstream in(DB::instance().GetParkJsonPath(), std::ios::binary);
+  std::ifstream in(kt::test::TestProfile().GetParkJsonPath(), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
 void ParkSceneTest::WriteParkFile(const std::string& text) const {
-  std::ofstream(DB::instance().GetParkJsonPath(), std::ios::binary) << text;
+  std::ofstream(kt::test::TestProfile().GetParkJsonPath(), std::ios::binary) << text;
 }
 
 std::string ParkText(const std::vector<std::pair<int, std::string>>& entries, int idmg) {

@@ -13,6 +13,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "skater/WarpCol.h"
+#include "support/TestProfile.h"
 
 // Plain stand-ins for the jib models: a root tagged "Jib" with a touch collider child; a warp also has its
 // gate sensor and a collider on the root; a section two parts tagged "JibChild".
@@ -46,7 +47,7 @@ class ParkSceneTest : public ProfileTest {
 
   // A new scene, as a reload or a new start of the game makes.
   void BuildScene() {
-    scene = std::make_unique<kt::Scene>("SoloPark");
+    scene = kt::test::MakeLinkedScene("SoloPark");
     root = &scene->CreateObject("Park");
     for (const char* name : {"ground", "backfield"}) {
       auto material = kt::Material::Make(name, glm::vec4(1));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "RiderFixture.h"
+#include "support/TestProfile.h"
 
 namespace {
 // Highest rise of the rider above its start until it is back in IDLE.
@@ -82,7 +83,7 @@ TEST_F(ImpulseTest, ReleaseWhileFallingJumpsHarder) {
 }
 
 TEST_F(OllieTest, KickflipIsSetScoredAndTheQueueMovesOn) {
-  const DBTrick& tricks = DB::instance().dbTrick;
+  const DBTrick& tricks = kt::test::TestProfile().dbTrick;
   ASSERT_EQ(tricks.GetTrickNextNext().ID, 110);  // KickFlip leads the starting queue
   float landed = 0.0f;
   rider->OnRideEvent = [&, previous = rider->OnRideEvent](Skater::RideEvent e, const TrickInfo* t) {
@@ -174,7 +175,7 @@ TEST_F(OllieTest, SecondReleaseInTheAirSteersTheFlip) {
 
 // A nollie turns the rider about and mirrors it at take-off; the landing turns it back.
 TEST_F(OllieTest, NollieLandingRestoresHeadingAndMirror) {
-  const TrickInfo* nollie = DB::instance().dbTrick.GetTrickInfo(113);
+  const TrickInfo* nollie = kt::test::TestProfile().dbTrick.GetTrickInfo(113);
   ASSERT_EQ(nollie->Type, TrickInfo::TrickType::NOLLIE);
   rider->Ollie(*nollie);
   EXPECT_TRUE(rider->IsNollie);
@@ -205,7 +206,7 @@ TEST_F(OllieTest, LandingWhileRisingFastIsIgnored) {
 // jump at all.
 TEST_F(OllieTest, BotTakesItsAirTricksInTurn) {
   Skater& bot = AddRider({10.0f, 0.0f, 0.0f}, true);
-  const DBTrick& tricks = DB::instance().dbTrick;
+  const DBTrick& tricks = kt::test::TestProfile().dbTrick;
   const std::vector<const TrickInfo*> list = {tricks.GetTrickInfo(110), tricks.GetTrickInfo(115)};
   bot.queueBotAir = &list;
   std::vector<int32_t> jumped;

@@ -1,5 +1,6 @@
 #include "RiderFixture.h"
 #include "skater/SkaterGrind.h"
+#include "support/TestProfile.h"
 
 // Holding the push stick straight up from a standstill: each kick sets the speed to 6, then 10, and no
 // further kick makes it faster on flat ground.
@@ -121,7 +122,7 @@ TEST_F(RiderTest, BankTurnsTheRiderDownhill) {
 }
 
 TEST_F(RiderTest, SeekAndWarpJumpsToThePairedGate) {
-  std::vector<glm::vec3>& warps = DB::instance().WarpPositions;
+  std::vector<glm::vec3>& warps = kt::test::TestProfile().WarpPositions;
   const glm::vec3 a{10.0f, 0.0f, 0.0f}, b{-10.0f, 0.0f, 5.0f}, c{30.0f, 0.0f, 30.0f}, d{-30.0f, 0.0f, -30.0f};
   struct Case {
     std::vector<glm::vec3> warps;

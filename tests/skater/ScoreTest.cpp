@@ -1,12 +1,13 @@
 #include "RiderFixture.h"
 #include "core/BotInfo.h"
 #include "skater/SkaterGrind.h"
+#include "support/TestProfile.h"
 
 class ScoreTest : public RiderTest {
  protected:
   SkaterScore& sc() { return *rider->score; }
-  const TrickInfo& Trick(int32_t id) { return *DB::instance().dbTrick.GetTrickInfo(id); }
-  float Value(int32_t id) { return static_cast<float>(DB::instance().dbTrick.GetScore(id)); }
+  const TrickInfo& Trick(int32_t id) { return *kt::test::TestProfile().dbTrick.GetTrickInfo(id); }
+  float Value(int32_t id) { return static_cast<float>(kt::test::TestProfile().dbTrick.GetScore(id)); }
   // A run: one trick at speed 10 from the origin, landing `distance` further at the same height after
   // rising `height`, moving with `landingVelocity`.
   void Run(int32_t trick, float distance, float height, glm::vec3 landingVelocity) {

@@ -5,6 +5,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "skater/EventReceiver.h"
 #include "skater/SkaterRun.h"
+#include "support/TestProfile.h"
 
 class SetUpTest : public RiderTest {
  protected:
@@ -26,7 +27,7 @@ TEST_F(SetUpTest, TemplateRiderIsInertUntilMadeLive) {
   EXPECT_FALSE(s.gameObject().FindChild("CenterOfBalance")->activeSelf());
   EXPECT_FALSE(s.GetComponent<kt::SphereCollider>()->enabled());
 
-  DB::instance().Skaters.push_back(&s);
+  kt::test::TestProfile().Skaters.push_back(&s);
   s.SetMySkater();
   EXPECT_FALSE(s.IsOtherPeer);
   EXPECT_TRUE(s.gameObject().FindChild("penetrateGuard")->activeSelf());
@@ -44,7 +45,7 @@ TEST_F(SetUpTest, TemplateRiderIsInertUntilMadeLive) {
 
 // The player's rider: started facing the park's centre, dressed in the profile's identity.
 TEST_F(SetUpTest, PlayerTakesTheProfilesIdentity) {
-  DB& db = DB::instance();
+  DB& db = kt::test::TestProfile();
   db.UserID = "u123";
   db.UserDisplayName = "Kai";
   FakeScreens screens;
@@ -68,7 +69,7 @@ TEST_F(SetUpTest, PlayerTakesTheProfilesIdentity) {
 
 // Bots in a battle take the first unused bot profile each, with its air tricks (grinds left out).
 TEST_F(SetUpTest, BattleBotsTakeFreeProfiles) {
-  DB& db = DB::instance();
+  DB& db = kt::test::TestProfile();
   db.gameMode = DB::BATTLE;
   kt::GameObject& attach = Attach();
   Skater& first = AddRider({10.0f, 0.0f, 0.0f}, true);
@@ -102,12 +103,12 @@ TEST_F(SetUpTest, BattleBotsTakeFreeProfiles) {
 // In the player's own park a bot rides the player's own air queue, itself, not a copy.
 TEST_F(SetUpTest, ParkBotsShareThePlayersAirQueue) {
   Skater& bot = AddRider({10.0f, 0.0f, 0.0f}, true);
-  EXPECT_EQ(bot.queueBotAir, &DB::instance().dbTrick.queueTrickA);
+  EXPECT_EQ(bot.queueBotAir, &kt::test::TestProfile().dbTrick.queueTrickA);
   EXPECT_FALSE(bot.txmRank.visible);
   EXPECT_TRUE(bot.UserName.empty());
 
   // A rider turned into a bot finds its profile by name.
-  DB& db = DB::instance();
+  DB& db = kt::test::TestProfile();
   bot.UserName = db.BotStock[4]->UserName;
   bot.ReStartAsBot();
   EXPECT_TRUE(bot.IsAi);
@@ -190,7 +191,7 @@ TEST_F(SetUpTest, HudHearsTheRun) {
   Ollie(10);
   ASSERT_TRUE(StepUntil([&] { return state() == State::IDLE; }, 300));
   ASSERT_EQ(hud.calls.size(), 3u);
-  EXPECT_EQ(hud.calls[0], "SetTrick 110 " + std::to_string(DB::instance().dbTrick.GetScore(110)));
+  EXPECT_EQ(hud.calls[0], "SetTrick 110 " + std::to_string(kt::test::TestProfile().dbTrick.GetScore(110)));
   EXPECT_EQ(hud.calls[1], "SetTrickNext 114");
   EXPECT_EQ(hud.calls[2].rfind("PutScore 0 1.3", 0), 0u) << hud.calls[2];
 

@@ -16,6 +16,7 @@
 #include "platform/shell/BrawnManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiFactory.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class GameSoundTest : public ProfileTest {
     return false;
   }
 
-  kt::Scene scene{"SoloPark"};
+  kt::test::LinkedScene scene{"SoloPark"};
   GameSound* sound = nullptr;
 };
 
@@ -137,7 +138,7 @@ TEST_F(GameSoundTest, WithTheSoundOffNothingPlaysAndNothingMissedIsReplayed) {
   sound->StartWait();
   sound->StartBattle();
   sound->StartGacha();
-  kt::BKMusic::Instance().PlaySound("Sounds/seCoin");
+  kt::test::TestShell().music.PlaySound("Sounds/seCoin");
   Frames(2);
   EXPECT_FALSE(AnythingPlays());
   db().IsSound = true;
@@ -165,7 +166,7 @@ TEST_F(GameSoundTest, TheWaitingMusicStopsEvenWithTheSoundOff) {
 
 TEST_F(GameSoundTest, TheWaitingMusicStartsSomewhereInTheTrackAndFadesInDuringABattle) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
-    kt::Random::Instance().Seed(seed);
+    kt::test::TestRandom().Seed(seed);
     sound->StartWait();
     EXPECT_GE(sound->audioBgmWait->time(), 5.0);
     EXPECT_LE(sound->audioBgmWait->time(), 100.0);
@@ -207,8 +208,8 @@ TEST_F(GameSoundTest, TheDrawMusicGoesBackToItsStartAtFifteenSecondsInTheOwnPark
 TEST_F(GameSoundTest, CoinsSpentOrWonRing) {
   for (int change : {+100, -30}) {
     sound->put("ollie", 0.5f);
-    if (change > 0) kt::BrawnManager::Instance().AddCoins(change);
-    else kt::BrawnManager::Instance().DelCoins(-change);
+    if (change > 0) kt::test::TestShell().wallet.AddCoins(change);
+    else kt::test::TestShell().wallet.DelCoins(-change);
     EXPECT_EQ(sound->audioSe->sounding(), Sound("Sounds/seCoin")) << change;
   }
 }

@@ -12,6 +12,7 @@
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
 #include "skater/SkaterTemplate.h"
+#include "support/TestProfile.h"
 
 // Steers `s` with the push stick `push` from its next step on, as a driver does; the ollie stick stays.
 inline void PushStick(Skater& s, glm::vec2 push) {
@@ -89,7 +90,7 @@ class LiveRiderTest : public ProfileTest {
   float speed() const { return glm::length(rider->Rigi->velocity()); }
   glm::vec3 position() const { return rider->transform().position(); }
 
-  kt::Scene scene{"SoloPark"};
+  kt::test::LinkedScene scene{"SoloPark"};
   kt::PhysicsWorld& physics = scene.System<kt::PhysicsWorld>();
   kt::GameObject* skaterTemplate = nullptr;
   Skater* rider = nullptr;

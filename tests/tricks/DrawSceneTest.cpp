@@ -2,6 +2,7 @@
 
 #include "TrickScreensFixture.h"
 #include "platform/shell/LanguageManager.h"
+#include "support/TestShell.h"
 #include "tricks/DrawAura.h"
 #include "tricks/GachaCanvas.h"
 #include "tricks/UIGacha.h"
@@ -35,12 +36,12 @@ class DrawSceneTest : public TrickScreensTest {
     Frame();
   }
   void TearDown() override {
-    kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
+    kt::test::TestShell().language.SetLanguage(kt::LanguageManager::English);
     TrickScreensTest::TearDown();
   }
 
   void Draw(int len) {
-    db().dbTrick.DrawTricks(len, false);
+    db().dbTrick.DrawTricks(kt::test::TestRandom(), len, false);
     gacha->LengthGacha = len;
     stage.ready = true;
   }
@@ -174,7 +175,7 @@ TEST_F(DrawSceneTest, LongNamesShrinkToFitTheCard) {
 }
 
 TEST_F(DrawSceneTest, InChineseTheCardIsChineseAndTheJumpStillPlaysTheTrick) {
-  kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::Chinese);
+  kt::test::TestShell().language.SetLanguage(kt::LanguageManager::Chinese);
   Draw(1);
   db().dbTrick.GachaResults[0] = 16;  // a nollie
   Jump();

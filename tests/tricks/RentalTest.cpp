@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioChannel.h"
 #include "skater/GameSound.h"
+#include "support/TestProfile.h"
 #include "tricks/TrickDraws.h"
 #include "tricks/UIEditTrick.h"
 #include "tricks/UIGacha.h"
@@ -31,7 +32,7 @@ class RentalTest : public ScreensTest {
   std::string Dialog() const { return dialogText() ? *dialogText() : std::string(); }
   // A rental that began more than a day ago.
   void RentalOver() {
-    db().dbTrick.DrawTricks(11, true);
+    db().dbTrick.DrawTricks(kt::test::TestRandom(), 11, true);
     db().AskRentalSuggest(1);
     db().RentalStartTime = db().GetUtcTime(false) - std::chrono::hours(25);
   }
@@ -46,7 +47,7 @@ class RentalTest : public ScreensTest {
   void Hop() { Frame(2); }  // one dialog gives way to the next after a moment
   int TotalCount() const {
     int sum = 0;
-    for (int32_t n : DB::instance().dbTrick.Tricks) sum += std::abs(n);
+    for (int32_t n : kt::test::TestProfile().dbTrick.Tricks) sum += std::abs(n);
     return sum;
   }
 };

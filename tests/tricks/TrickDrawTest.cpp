@@ -5,6 +5,7 @@
 
 #include "platform/scene/Random.h"
 #include "TrickStoreFixture.h"
+#include "support/TestShell.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ std::vector<std::string> Lines(const std::string& text) {
 using TrickDrawTest = TrickStoreTest;
 
 TEST_F(TrickDrawTest, PaidDrawOfElevenRaisesElevenCountsAndStoresThem) {
-  kt::Random::Instance().Seed(11);
+  kt::test::TestRandom().Seed(11);
   DBTrick tricks;
   const int before = TotalCopies(tricks);
-  tricks.DrawTricks(11, false);
+  tricks.DrawTricks(kt::test::TestRandom(), 11, false);
   ASSERT_EQ(tricks.GachaResults.size(), 11u);
   for (int32_t id : tricks.GachaResults) EXPECT_TRUE(id >= 0 && id <= 122) << id;
   EXPECT_EQ(TotalCopies(tricks), before + 11);
@@ -35,16 +36,16 @@ TEST_F(TrickDrawTest, PaidDrawOfElevenRaisesElevenCountsAndStoresThem) {
   EXPECT_EQ(Store().GetString("StrTrick"), tricks.StrTrick);
   EXPECT_EQ(Restart().Tricks, tricks.Tricks);
 
-  tricks.DrawTricks(1, false);
+  tricks.DrawTricks(kt::test::TestRandom(), 1, false);
   EXPECT_EQ(tricks.GachaResults.size(), 1u);
   EXPECT_EQ(TotalCopies(tricks), before + 12);
 }
 
 TEST_F(TrickDrawTest, RentalSlotsHaveFixedRarityForEverySeed) {
   for (uint64_t seed = 1; seed <= 300; ++seed) {
-    kt::Random::Instance().Seed(seed);
+    kt::test::TestRandom().Seed(seed);
     DBTrick tricks;
-    tricks.DrawTricks(11, true);
+    tricks.DrawTricks(kt::test::TestRandom(), 11, true);
     const auto& slots = tricks.GachaResults;
     ASSERT_EQ(slots.size(), 11u);
     for (int i = 0; i < 9; ++i) ASSERT_TRUE(slots[i] >= 14 && slots[i] <= 122) << "seed " << seed << " slot " << i;
@@ -55,10 +56,10 @@ TEST_F(TrickDrawTest, RentalSlotsHaveFixedRarityForEverySeed) {
 }
 
 TEST_F(TrickDrawTest, SwitchedOffTrickStaysOffAndGrows) {
-  kt::Random::Instance().Seed(5);
+  kt::test::TestRandom().Seed(5);
   DBTrick tricks;
   for (int id = 0; id <= 122; ++id) tricks.Tricks[id] = -2;
-  tricks.DrawTricks(1, false);
+  tricks.DrawTricks(kt::test::TestRandom(), 1, false);
   const int drawn = tricks.GachaResults[0];
   EXPECT_EQ(tricks.Tricks[drawn], -3);
   for (int id = 0; id <= 122; ++id)
@@ -68,10 +69,10 @@ TEST_F(TrickDrawTest, SwitchedOffTrickStaysOffAndGrows) {
 }
 
 TEST_F(TrickDrawTest, PaidSlotsFollowTheStarOdds) {
-  kt::Random::Instance().Seed(20240611);
+  kt::test::TestRandom().Seed(20240611);
   DBTrick tricks;
   constexpr int kSlots = 100000;
-  tricks.DrawTricks(kSlots, false);
+  tricks.DrawTricks(kt::test::TestRandom(), kSlots, false);
   int star5 = 0;
   int star4 = 0;
   int common = 0;
@@ -122,7 +123,7 @@ TEST_F(TrickDrawTest, OddsListText) {
 }
 
 TEST_F(TrickDrawTest, ReturningARentalAfterARestartRestoresTheCounts) {
-  kt::Random::Instance().Seed(77);
+  kt::test::TestRandom().Seed(77);
   std::array<int32_t, kTrickCount> before{};
   {
     DBTrick tricks;
@@ -131,12 +132,12 @@ TEST_F(TrickDrawTest, ReturningARentalAfterARestartRestoresTheCounts) {
     tricks.Tricks[40] = 3;
     tricks.setStrTrick();
     before = tricks.Tricks;
-    tricks.DrawTricks(11, true);
+    tricks.DrawTricks(kt::test::TestRandom(), 11, true);
   }
   DBTrick restored = Restart();
   ASSERT_EQ(restored.RentedTricks.size(), 11u);
   restored.TrickActivate(restored.RentedTricks[0], false);  // a rented copy switched off in the meantime
-  restored.DrawTricks(1, false);                             // and a paid copy drawn in the meantime
+  restored.DrawTricks(kt::test::TestRandom(), 1, false);                             // and a paid copy drawn in the meantime
   const int paid = restored.GachaResults[0];
 
   bool succeeded = false;
@@ -159,19 +160,19 @@ TEST_F(TrickDrawTest, ReturningARentalAfterARestartRestoresTheCounts) {
 }
 
 TEST_F(TrickDrawTest, ReturnedTricksThePlayerNeverOwnedAreGoneAgain) {
-  kt::Random::Instance().Seed(3);
+  kt::test::TestRandom().Seed(3);
   DBTrick tricks;
   const auto before = tricks.Tricks;
-  tricks.DrawTricks(11, true);
+  tricks.DrawTricks(kt::test::TestRandom(), 11, true);
   tricks.ReturnRental({}, {});
   EXPECT_EQ(tricks.Tricks, before);
   EXPECT_EQ(tricks.StrTrick, DBTrick().StrTrick);
 }
 
 TEST_F(TrickDrawTest, KeptRentalStaysOwnedAfterARestart) {
-  kt::Random::Instance().Seed(9);
+  kt::test::TestRandom().Seed(9);
   DBTrick tricks;
-  tricks.DrawTricks(11, true);
+  tricks.DrawTricks(kt::test::TestRandom(), 11, true);
   tricks.KeepRental();
   const auto kept = tricks.Tricks;
   DBTrick restored = Restart();

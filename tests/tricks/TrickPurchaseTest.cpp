@@ -7,6 +7,7 @@
 #include "core/GameClock.h"
 #include "platform/scene/Random.h"
 #include "TrickStoreFixture.h"
+#include "support/TestProfile.h"
 
 namespace {
 using std::chrono::hours;
@@ -26,7 +27,7 @@ class TrickPurchaseTest : public TrickStoreTest {
     TrickStoreTest::SetUp();
     SetNow(kMonday);
     GameClock::SetGameSeconds(0);
-    DB::Restart();
+    kt::test::RestartTestProfile();
   }
   void TearDown() override {
     GameClock::SetDeviceClock({});
@@ -40,8 +41,8 @@ class TrickPurchaseTest : public TrickStoreTest {
   // Closes the game and starts it again at `now`.
   static DB& StartAgain() {
     kt::PreferenceStore::ClosePlayer();
-    DB::Restart();
-    return DB::instance();
+    kt::test::RestartTestProfile();
+    return kt::test::TestProfile();
   }
 
  private:
@@ -49,13 +50,13 @@ class TrickPurchaseTest : public TrickStoreTest {
 };
 
 TEST_F(TrickPurchaseTest, ElevenDrawSpendsFreeXFirstAndGivesStamina) {
-  kt::Random::Instance().Seed(1);
-  DB& db = DB::instance();
+  kt::test::TestRandom().Seed(1);
+  DB& db = kt::test::TestProfile();
   db.CurrentFreeX = 60;
   db.CurrentChargedX = 50;
   db.CurrentSta = 95;
   const int before = TotalCopies(db.dbTrick);
-  ASSERT_TRUE(db.dbTrick.GetGachaResult(11, 100));
+  ASSERT_TRUE(db.BuyTrickDraw(11, 100));
   EXPECT_EQ(db.CurrentFreeX, 0);
   EXPECT_EQ(db.CurrentChargedX, 10);
   EXPECT_EQ(TotalCopies(db.dbTrick), before + 11);
@@ -64,7 +65,7 @@ TEST_F(TrickPurchaseTest, ElevenDrawSpendsFreeXFirstAndGivesStamina) {
 
   db.CurrentSta = 40;
   db.CurrentFreeX = 10;
-  ASSERT_TRUE(db.dbTrick.GetGachaResult(1, 10));
+  ASSERT_TRUE(db.BuyTrickDraw(1, 10));
   EXPECT_EQ(db.CurrentSta, 50);
   EXPECT_EQ(db.GetTotalX(), 10);
 
@@ -73,22 +74,22 @@ TEST_F(TrickPurchaseTest, ElevenDrawSpendsFreeXFirstAndGivesStamina) {
 }
 
 TEST_F(TrickPurchaseTest, RefusedPaymentDrawsNothing) {
-  DB& db = DB::instance();
+  DB& db = kt::test::TestProfile();
   db.CurrentFreeX = 5;
   db.CurrentSta = 40;
   const auto counts = db.dbTrick.Tricks;
-  EXPECT_FALSE(db.dbTrick.GetGachaResult(1, 10));
+  EXPECT_FALSE(db.BuyTrickDraw(1, 10));
   EXPECT_EQ(db.dbTrick.Tricks, counts);
   EXPECT_EQ(db.CurrentFreeX, 5);
   EXPECT_EQ(db.CurrentSta, 40);
 }
 
 TEST_F(TrickPurchaseTest, GivenBackRentalSurvivesRestartsAndEndsAfterADay) {
-  kt::Random::Instance().Seed(42);
-  const auto before = DB::instance().dbTrick.Tricks;
+  kt::test::TestRandom().Seed(42);
+  const auto before = kt::test::TestProfile().dbTrick.Tricks;
   {
-    DB& db = DB::instance();
-    ASSERT_TRUE(db.dbTrick.GetGachaResult(11, 0));
+    DB& db = kt::test::TestProfile();
+    ASSERT_TRUE(db.BuyTrickDraw(11, 0));
     db.AskRentalSuggest(1);
     EXPECT_EQ(TotalCopies(db.dbTrick), TotalCopies(DBTrick()) + 11);
   }
@@ -117,10 +118,10 @@ TEST_F(TrickPurchaseTest, GivenBackRentalSurvivesRestartsAndEndsAfterADay) {
 }
 
 TEST_F(TrickPurchaseTest, KeptRentalStaysWithThePlayer) {
-  kt::Random::Instance().Seed(8);
-  DB& db = DB::instance();
+  kt::test::TestRandom().Seed(8);
+  DB& db = kt::test::TestProfile();
   db.CurrentChargedX = 100;
-  ASSERT_TRUE(db.dbTrick.GetGachaResult(11, 0));
+  ASSERT_TRUE(db.BuyTrickDraw(11, 0));
   db.AskRentalSuggest(1);
   const auto rented = db.dbTrick.Tricks;
   db.PayX(100, true, [&] { db.EndRentalFix(); });
@@ -134,7 +135,7 @@ TEST_F(TrickPurchaseTest, KeptRentalStaysWithThePlayer) {
 }
 
 TEST_F(TrickPurchaseTest, DeclinedOfferStaysDeclinedAndBadPhasesAreIgnored) {
-  DB::instance().AskRentalSuggest(-1);
+  kt::test::TestProfile().AskRentalSuggest(-1);
   EXPECT_EQ(StartAgain().PhaseRental, -1);
 
   Store().SetInt("PhaseRental", 7);

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiQuery.h"
+#include "support/TestProfile.h"
 #include "tricks/TrickScreenLinks.h"
 #include "tricks/UITrickBar.h"
 
@@ -36,7 +37,7 @@ class TrickScreensTest : public RiderUiTest {
   std::string TextOf(const std::string& name) const { return kt::ui::TextOf(scene, name); }
   bool Click(const std::string& name) { return kt::ui::Click(scene, name); }
   UITrickBar& Bar(const std::string& name) const { return *kt::ui::Find<UITrickBar>(scene, name); }
-  static const TrickInfo& Trick(int id) { return *DB::instance().dbTrick.GetTrickInfo(id); }
+  static const TrickInfo& Trick(int id) { return *kt::test::TestProfile().dbTrick.GetTrickInfo(id); }
 
   FakeTrickHost host;
   kt::GameObject* canvas = nullptr;

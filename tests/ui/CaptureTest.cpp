@@ -3,6 +3,7 @@
 #include "platform/render/FrameSource.h"
 #include "platform/shell/LanguageManager.h"
 #include "ScreensFixture.h"
+#include "support/TestShell.h"
 #include "ui/FrameSquares.h"
 #include "ui/PictureController.h"
 
@@ -75,7 +76,7 @@ TEST_F(CaptureTest, TheSameFaceGoesStraightToTheMainMenu) {
 // Unbought items: Yes leaves the editor (without storing the look), No stays.
 TEST_F(CaptureTest, UnboughtItemsAskBeforeLeaving) {
   editor.unbought = true;
-  kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
+  kt::test::TestShell().language.SetLanguage(kt::LanguageManager::English);
   Back();
   ASSERT_NE(dialogText(), nullptr);
   EXPECT_EQ(*dialogText(), "まだ買っていないアイテムを着ています。\n着替える前に戻しますか？");

@@ -1,6 +1,7 @@
 // The dialog box: one message at a time, each button's action once.
 #include "platform/ui/Text.h"
 #include "ScreensFixture.h"
+#include "support/TestProfile.h"
 
 namespace {
 
@@ -67,11 +68,11 @@ TEST_F(ScreensTest, WhatCountsAsAnOpenDialog) {
   EXPECT_FALSE(dialog.IsDialogActive());
   dialog.PutDialogCoin();
   EXPECT_TRUE(dialog.IsDialogActive());
-  DB::instance().gameMode = DB::BATTLE;
+  kt::test::TestProfile().gameMode = DB::BATTLE;
   EXPECT_FALSE(dialog.IsDialogActive());
   dialog.PutDialogOk("GO!");
   EXPECT_TRUE(dialog.IsDialogActive());
-  DB::instance().gameMode = DB::MYPARK;
+  kt::test::TestProfile().gameMode = DB::MYPARK;
   dialog.RemoveDialog();
   EXPECT_FALSE(dialog.IsDialogActive());
 }
@@ -83,7 +84,7 @@ TEST_F(ScreensTest, RatingPromptFillsItsTexts) {
   EXPECT_EQ(dialog.txReview01->text, "Kickturn を楽しんでいますか？");
   EXPECT_EQ(dialog.txBtnReviewYes->text, "評価する");
   EXPECT_EQ(dialog.txBtnReviewNo->text, "閉じる");
-  DB::instance().Lang = "en";
+  kt::test::TestProfile().Lang = "en";
   dialog.PutDialogReview();
   EXPECT_EQ(dialog.txReview01->text, "Enjoying Kickturn ?");
   EXPECT_EQ(dialog.txReview02->text, "Tap a link to rate it on the GooglePlay.");

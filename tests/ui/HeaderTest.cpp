@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ScreensFixture.h"
+#include "support/TestProfile.h"
 #include "ui/UIHeader.h"
 
 namespace {
@@ -42,10 +43,10 @@ TEST(NameCheck, RefusesEmptyTooLongAndOtherCharacters) {
       {std::string(30, 'a'), ""},
       {"Kai.Kato-99_x", ""},
   };
-  DB::instance().Lang = "en";
-  for (const Case& c : cases) EXPECT_EQ(UIHeader::NameProblem(c.name), c.problem) << c.name;
-  DB::instance().Lang = "ja";
-  EXPECT_EQ(UIHeader::NameProblem(std::string(31, 'a')), "30字以内で入力してください\n1文字オーバーしています");
+  kt::test::TestProfile().Lang = "en";
+  for (const Case& c : cases) EXPECT_EQ(UIHeader::NameProblem(kt::test::TestProfile(), c.name), c.problem) << c.name;
+  kt::test::TestProfile().Lang = "ja";
+  EXPECT_EQ(UIHeader::NameProblem(kt::test::TestProfile(), std::string(31, 'a')), "30字以内で入力してください\n1文字オーバーしています");
 }
 
 TEST_F(HeaderTest, EditingTheNameKeepsAGoodOneAndExplainsABadOne) {
@@ -77,11 +78,11 @@ TEST_F(HeaderTest, EditingTheNameKeepsAGoodOneAndExplainsABadOne) {
 TEST_F(HeaderTest, BoxesFollowTheTotals) {
   SetX(3, 4);
   db().CurrentSta = 42;
-  kt::BrawnManager::Instance().AddCoins(250);
+  kt::test::TestShell().wallet.AddCoins(250);
   Frame();
   EXPECT_EQ(text("txX"), "7");
   EXPECT_EQ(text("txSta"), "42");
-  EXPECT_EQ(text("txCoin"), std::to_string(kt::BrawnManager::Instance().Coins()));
+  EXPECT_EQ(text("txCoin"), std::to_string(kt::test::TestShell().wallet.Coins()));
 }
 
 // Where a box's text ends or starts as drawn, in canvas units.
@@ -93,7 +94,7 @@ TEST_F(HeaderTest, BoxesKeepLabelAmountAndButtonApart) {
   for (int amount : {7, 100, 999, 9999, 99999, 1234567}) {
     SetX(amount, 0);
     db().CurrentSta = amount;
-    kt::BrawnManager::Instance().AddCoins(amount - kt::BrawnManager::Instance().Coins());
+    kt::test::TestShell().wallet.AddCoins(amount - kt::test::TestShell().wallet.Coins());
     Frame();
     Frame();
     struct Box {
@@ -118,7 +119,7 @@ TEST_F(HeaderTest, BoxesKeepLabelAmountAndButtonApart) {
 
 TEST_F(HeaderTest, CoinExchangeAtExactlyThePriceLeavesNoX) {
   SetX(6, 4);
-  const int coins = kt::BrawnManager::Instance().Coins();
+  const int coins = kt::test::TestShell().wallet.Coins();
   ASSERT_TRUE(Tap("btnAddCoin"));
   ASSERT_TRUE(Tap("btnShowAddCoin"));
   ASSERT_TRUE(shown("goXtoCoin"));
@@ -126,12 +127,12 @@ TEST_F(HeaderTest, CoinExchangeAtExactlyThePriceLeavesNoX) {
   EXPECT_EQ(*dialogText(), "100 COIN を購入しますか？\nX 10 を消費します");
   Tap("btnYes");
   EXPECT_EQ(db().GetTotalX(), 0);
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), coins + 100);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), coins + 100);
 
   Tap("btnCoin500");
   Tap("btnYes");
   EXPECT_EQ(*dialogText(), "X が足りません");
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), coins + 100);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), coins + 100);
   Tap("btnOk");
   Tap("btnCoinBack");
   EXPECT_FALSE(shown("goXtoCoin"));
@@ -209,13 +210,13 @@ TEST_F(HeaderTest, XPackQuestionsFollowTheInterfaceLanguage) {
                         Case{kt::LanguageManager::English, "btnX50", "Do you want to get 50 X for free ?"},
                         Case{kt::LanguageManager::English, "btnX300", "Do you want to get 300 X for free ?"},
                         Case{kt::LanguageManager::Chinese, "btnX100", "你想免费获得100个X现金嘛  ?"}}) {
-    kt::LanguageManager::Instance().SetLanguage(c.interface);
+    kt::test::TestShell().language.SetLanguage(c.interface);
     Tap(c.button);
     ASSERT_NE(dialogText(), nullptr) << c.button;
     EXPECT_EQ(*dialogText(), c.question);
     Tap("btnNo");
   }
-  kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
+  kt::test::TestShell().language.SetLanguage(kt::LanguageManager::English);
 }
 
 // The back key closes the top-up choices, or leaves the X packs as their own back button does, and the

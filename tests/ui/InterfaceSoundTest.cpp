@@ -2,6 +2,7 @@
 #include "platform/audio/AudioChannel.h"
 #include "platform/resources/Resources.h"
 #include "skater/GameSound.h"
+#include "support/TestProfile.h"
 #include "ui/ScreensFixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ TEST_F(ScreensTest, AMenuChoiceChimesOnTheEffectChannel) {
   ASSERT_TRUE(Tap("btnBack"));
   EXPECT_EQ(sound->audioSe->sounding(), kt::Resources::Load<kt::AudioClip>("Sounds/seChi").get());
   // With the sound off the menus are silent.
-  DB::instance().IsSound = false;
+  kt::test::TestProfile().IsSound = false;
   Frame();
   ASSERT_TRUE(Tap("btnBack"));
   EXPECT_FALSE(sound->audioSe->isPlaying());

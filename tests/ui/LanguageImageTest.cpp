@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "support/TestProfile.h"
 #include "ui/LanguageImageComponent.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // The image shows the Chinese picture for the Chinese interface and the English one otherwise; without an
 // image set it takes the one on its own object.
 TEST(LanguageImage, FollowsTheInterfaceLanguage) {
-  kt::Scene scene("images");
+  kt::test::LinkedScene scene("images");
   kt::GameObject& o = scene.CreateObject("banner");
   kt::Image& image = o.AddComponent<kt::Image>();
   auto& swap = o.AddComponent<LanguageImageComponent>();

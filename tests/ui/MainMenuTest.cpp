@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ScreensFixture.h"
+#include "support/TestProfile.h"
 #include "ui/UIClass.h"
 #include "ui/UIEx.h"
 #include "ui/UIMainMenu.h"
@@ -95,7 +96,7 @@ TEST(ClassLadder, TheMarkerStandsAtTheClassAndItsProgress) {
     float y;
     const char* num;
   };
-  kt::Scene scene("ladder");
+  kt::test::LinkedScene scene("ladder");
   kt::GameObject& o = scene.CreateObject("goClass");
   UIClass& ladder = o.AddComponent<UIClass>();
   ladder.goLine = &o.AddChild("goLine").AddComponent<kt::RectTransform>();
@@ -115,15 +116,15 @@ TEST_F(MainMenuTest, ExVideosRewardOnlyWhenWatched) {
   ASSERT_TRUE(Tap("btnEx"));
   EXPECT_EQ(screen(), "ex");
   EXPECT_EQ(screens->uiEx->txEx->text, std::to_string(db().CurrentEx) + " EX");
-  auto& video = kt::ClientIdeSystem::Instance();
+  auto& video = kt::test::TestShell().videos;
   std::vector<std::string> alerts;
-  const int listener = kt::AdShow::Instance().alertShown.AddListener([&](const std::string& a) { alerts.push_back(a); });
+  const int listener = kt::test::TestShell().ads.alertShown.AddListener([&](const std::string& a) { alerts.push_back(a); });
 
-  const int coins = kt::BrawnManager::Instance().Coins();
+  const int coins = kt::test::TestShell().wallet.Coins();
   video.reportWatched = false;
   Tap("btnExCoin");
   Tap("btnExX");
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), coins);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), coins);
   EXPECT_EQ(db().CurrentFreeX, 0);
   ASSERT_EQ(alerts.size(), 2u);
   EXPECT_EQ(alerts[0], "動画を最後まで見るとごほうびがもらえます！");
@@ -131,7 +132,7 @@ TEST_F(MainMenuTest, ExVideosRewardOnlyWhenWatched) {
   video.reportWatched = true;
   Tap("btnExCoin");
   Tap("btnExX");
-  EXPECT_EQ(kt::BrawnManager::Instance().Coins(), coins + 100);
+  EXPECT_EQ(kt::test::TestShell().wallet.Coins(), coins + 100);
   EXPECT_EQ(db().CurrentFreeX, 10);
   db().CurrentSta = 100;
   Tap("btnExSta");
@@ -140,7 +141,7 @@ TEST_F(MainMenuTest, ExVideosRewardOnlyWhenWatched) {
   db().CurrentSta = 10;
   Tap("btnExSta");
   EXPECT_EQ(db().CurrentSta, 100);
-  kt::AdShow::Instance().alertShown.RemoveListener(listener);
+  kt::test::TestShell().ads.alertShown.RemoveListener(listener);
   Back();
   EXPECT_EQ(screen(), "main-menu");
   EXPECT_TRUE(shown("goHeader"));

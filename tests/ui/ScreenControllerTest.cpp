@@ -4,6 +4,7 @@
 #include "platform/shell/LanguageManager.h"
 #include "platform/ui/RectTransform.h"
 #include "ScreensFixture.h"
+#include "support/TestProfile.h"
 #include "ui/UIHeader.h"
 #include "ui/UIMainMenu.h"
 
@@ -85,13 +86,13 @@ TEST_F(ScreensTest, TheQuitQuestionSpeaksThePlayersLanguage) {
   Start();
   for (auto [interface, question] : {std::pair{kt::LanguageManager::English, "Quit the game?"},
                                      std::pair{kt::LanguageManager::Chinese, "是否要退出？"}}) {
-    kt::LanguageManager::Instance().SetLanguage(interface);
+    kt::test::TestShell().language.SetLanguage(interface);
     Back();
     ASSERT_NE(dialogText(), nullptr);
     EXPECT_EQ(*dialogText(), question);
     Tap("btnNo");
   }
-  kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
+  kt::test::TestShell().language.SetLanguage(kt::LanguageManager::English);
 }
 
 // A main-menu button whose screen the scene has not wired stays hidden.
@@ -128,7 +129,7 @@ TEST_F(ScreensTest, BackDoesNothingMoreInABattleOrDuringTheFaceCapture) {
   Tap("btnMenu");
   Back();
   for (bool battle : {true, false}) {
-    DB::instance().gameMode = battle ? DB::BATTLE : DB::MYPARK;
+    kt::test::TestProfile().gameMode = battle ? DB::BATTLE : DB::MYPARK;
     screens->onCapture = !battle;
     screens->PutDialogOk("message", nullptr);
     Back();
@@ -168,14 +169,14 @@ TEST_F(ScreensTest, TheMenuPausesTheBotsAndRidingEndsThePause) {
   Skater& bot = scene->CreateObject("bot").AddComponent<Skater>();
   bot.IsAi = true;
   bot.skai = &driver;
-  DB::instance().Skaters.push_back(&bot);
+  kt::test::TestProfile().Skaters.push_back(&bot);
   Tap("btnMenu");
   EXPECT_EQ(driver.pauses, 1);
   EXPECT_TRUE(driver.stopped);
   Back();
   Back();
   EXPECT_EQ(driver.ends, 1);
-  DB::instance().Skaters.pop_back();
+  kt::test::TestProfile().Skaters.pop_back();
 }
 
 TEST(WideScreen, AtLeastTwiceAsWideAsHigh) {
@@ -190,7 +191,7 @@ TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
   for (glm::ivec2 size : {glm::ivec2(1990, 1000), glm::ivec2(2560, 1080)}) {
     const bool wide = size.x >= 2 * size.y;
     Start(size);
-    const DB& db = DB::instance();
+    const DB& db = kt::test::TestProfile();
     EXPECT_EQ(db.IsWide, wide);
     const auto x = [&](const char* name) { return scene->Find(name)->GetComponent<kt::RectTransform>()->anchoredPosition.x; };
     EXPECT_EQ(x("stickPush"), wide ? 50.0f : 0.0f);
@@ -219,8 +220,8 @@ TEST_F(ScreensTest, GoingToAnotherParkRidesThere) {
     Tap("btnMenu");
     screens->GoOtherPark(c.park);
     Frame();
-    EXPECT_EQ(DB::instance().gameMode, c.mode) << c.park;
-    EXPECT_EQ(DB::instance().ParkID, c.park);
+    EXPECT_EQ(kt::test::TestProfile().gameMode, c.mode) << c.park;
+    EXPECT_EQ(kt::test::TestProfile().ParkID, c.park);
     EXPECT_EQ(screen(), "riding");
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/UiSystem.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
+#include "support/TestProfile.h"
 #include "ui/UIController.h"
 #include "core/ProfileKeys.h"
 #include "platform/store/PreferenceStore.h"
@@ -31,7 +32,7 @@ class ScreensTest : public ProfileTest {
     ProfileTest::SetUp();
     // A player who chose Japanese, as a first start on a Japanese system does: the tests read those texts.
     kt::PreferenceStore::Player().SetString(profile_keys::kLanguage, "ja");
-    DB::instance().Lang = "ja";
+    kt::test::TestProfile().Lang = "ja";
     RegisterContent();
     RegisterScenes();
   }
@@ -42,12 +43,12 @@ class ScreensTest : public ProfileTest {
   }
   void Start(glm::ivec2 screen = {1280, 720}) {
     scene.reset();
-    kt::Random::Instance().Seed(1);  // the generated park, whatever ran before in this process
-    scene = std::make_unique<kt::Scene>(kMainScene);
+    kt::test::TestRandom().Seed(1);  // the generated park, whatever ran before in this process
+    scene = kt::test::MakeLinkedScene(kMainScene);
     scene->System<kt::UiSystem>().SetScreenSize(screen);
     kt::Application::BuildScene(kMainScene, *scene);
     screens = scene->FindObjectOfType<UIController>();
-    player = DB::instance().Skaters.at(0);
+    player = kt::test::TestProfile().Skaters.at(0);
     Frame(20);  // the rider settles on the ground
   }
   void Frame(int frames = 1) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ScreensFixture.h"
+#include "support/TestProfile.h"
 #include "ui/UISetting.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(SettingsTest, SwitchesByTapAndByDrag) {
     float drag;
     bool ja, sound, bots;  // afterwards
   };
-  DB& db = DB::instance();
+  DB& db = kt::test::TestProfile();
   db.Lang = "ja";
   db.IsSound = db.IsBot = true;
   const Case cases[] = {
@@ -101,13 +102,13 @@ TEST_F(SettingsTest, BackClosesThePolicyPageFirstThenStoresTheOptions) {
   EXPECT_EQ(store().GetString(profile_keys::kSound), "False");
   EXPECT_EQ(store().GetString(profile_keys::kBot), "True");
   RestartGame();
-  EXPECT_EQ(DB::instance().Lang, "en");
-  EXPECT_FALSE(DB::instance().IsSound);
+  EXPECT_EQ(kt::test::TestProfile().Lang, "en");
+  EXPECT_FALSE(kt::test::TestProfile().IsSound);
 }
 
 TEST_F(SettingsTest, ThePlayerIdShowsItsFirstTenCharacters) {
   for (const std::string id : {"abcdefghijklmnop", "short"}) {
-    DB::instance().UserID = id;
+    kt::test::TestProfile().UserID = id;
     Back();
     Tap("btnSetting");
     EXPECT_EQ(kt::ui::TextOf(*scene, "txId"), id.substr(0, 10));

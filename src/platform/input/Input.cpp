@@ -2,11 +2,6 @@
 
 namespace kt {
 
-Input& Input::Instance() {
-  static Input input;
-  return input;
-}
-
 Input::Input() {
   for (int i = 0; i < kMaxPointers; ++i) pointers_[i].id = i;
   typedText_.reserve(64);

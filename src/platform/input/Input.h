@@ -95,8 +95,7 @@ class Input {
   // A pad axis bound as a button counts as pressed past this deflection.
   static constexpr float kAxisPress = 0.5f;
 
-  // The input the frame loop fills; game components read it. Tests may make their own.
-  static Input& Instance();
+  // The game owns the one the frame loop fills and hands it to each scene's UI; tests may make their own.
   Input();
 
   // Keys. While a text field is being edited these report nothing, so typing does not steer the rider.

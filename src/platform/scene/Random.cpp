@@ -2,11 +2,6 @@
 
 namespace kt {
 
-Random& Random::Instance() {
-  static Random random;
-  return random;
-}
-
 void Random::Seed(uint64_t seed) { engine_.seed(seed); }
 
 int Random::Range(int min, int maxExclusive) {

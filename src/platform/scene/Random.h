@@ -4,10 +4,10 @@
 
 namespace kt {
 
-// The game's one random generator. Seeded once at start (--seed); the same seed gives the same game.
+// The game's one random generator, which the game owns and hands out (HandToScene). Seeded once at start
+// (--seed); the same seed gives the same game.
 class Random {
  public:
-  static Random& Instance();
 
   void Seed(uint64_t seed);
   // Uniform integer in [min, maxExclusive); returns min when the range is empty.

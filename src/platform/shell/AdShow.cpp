@@ -5,13 +5,8 @@
 
 namespace kt {
 
-AdShow& AdShow::Instance() {
-  static AdShow ads;
-  return ads;
-}
-
 void AdShow::AdAlert(const std::string& chinese, const std::string& english) {
-  const std::string& text = LanguageManager::Instance().Choose(chinese, english);
+  const std::string& text = language_.Choose(chinese, english);
   Log("Alert: " + text);
   alertShown.Invoke(text);
 }

@@ -8,8 +8,6 @@ namespace kt {
 // until it does, sounds are skipped.
 class BKMusic {
  public:
-  static BKMusic& Instance();
-
   // Plays the sound resource at `path` once.
   void PlaySound(const std::string& path) {
     if (player) player(path);

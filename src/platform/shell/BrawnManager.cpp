@@ -4,11 +4,6 @@
 
 namespace kt {
 
-BrawnManager& BrawnManager::Instance() {
-  static BrawnManager wallet;
-  return wallet;
-}
-
 void BrawnManager::Load() {
   if (loaded_) return;
   coins_ = PreferenceStore::Player().GetInt(kCoinKey, 0);

@@ -10,7 +10,6 @@ class BrawnManager {
  public:
   static constexpr const char* kCoinKey = "RedIruzuCurrentCoin";
 
-  static BrawnManager& Instance();
 
   int Coins();
   void AddCoins(int n);

@@ -4,11 +4,6 @@
 
 namespace kt {
 
-ClientIdeSystem& ClientIdeSystem::Instance() {
-  static ClientIdeSystem videos;
-  return videos;
-}
-
 void ClientIdeSystem::Control(const std::string& request, const std::string& placement, int count,
                               const std::function<void(bool)>& onClosed) {
   bool watched = reportWatched;

@@ -10,7 +10,6 @@ class ClientIdeSystem {
  public:
   static constexpr const char* kShowVideo = "ADShowVideo";
 
-  static ClientIdeSystem& Instance();
 
   // `request` "ADShowVideo" plays `count` videos for the placement ("FreeSta", "FreeCoin") and calls
   // `onClosed` with true when they were watched to the end. Any other request is logged and answered false.

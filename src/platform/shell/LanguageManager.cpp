@@ -6,11 +6,6 @@
 
 namespace kt {
 
-LanguageManager& LanguageManager::Instance() {
-  static LanguageManager manager;
-  return manager;
-}
-
 LanguageManager::Language LanguageManager::mLanguage() {
   if (!loaded_) {
     // Without a stored choice, a Chinese system gets the Chinese interface.

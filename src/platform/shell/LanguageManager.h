@@ -11,7 +11,6 @@ class LanguageManager {
   enum Language : int { English = 0, Chinese = 1 };
   static constexpr const char* kLanguageKey = "InterfaceLanguage";
 
-  static LanguageManager& Instance();
 
   Language mLanguage();
   void SetLanguage(Language language);

@@ -7,8 +7,6 @@ namespace kt {
 // The shell's panel manager. Its panels are the game's own dialogs; the UI subscribes to the requests.
 class UIManager {
  public:
-  static UIManager& Instance();
-
   // A purchase lacks coins: offer coins.
   void GetCoinsPanel() { coinsPanelRequested.Invoke(); }
   // The screen controller is back at the menu: the in-game button panel.

@@ -4,11 +4,6 @@
 
 namespace kt {
 
-WebPage& WebPage::Instance() {
-  static WebPage page;
-  return page;
-}
-
 void WebPage::Open(const std::string& url) {
   Log("Open the web page " + url);
   if (opener) opener(url);

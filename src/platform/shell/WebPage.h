@@ -8,8 +8,6 @@ namespace kt {
 // request is only logged.
 class WebPage {
  public:
-  static WebPage& Instance();
-
   void Open(const std::string& url);
 
   std::function<void(const std::string& url)> opener;

@@ -10,7 +10,7 @@
 
 namespace kt {
 
-UiSystem::UiSystem(Scene&) : input_(&Input::Instance()) {}
+UiSystem::UiSystem(Scene&) : input_(&stillInput_) {}
 
 UiSystem::~UiSystem() {
   for (int s = 0; s < static_cast<int>(Stick::Count); ++s) input_->SetVirtualStick(static_cast<Stick>(s), glm::vec2(0.0f));

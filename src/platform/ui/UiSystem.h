@@ -77,9 +77,10 @@ class UiSystem : public SceneSystem {
   // The text field being edited, if any; Focus(nullptr) ends the edit.
   InputField* focused() const { return focused_; }
   void Focus(InputField* field);
-  // The input the widgets read and the sticks write (the last one given to ProcessInput; it must outlive the
-  // scene, which lets go of the sticks when it ends).
+  // The input the widgets read and the sticks write (the last one given to SetInput or ProcessInput; it must
+  // outlive the scene, which lets go of the sticks when it ends).
   Input& input() const { return *input_; }
+  void SetInput(Input& input) { input_ = &input; }
 
   // Adds what the canvases show to the batch, in draw order.
   void BuildDrawList(UiBatch& batch);
@@ -126,6 +127,7 @@ class UiSystem : public SceneSystem {
   void CancelInactiveReceivers();
   void Forget(const UiElement* element);
 
+  Input stillInput_;  // read until the game hands its input: nothing held, nothing pressed
   Input* input_;
   glm::ivec2 screen_{1280, 720};
   std::vector<Canvas*> canvases_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/CloneMap.h"
+#include "platform/scene/Handed.h"
 #include "platform/scene/Random.h"
 #include "platform/resources/Resources.h"
 
@@ -166,8 +167,22 @@ TEST(Scene, InstantiateCopiesATemplateAndRemapsInnerReferences) {
   EXPECT_EQ(second.GetComponent<Recorder>()->partner, second.FindChild("CenterOfBalance"));
 }
 
+// What the game hands a scene is found by every component of it; a scene built without it stops with a message
+// that names what is missing, rather than reading through a null pointer.
+TEST(Handed, ComponentsFindWhatTheSceneWasHandedAndAMissingOneStopsTheGame) {
+  Random random;
+  Scene scene("park");
+  HandToScene(scene, random);
+  std::vector<std::string> journal;
+  auto& recorder = scene.CreateObject("rider").AddComponent<Recorder>(&journal, "rider");
+  EXPECT_EQ(&HandedTo<Random>(recorder.scene(), "the random generator"), &random);
+  Scene bare("gallery");
+  EXPECT_DEATH(HandedTo<Random>(bare, "the random generator"),
+               "the scene \"gallery\" was built without the random generator");
+}
+
 TEST(Random, SeededRangesAreReproducibleAndExclusive) {
-  Random& random = Random::Instance();
+  Random random;
   random.Seed(42);
   std::vector<int> first;
   for (int i = 0; i < 100; ++i) first.push_back(random.Range(0, 3));

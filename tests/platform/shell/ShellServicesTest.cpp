@@ -5,6 +5,7 @@
 #include "platform/shell/BrawnManager.h"
 #include "platform/shell/ClientIdeSystem.h"
 #include "platform/shell/LanguageManager.h"
+#include "platform/shell/Shell.h"
 #include "platform/shell/UIManager.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
@@ -23,15 +24,16 @@ class ShellTest : public ::testing::Test {
   void TearDown() override { PreferenceStore::ClosePlayer(); }
   void Restart() {
     PreferenceStore::ClosePlayer();
-    BrawnManager::Instance().Reload();
-    LanguageManager::Instance().Reload();
+    shell_.wallet.Reload();
+    shell_.language.Reload();
   }
 
   test::TempDir dir_;
+  Shell shell_;
 };
 
 TEST_F(ShellTest, TheWalletBalanceChangesAtOnceAndSurvivesARestart) {
-  auto& wallet = BrawnManager::Instance();
+  auto& wallet = shell_.wallet;
   EXPECT_EQ(wallet.Coins(), 0);
   wallet.AddCoins(300);
   EXPECT_EQ(wallet.Coins(), 300);
@@ -44,30 +46,30 @@ TEST_F(ShellTest, TheWalletBalanceChangesAtOnceAndSurvivesARestart) {
 
 TEST_F(ShellTest, TheWalletReadsABalanceStoredBeforeItsFirstUse) {
   PreferenceStore::Player().SetInt("RedIruzuCurrentCoin", 4200);
-  BrawnManager::Instance().Reload();
-  EXPECT_EQ(BrawnManager::Instance().Coins(), 4200);
+  shell_.wallet.Reload();
+  EXPECT_EQ(shell_.wallet.Coins(), 4200);
 }
 
 TEST_F(ShellTest, RewardedVideosReportWatchedAndAnEarlyCloseAlertsInTheInterfaceLanguage) {
-  auto& videos = ClientIdeSystem::Instance();
+  auto& videos = shell_.videos;
   std::vector<bool> results;
   videos.Control("ADShowVideo", "FreeSta", 1, [&](bool watched) { results.push_back(watched); });
   EXPECT_EQ(results, std::vector<bool>{true});
 
   // A video closed early: no reward, and the player is told why.
   std::vector<std::string> alerts;
-  const int subscription = AdShow::Instance().alertShown.AddListener([&](const std::string& text) { alerts.push_back(text); });
+  const int subscription = shell_.ads.alertShown.AddListener([&](const std::string& text) { alerts.push_back(text); });
   videos.reportWatched = false;
   test::LogCapture log;
   for (auto language : {LanguageManager::English, LanguageManager::Chinese}) {
-    LanguageManager::Instance().SetLanguage(language);
+    shell_.language.SetLanguage(language);
     videos.Control("ADShowVideo", "FreeCoin", 1, [&](bool watched) {
       results.push_back(watched);
-      if (!watched) AdShow::Instance().AdAlert("观看完整视频才能获得奖励!", "Watch the full video to get rewarded!");
+      if (!watched) shell_.ads.AdAlert("观看完整视频才能获得奖励!", "Watch the full video to get rewarded!");
     });
   }
   videos.reportWatched = true;
-  AdShow::Instance().alertShown.RemoveListener(subscription);
+  shell_.ads.alertShown.RemoveListener(subscription);
 
   EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(alerts, (std::vector<std::string>{"Watch the full video to get rewarded!", "观看完整视频才能获得奖励!"}));
@@ -77,13 +79,13 @@ TEST_F(ShellTest, RewardedVideosReportWatchedAndAnEarlyCloseAlertsInTheInterface
 TEST_F(ShellTest, AnUnknownShellRequestAnswersNotWatched) {
   test::LogCapture log;
   bool answer = true;
-  ClientIdeSystem::Instance().Control("ADShowBanner", "FreeSta", 1, [&](bool watched) { answer = watched; });
+  shell_.videos.Control("ADShowBanner", "FreeSta", 1, [&](bool watched) { answer = watched; });
   EXPECT_FALSE(answer);
   EXPECT_TRUE(log.Contains("ADShowBanner"));
 }
 
 TEST_F(ShellTest, TheInterfaceLanguageIsASettingThatFallsBackToEnglish) {
-  auto& languages = LanguageManager::Instance();
+  auto& languages = shell_.language;
   EXPECT_EQ(languages.mLanguage(), LanguageManager::English);
   languages.SetLanguage(LanguageManager::Chinese);
   Restart();
@@ -98,7 +100,7 @@ TEST_F(ShellTest, TheInterfaceLanguageIsASettingThatFallsBackToEnglish) {
 }
 
 TEST_F(ShellTest, PanelRequestsReachTheirSubscribersUntilTheyLeave) {
-  auto& panels = UIManager::Instance();
+  auto& panels = shell_.panels;
   int coinOffers = 0, gamePanels = 0;
   const int coins = panels.coinsPanelRequested.AddListener([&] { ++coinOffers; });
   const int game = panels.gamePanelRequested.AddListener([&] { ++gamePanels; });
@@ -110,7 +112,7 @@ TEST_F(ShellTest, PanelRequestsReachTheirSubscribersUntilTheyLeave) {
   panels.GetCoinsPanel();
   EXPECT_EQ(coinOffers, 1);
   EXPECT_EQ(gamePanels, 2);
-  AdShow::Instance().AdInGame();  // nothing visible, and the game goes on at once
+  shell_.ads.AdInGame();  // nothing visible, and the game goes on at once
 }
 
 TEST(Event, AListenerMayLeaveWhileItIsCalled) {
@@ -128,7 +130,7 @@ TEST(Event, AListenerMayLeaveWhileItIsCalled) {
 }
 
 TEST(BKMusic, SoundsGoToTheAudioLayerOnceItIsThere) {
-  auto& music = BKMusic::Instance();
+  BKMusic music;
   music.PlaySound("Sounds/coin");  // no audio layer yet: skipped
   std::vector<std::string> played;
   music.player = [&](const std::string& path) { played.push_back(path); };
