@@ -142,6 +142,163 @@ await bare.goto(site, {timeout: 60000});
 const notice = await bare.locator('#problem').innerText({timeout: 10000});
 check(/needs WebGL2/.test(notice) && !(await bare.evaluate(() => Boolean(window.FS))),
       'without WebGL2 the page explains why the game cannot start');
+
+// What a phone player meets beyond riding, each in a browser profile of its own.
+const scriptUrl = (lines, options = '') => `${site}?seed=3${options}&script=${encodeURIComponent(lines.join('\n'))}`;
+const uiDumps = [];
+const watchUi = p => p.on('console', m => { if (m.text().startsWith('{"window"')) uiDumps.push(JSON.parse(m.text())); });
+const waitUi = async count => {
+  for (let i = 0; i < 600 && uiDumps.length < count; ++i) await new Promise(r => setTimeout(r, 100));
+  return uiDumps[count - 1];
+};
+const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)) || {}).text;
+
+// A name typed with a phone's keyboard: the field's tap focuses the page's typing element over it, typed and
+// composed text reach the field, Backspace deletes, Enter closes it. Then a second tab asks to take over, and
+// gets the name the first one saved; the first stops and says so.
+{
+  const tabs = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true,
+                                         hasTouch: true});
+  const first = await tabs.newPage();
+  listen(first);
+  watchUi(first);
+  await first.goto(scriptUrl(['1 tap btnMenu', '3 tap btnName', '14 ui -']), {timeout: 60000});
+  await first.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing', null,
+                              {timeout: 120000});
+  const box = await first.evaluate(() => {
+    const r = document.getElementById('typing').getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+  });
+  check(box[2] > 0 && box[3] > 0 && box[0] >= 0 && box[1] + box[3] <= 390,
+        `a text field's tap focuses the page's typing element over it (${box.map(Math.round)})`);
+  for (let i = 0; i < 30; ++i) await first.keyboard.press('Backspace');  // the name the field starts with
+  await first.keyboard.type('Kic');  // a hardware keyboard
+  await first.keyboard.insertText('kflp');  // a phone keyboard's text, no keys
+  const ime = await tabs.newCDPSession(first);
+  await ime.send('Input.imeSetComposition', {text: 'ｐ', selectionStart: 1, selectionEnd: 1});
+  await ime.send('Input.insertText', {text: 'ぷ'});  // an input method's composed text
+  await first.keyboard.press('Backspace');
+  await first.keyboard.press('Backspace');
+  await first.keyboard.type('ip');
+  await first.keyboard.press('Enter');
+  await first.waitForFunction(() => document.activeElement && document.activeElement.id !== 'typing', null,
+                              {timeout: 60000});
+  check(true, 'the typing element lets go of the focus when the field closes');
+  const named = await waitUi(1);
+  check(textOf(named, 'txName') === 'Kickflip', `the typed name is the player's (${textOf(named, 'txName')})`);
+  // The menu's touch sizes on this phone, in CSS pixels: what is below 44 px a side, or its text below 12 px.
+  if (named) {
+    const css = v => v / named.window.pixelRatio;
+    const small = named.objects.filter(o => o.taps && Math.min(css(o.px[2]), css(o.px[3])) < 44)
+      .map(o => `${o.name} ${Math.round(css(o.px[2]))}x${Math.round(css(o.px[3]))}`);
+    const tiny = named.objects.filter(o => o.fontPx !== null && css(o.fontPx) < 12)
+      .map(o => `${o.name} ${css(o.fontPx).toFixed(1)}`);
+    console.log(`measured at 844x390, menu: tap targets under 44 px: ${small.join(', ') || 'none'}; ` +
+                `texts under 12 px: ${tiny.join(', ') || 'none'}`);
+  }
+  await first.waitForFunction(() => window.kickturnSaved >= 1, null, {timeout: 60000});
+
+  const second = await tabs.newPage();
+  listen(second);
+  watchUi(second);
+  await second.goto(scriptUrl(['2 tap btnMenu', '4 ui -']), {timeout: 60000});
+  await second.locator('#elsewhere').waitFor({state: 'visible', timeout: 30000});
+  const notice = await second.locator('#elsewhereText').innerText();
+  check(/open in another tab/.test(notice) && !(await second.evaluate(() => Boolean(window.FS))),
+        `a second tab says the game is open in another and does not start (${notice})`);
+  await second.locator('#playHere').click();
+  await first.locator('#elsewhere').waitFor({state: 'visible', timeout: 30000});
+  const framesThen = await first.evaluate(() => kickturn.frames);
+  check(/another tab/.test(await first.locator('#elsewhereText').innerText()) &&
+        await first.evaluate(() => kickturn.stopped), 'taken over, the first tab stops and says so');
+  const taken = await waitUi(2);
+  check(textOf(taken, 'txName') === 'Kickflip', `the tab that took over has what the first saved (${textOf(taken, 'txName')})`);
+  check(await first.evaluate(() => kickturn.frames) === framesThen, 'the stopped tab runs no more frames');
+  await tabs.close();
+}
+
+// Quitting: Escape puts the quit question up and takes it down again; YES closes the game, and the page says
+// so with a button to start again.
+{
+  const quitting = await browser.newContext({viewport: {width: 844, height: 390}});
+  const p = await quitting.newPage();
+  listen(p);
+  rows.length = 0;
+  await p.goto(scriptUrl(['1 key Escape down', '1.1 key Escape up', '2 key Escape down', '2.1 key Escape up',
+                          '3 key Escape down', '3.1 key Escape up', '4 tap btnYes'], '&fixed-frames&trace'),
+               {timeout: 60000});
+  await p.locator('#closed').waitFor({state: 'visible', timeout: 300000});
+  const asked = t => (rows.find(r => r.t >= t) || {}).dialog;
+  check(/Quit the game/.test(asked(1.5) || '') && asked(2.5) === null && /Quit the game/.test(asked(3.5) || ''),
+        `Escape asks to quit and Escape again takes the question away (${asked(1.5)}, ${asked(2.5)})`);
+  check(/closed/.test(await p.locator('#closed').innerText()), 'quitting shows the closing screen');
+  await p.screenshot({path: path.join(outDir, 'web-closed.png')});
+  await p.locator('#playAgain').click();
+  await p.waitForFunction(() => window.kickturn && kickturn.frames >= 3 && !kickturn.over, null, {timeout: 120000});
+  check(true, 'PLAY AGAIN starts the game again');
+  await quitting.close();
+}
+
+// Hidden or upright, the game pauses and saves; turned back, it plays on.
+{
+  const turning = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 3,
+                                            isMobile: true, hasTouch: true});
+  const p = await turning.newPage();
+  listen(p);
+  await p.goto(`${site}?seed=3`, {timeout: 60000});
+  await p.waitForFunction(() => window.kickturn && kickturn.frames >= 10, null, {timeout: 120000});
+  const saves = await p.evaluate(() => window.kickturnSaved || 0);
+  await p.setViewportSize({width: 390, height: 844});
+  await p.waitForFunction(() => kickturn.paused, null, {timeout: 10000});
+  await p.screenshot({path: path.join(outDir, 'web-390x844.png')});
+  const held = await p.evaluate(() => kickturn.frames);
+  await p.waitForTimeout(1000);
+  check(await p.evaluate(() => kickturn.frames) === held, 'held upright, the game pauses behind the notice');
+  await p.waitForFunction(n => (window.kickturnSaved || 0) > n, saves, {timeout: 30000});
+  check(true, 'pausing saves the game');
+  await p.setViewportSize({width: 844, height: 390});
+  await p.waitForFunction(n => kickturn.frames > n + 5, held, {timeout: 30000});
+  const canvasSize = await p.evaluate(() => [canvas.clientWidth, canvas.clientHeight]);
+  check(canvasSize[0] === 844 && canvasSize[1] === 390, `turned back, the game plays on at the new size (${canvasSize})`);
+  await p.evaluate(() => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  check(await p.evaluate(() => kickturn.paused), 'a hidden tab pauses the game');
+  await turning.close();
+}
+
+// Installed and offline: the manifest makes the page installable, full screen and sideways; after a first
+// visit the service worker starts the game with the server gone.
+{
+  const own = await serve(pageDir);
+  const ownSite = `http://127.0.0.1:${own.address().port}/`;
+  const installing = await browser.newContext({viewport: {width: 844, height: 390}});
+  const p = await installing.newPage();
+  listen(p);
+  await p.goto(`${ownSite}?seed=3`, {timeout: 60000});
+  await p.waitForFunction(() => window.kickturn && kickturn.frames >= 3, null, {timeout: 120000});
+  const manifest = await p.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  check(manifest.display === 'fullscreen' && manifest.orientation === 'landscape' && manifest.icons.length > 0,
+        'the install manifest asks for full screen, sideways, with an icon');
+  const cdp = await installing.newCDPSession(p);
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0,
+        `the page can be installed${installabilityErrors.map(e => ': ' + e.errorId).join('')}`);
+  await p.waitForFunction(async () => {
+    const ready = await navigator.serviceWorker.ready;
+    const stored = await Promise.all((await caches.keys()).map(async k => (await (await caches.open(k)).keys()).length));
+    return ready.active && stored.some(n => n >= 6);
+  }, null, {timeout: 120000, polling: 500});
+  own.closeAllConnections();
+  await new Promise(resolve => own.close(resolve));
+  await installing.setOffline(true);
+  await p.goto(`${ownSite}?seed=3`, {timeout: 60000});
+  await p.waitForFunction(() => window.kickturn && kickturn.frames >= 3, null, {timeout: 120000});
+  check(true, 'with the server gone and the network cut, the stored page starts the game');
+  await installing.close();
+}
+
 check(problems.length === 0, `no errors on the console${problems.length ? ': ' + problems.slice(0, 3).join(' | ') : ''}`);
 
 const gz = name => (zlib.gzipSync(fs.readFileSync(path.join(pageDir, name)), {level: 9}).length / 1048576).toFixed(2);

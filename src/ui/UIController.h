@@ -115,6 +115,7 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   void backFromEditSkater();
   void leaveEditSkater();
   void askQuit();
+  static std::string quitQuestionText();
   void stopSkater();
   void pauseBots();
   void endPauseBots();

@@ -21,7 +21,13 @@ using screen_text::ByLang;
 
 void UIController::back() {
   kt::AdShow::Instance().AdInGame();
-  if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+  if (dialog && dialog->IsDialogActive()) {
+    // Back takes the quit question away and does nothing more: going on would ask it again at once.
+    const std::string* open = dialog->OpenText();
+    const bool quitQuestion = open && *open == quitQuestionText();
+    dialog->RemoveDialogWithoutLoad();
+    if (quitQuestion) return;
+  }
   // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
   if (DB::instance().gameMode == DB::BATTLE || onCapture || drawShowing()) return;
   // The header's top-up pop-ups close first, like the other screens' pop-ups.
@@ -129,11 +135,12 @@ void UIController::backFromEditSkater() {
   else toMainLast();
 }
 
+// The question is Chinese only in the Chinese interface: an English player reads English.
+std::string UIController::quitQuestionText() { return ByLang("ゲームを終了しますか？", ByInterface("是否要退出？", "Quit the game?")); }
+
 void UIController::askQuit() {
   stopSkater();
-  // The question is Chinese only in the Chinese interface: an English player reads English.
-  PutDialogYesNo(ByLang("ゲームを終了しますか？", ByInterface("是否要退出？", "Quit the game?")),
-                 [] { kt::Application::Quit(); }, nullptr);
+  PutDialogYesNo(quitQuestionText(), [] { kt::Application::Quit(); }, nullptr);
 }
 
 void UIController::CaptureFace() {

@@ -1,6 +1,7 @@
 // The screen controller in the game's own scene: the start in riding, the menu, the back key screen by
 // screen, the stillness of the rider on menu screens and the wide-screen rule.
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Application.h"
 #include "platform/shell/LanguageManager.h"
 #include "platform/ui/RectTransform.h"
 #include "ScreensFixture.h"
@@ -92,6 +93,19 @@ TEST_F(ScreensTest, TheQuitQuestionSpeaksThePlayersLanguage) {
     Tap("btnNo");
   }
   kt::LanguageManager::Instance().SetLanguage(kt::LanguageManager::English);
+}
+
+// Back asks the quit question while riding, and back again takes it away instead of asking again.
+TEST_F(ScreensTest, BackAgainTakesTheQuitQuestionAway) {
+  db().Lang = "en";
+  Start();
+  Back();
+  ASSERT_NE(dialogText(), nullptr);
+  EXPECT_EQ(*dialogText(), "Quit the game?");
+  Back();
+  EXPECT_EQ(dialogText(), nullptr);
+  EXPECT_EQ(screen(), "riding");
+  EXPECT_FALSE(kt::Application::quitRequested());
 }
 
 // A main-menu button whose screen the scene has not wired stays hidden.

@@ -6,6 +6,7 @@
 #endif
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -79,7 +80,47 @@ bool MapAxis(Uint8 axis, GamepadAxis& out, float& sign) {
   }
 }
 
+#ifdef __EMSCRIPTEN__
+// A phone's keyboard types into an element of the page, which lies over the field (`rect`, in CSS pixels)
+// while it is edited; its text comes back through kickturn_type_text.
+EM_JS(void, TellPageTextEntryAt, (int on, int x, int y, int w, int h), {
+  if (Module.onTextEntry) Module.onTextEntry(on, x, y, w, h);
+});
+void TellPageTextEntry(bool on, const SDL_Rect& rect) { TellPageTextEntryAt(on, rect.x, rect.y, rect.w, rect.h); }
+#else
+void TellPageTextEntry(bool, const SDL_Rect&) {}
+#endif
+
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's typing element hands over what was typed or composed there, and a phone keyboard's delete:
+// queued as the events a keyboard makes, they reach the field in the next frame like typed keys.
+extern "C" EMSCRIPTEN_KEEPALIVE void kickturn_type_text(const char* text) {
+  const std::string_view all(text ? text : "");
+  // An event carries a few bytes of text: longer text goes in pieces cut between characters.
+  constexpr size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
+  for (size_t at = 0; at < all.size();) {
+    size_t end = std::min(all.size(), at + kRoom);
+    while (end > at + 1 && end < all.size() && (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80) --end;
+    SDL_Event e{};
+    e.text.type = SDL_TEXTINPUT;
+    all.copy(e.text.text, end - at, at);
+    SDL_PushEvent(&e);
+    at = end;
+  }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kickturn_type_backspace() {
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.key.type = type;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    SDL_PushEvent(&e);
+  }
+}
+#endif
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
@@ -253,6 +294,15 @@ void Window::PollEvents(Input& input) {
         if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
           d.controllers.push_back(c);
           input.OnGamepadConnected(true);
+          // A browser makes a pad known at its first move: the sticks already stand where that move took
+          // them, and SDL reports only later changes.
+          for (Uint8 a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+            GamepadAxis axis;
+            float sign;
+            if (MapAxis(a, axis, sign))
+              input.OnGamepadAxis(axis, sign * static_cast<float>(SDL_GameControllerGetAxis(
+                                                   c, static_cast<SDL_GameControllerAxis>(a))) / 32767.0f);
+          }
         }
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
@@ -288,8 +338,10 @@ void Window::PollEvents(Input& input) {
                     static_cast<int>(area.z / sx), static_cast<int>(area.w / sy)};
       SDL_SetTextInputRect(&rect);
       SDL_StartTextInput();
+      TellPageTextEntry(true, rect);
     } else {
       SDL_StopTextInput();
+      TellPageTextEntry(false, SDL_Rect{});
     }
   }
 }
