@@ -162,7 +162,9 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   const first = await tabs.newPage();
   listen(first);
   watchUi(first);
-  await first.goto(scriptUrl(['1 tap btnMenu', '3 tap btnName', '14 ui -']), {timeout: 60000});
+  // The menu's dumps every 2 s: the first after the field closed shows the name.
+  const everyTwo = Array.from({length: 30}, (_, i) => `${8 + 2 * i} ui -`);
+  await first.goto(scriptUrl(['1 tap btnMenu', '3 tap btnName', ...everyTwo]), {timeout: 60000});
   await first.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing', null,
                               {timeout: 120000});
   const box = await first.evaluate(() => {
@@ -184,7 +186,7 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   await first.waitForFunction(() => document.activeElement && document.activeElement.id !== 'typing', null,
                               {timeout: 60000});
   check(true, 'the typing element lets go of the focus when the field closes');
-  const named = await waitUi(1);
+  const named = await waitUi(uiDumps.length + 1);
   check(textOf(named, 'txName') === 'Kickflip', `the typed name is the player's (${textOf(named, 'txName')})`);
   // The menu's touch sizes on this phone, in CSS pixels: what is below 44 px a side, or its text below 12 px.
   if (named) {
@@ -197,6 +199,8 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
                 `texts under 12 px: ${tiny.join(', ') || 'none'}`);
   }
   await first.waitForFunction(() => window.kickturnSaved >= 1, null, {timeout: 60000});
+  first.removeAllListeners('console');
+  listen(first);
 
   const second = await tabs.newPage();
   listen(second);
@@ -206,12 +210,13 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   const notice = await second.locator('#elsewhereText').innerText();
   check(/open in another tab/.test(notice) && !(await second.evaluate(() => Boolean(window.FS))),
         `a second tab says the game is open in another and does not start (${notice})`);
+  const dumpsBefore = uiDumps.length;
   await second.locator('#playHere').click();
   await first.locator('#elsewhere').waitFor({state: 'visible', timeout: 30000});
   const framesThen = await first.evaluate(() => kickturn.frames);
   check(/another tab/.test(await first.locator('#elsewhereText').innerText()) &&
         await first.evaluate(() => kickturn.stopped), 'taken over, the first tab stops and says so');
-  const taken = await waitUi(2);
+  const taken = await waitUi(dumpsBefore + 1);
   check(textOf(taken, 'txName') === 'Kickflip', `the tab that took over has what the first saved (${textOf(taken, 'txName')})`);
   check(await first.evaluate(() => kickturn.frames) === framesThen, 'the stopped tab runs no more frames');
   await tabs.close();
@@ -224,14 +229,17 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   const p = await quitting.newPage();
   listen(p);
   rows.length = 0;
-  await p.goto(scriptUrl(['1 key Escape down', '1.1 key Escape up', '2 key Escape down', '2.1 key Escape up',
-                          '3 key Escape down', '3.1 key Escape up', '4 tap btnYes'], '&fixed-frames&trace'),
+  await p.goto(scriptUrl(['3 key Escape down', '3.1 key Escape up', '4 key Escape down', '4.1 key Escape up',
+                          '5 key Escape down', '5.1 key Escape up', '6 tap btnYes', '30 quit'],
+                         '&fixed-frames&trace'),
                {timeout: 60000});
   await p.locator('#closed').waitFor({state: 'visible', timeout: 300000});
   const asked = t => (rows.find(r => r.t >= t) || {}).dialog;
-  check(/Quit the game/.test(asked(1.5) || '') && asked(2.5) === null && /Quit the game/.test(asked(3.5) || ''),
-        `Escape asks to quit and Escape again takes the question away (${asked(1.5)}, ${asked(2.5)})`);
-  check(/closed/.test(await p.locator('#closed').innerText()), 'quitting shows the closing screen');
+  check(/Quit the game/.test(asked(3.5) || '') && asked(4.5) === null && /Quit the game/.test(asked(5.5) || ''),
+        `Escape asks to quit and Escape again takes the question away (${asked(3.5)}, ${asked(4.5)})`);
+  const lastT = rows.length ? rows[rows.length - 1].t : 0;
+  check(lastT < 10 && /closed/.test(await p.locator('#closed').innerText()),
+        `YES quits at once, and the page shows its closing screen (${lastT.toFixed(2)} s)`);
   await p.screenshot({path: path.join(outDir, 'web-closed.png')});
   await p.locator('#playAgain').click();
   await p.waitForFunction(() => window.kickturn && kickturn.frames >= 3 && !kickturn.over, null, {timeout: 120000});
@@ -239,18 +247,44 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   await quitting.close();
 }
 
-// Hidden or upright, the game pauses and saves; turned back, it plays on.
+// Turning the phone: a page opened upright starts the game once turned sideways, laid out as if it had
+// started sideways; held upright again or hidden, the game pauses and saves; turned back, it plays on.
 {
-  const turning = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 3,
-                                            isMobile: true, hasTouch: true});
-  const p = await turning.newPage();
-  listen(p);
-  await p.goto(`${site}?seed=3`, {timeout: 60000});
-  await p.waitForFunction(() => window.kickturn && kickturn.frames >= 10, null, {timeout: 120000});
+  const layoutOf = async (firstSize) => {
+    const turning = await browser.newContext({viewport: firstSize, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    const p = await turning.newPage();
+    listen(p);
+    let dump = null;
+    p.on('console', m => { if (m.text().startsWith('{"window"')) dump = JSON.parse(m.text()); });
+    await p.goto(scriptUrl(['2 ui -']), {timeout: 60000});
+    return {turning, p, dump: () => dump};
+  };
+  const sideways = await layoutOf({width: 844, height: 390});
+  await sideways.p.waitForFunction(() => kickturn.frames >= 3, null, {timeout: 120000});
+  for (let i = 0; i < 600 && !sideways.dump(); ++i) await sideways.p.waitForTimeout(100);
+  await sideways.turning.close();
+
+  const {turning, p, dump} = await layoutOf({width: 390, height: 844});
+  await p.waitForFunction(() => document.getElementById('loading').classList.contains('hidden'), null, {timeout: 120000});
+  await p.waitForTimeout(1000);
+  check(await p.evaluate(() => !kickturn.running && kickturn.frames === 0), 'opened upright, the game waits to be turned');
+  await p.screenshot({path: path.join(outDir, 'web-390x844.png')});
+  await p.setViewportSize({width: 844, height: 390});
+  await p.waitForFunction(() => kickturn.frames >= 10, null, {timeout: 120000});
+  for (let i = 0; i < 600 && !dump(); ++i) await p.waitForTimeout(100);
+  const place = (d, name) => ((d && d.objects.find(o => o.name === name)) || {}).px || [];
+  const names = ['btnMenu', 'btnReturn', 'btnOllie', 'stickPush', 'stickOllie', 'goScore'];
+  const moved = names.filter(n => place(dump(), n).length !== 4 ||
+                                  place(dump(), n).some((v, i) => Math.abs(v - place(sideways.dump(), n)[i]) > 1));
+  check(Boolean(dump()) && moved.length === 0,
+        `turned sideways, the riding screen is laid out as when started sideways${moved.length ? ' (' + moved.join(', ') + ' differ)' : ''}`);
+  const ollie = place(dump(), 'btnOllie'), ring = place(dump(), 'stickOllie');
+  console.log(`measured at 844x390: OLLIE's centre ${Math.round(ollie[0] + ollie[2] / 2)} px, the ollie stick's area ` +
+              `${Math.round(ring[0])} to ${Math.round(ring[0] + ring[2])} px`);
+
   const saves = await p.evaluate(() => window.kickturnSaved || 0);
   await p.setViewportSize({width: 390, height: 844});
   await p.waitForFunction(() => kickturn.paused, null, {timeout: 10000});
-  await p.screenshot({path: path.join(outDir, 'web-390x844.png')});
   const held = await p.evaluate(() => kickturn.frames);
   await p.waitForTimeout(1000);
   check(await p.evaluate(() => kickturn.frames) === held, 'held upright, the game pauses behind the notice');
@@ -282,7 +316,9 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   check(manifest.display === 'fullscreen' && manifest.orientation === 'landscape' && manifest.icons.length > 0,
         'the install manifest asks for full screen, sideways, with an icon');
   const cdp = await installing.newCDPSession(p);
-  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  // The test's browser profile is a private one, where nothing installs: that one reason is the browser's.
+  const installabilityErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
+    .filter(e => e.errorId !== 'in-incognito');
   check(installabilityErrors.length === 0,
         `the page can be installed${installabilityErrors.map(e => ': ' + e.errorId).join('')}`);
   await p.waitForFunction(async () => {

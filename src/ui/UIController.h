@@ -31,7 +31,7 @@ class UISetting;
 // (UIControllerBack.cpp).
 class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
  public:
-  // Joysticks and the menu button come in from the edges of screens at least twice as wide as high.
+  // The push stick and the menu button come in from the edges of screens at least twice as wide as high.
   static constexpr float kWideMargin = 100.0f;
   static constexpr float kWideShift = 50.0f;
   // How long the rider holds still for the face picture.

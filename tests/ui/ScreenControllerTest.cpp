@@ -199,8 +199,9 @@ TEST(WideScreen, AtLeastTwiceAsWideAsHigh) {
   EXPECT_FALSE(UIController::IsWideScreen(1920, 1080));
 }
 
-// On a 21:9 screen the joysticks come in by 50 each and the screens shift their edges by the margin.
-TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
+// On a 21:9 screen the push stick comes in by 50, the ollie stick stays under the OLLIE button (which
+// keeps its place), and the screens shift their edges by the margin.
+TEST_F(ScreensTest, WideScreensMoveThePushStickIn) {
   for (glm::ivec2 size : {glm::ivec2(1990, 1000), glm::ivec2(2560, 1080)}) {
     const bool wide = size.x >= 2 * size.y;
     Start(size);
@@ -208,7 +209,7 @@ TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
     EXPECT_EQ(db.IsWide, wide);
     const auto x = [&](const char* name) { return scene->Find(name)->GetComponent<kt::RectTransform>()->anchoredPosition.x; };
     EXPECT_EQ(x("stickPush"), wide ? 50.0f : 0.0f);
-    EXPECT_EQ(x("stickOllie"), wide ? -50.0f : 0.0f);
+    EXPECT_EQ(x("stickOllie"), 0.0f);
     if (!wide) continue;
     EXPECT_EQ(db.WideMargin, 100.0f);
     // The main menu's side column comes in by 70, the header's boxes by 50 from the right.

@@ -131,6 +131,7 @@ struct Window::Impl {
   std::array<bool, Input::kMaxPointers> fingerUsed{};
   std::vector<SDL_GameController*> controllers;
   bool textInput = false;
+  glm::vec4 textArea{0.0f};
 
   int FingerSlot(SDL_FingerID finger, bool claim) {
     for (int i = 1; i < Input::kMaxPointers; ++i)
@@ -329,15 +330,19 @@ void Window::PollEvents(Input& input) {
     }
   }
 
-  // Text input (and with it a phone's on-screen keyboard) follows the focused text field.
-  if (input.textEntry() != d.textInput) {
-    d.textInput = input.textEntry();
-    if (d.textInput) {
-      const glm::vec4 area = input.textEntryArea();
+  // Text input (and with it a phone's on-screen keyboard) follows the focused text field, and its place
+  // follows the field once it is laid out.
+  const bool entry = input.textEntry();
+  if (entry != d.textInput || (entry && input.textEntryArea() != d.textArea)) {
+    const bool starting = entry && !d.textInput;
+    d.textInput = entry;
+    d.textArea = input.textEntryArea();
+    if (entry) {
+      const glm::vec4& area = d.textArea;
       SDL_Rect rect{static_cast<int>(area.x / sx), static_cast<int>((pixelH - area.y - area.w) / sy),
                     static_cast<int>(area.z / sx), static_cast<int>(area.w / sy)};
       SDL_SetTextInputRect(&rect);
-      SDL_StartTextInput();
+      if (starting) SDL_StartTextInput();
       TellPageTextEntry(true, rect);
     } else {
       SDL_StopTextInput();
