@@ -130,6 +130,9 @@ const canvasPixels = await phonePage.evaluate(() => [canvas.width, canvas.height
 // Fixed frames draw High, whose pixel ratio is 2 at most: a phone's 3 costs more than it shows.
 check(canvasPixels[0] === 1688 && canvasPixels[1] === 780, `the canvas is drawn at the phone's pixel ratio, 2 at most (${canvasPixels})`);
 await phonePage.screenshot({path: path.join(outDir, 'web-844x390.png')});
+// The rides so far end here, leaving the machine to the pages that follow.
+await phone.close();
+await page.goto('about:blank');
 // Without WebGL2 the page says so instead of loading the game.
 const bare = await browser.newPage();
 await bare.addInitScript(() => {
@@ -173,15 +176,33 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   });
   check(box[2] > 0 && box[3] > 0 && box[0] >= 0 && box[1] + box[3] <= 390,
         `a text field's tap focuses the page's typing element over it (${box.map(Math.round)})`);
-  for (let i = 0; i < 30; ++i) await first.keyboard.press('Backspace');  // the name the field starts with
+  // The field takes a frame's text, then one Backspace of that frame: each step waits for a few frames, as
+  // a player's fingers would.
+  const frames = async n => {
+    const end = (await first.evaluate(() => kickturn.frames)) + n;
+    await first.waitForFunction(last => kickturn.frames >= last, end, {timeout: 60000});
+  };
+  for (let i = 0; i < 30; ++i) {  // the name the field starts with
+    await first.keyboard.press('Backspace');
+    await frames(2);
+  }
   await first.keyboard.type('Kic');  // a hardware keyboard
+  await frames(3);
   await first.keyboard.insertText('kflp');  // a phone keyboard's text, no keys
-  const ime = await tabs.newCDPSession(first);
-  await ime.send('Input.imeSetComposition', {text: 'ｐ', selectionStart: 1, selectionEnd: 1});
-  await ime.send('Input.insertText', {text: 'ぷ'});  // an input method's composed text
-  await first.keyboard.press('Backspace');
-  await first.keyboard.press('Backspace');
+  await frames(3);
+  await first.evaluate(() => {  // an input method's text, composed in the element, then committed
+    const typing = document.getElementById('typing');
+    typing.value = 'ぷ';
+    typing.dispatchEvent(new InputEvent('input', {data: 'ぷ', inputType: 'insertCompositionText', isComposing: true}));
+    typing.dispatchEvent(new CompositionEvent('compositionend', {data: 'ぷ'}));
+  });
+  for (let i = 0; i < 2; ++i) {
+    await frames(3);
+    await first.keyboard.press('Backspace');
+  }
+  await frames(3);
   await first.keyboard.type('ip');
+  await frames(3);
   await first.keyboard.press('Enter');
   await first.waitForFunction(() => document.activeElement && document.activeElement.id !== 'typing', null,
                               {timeout: 60000});
@@ -228,16 +249,17 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   const quitting = await browser.newContext({viewport: {width: 844, height: 390}});
   const p = await quitting.newPage();
   listen(p);
-  rows.length = 0;
+  const quitRows = [];  // this page's own trace: the pages before still ride on
+  p.on('console', m => { if (m.text().startsWith('{"t"')) quitRows.push(JSON.parse(m.text())); });
   await p.goto(scriptUrl(['3 key Escape down', '3.1 key Escape up', '4 key Escape down', '4.1 key Escape up',
                           '5 key Escape down', '5.1 key Escape up', '6 tap btnYes', '30 quit'],
                          '&fixed-frames&trace'),
                {timeout: 60000});
   await p.locator('#closed').waitFor({state: 'visible', timeout: 300000});
-  const asked = t => (rows.find(r => r.t >= t) || {}).dialog;
+  const asked = t => (quitRows.find(r => r.t >= t) || {}).dialog;
   check(/Quit the game/.test(asked(3.5) || '') && asked(4.5) === null && /Quit the game/.test(asked(5.5) || ''),
         `Escape asks to quit and Escape again takes the question away (${asked(3.5)}, ${asked(4.5)})`);
-  const lastT = rows.length ? rows[rows.length - 1].t : 0;
+  const lastT = quitRows.length ? quitRows[quitRows.length - 1].t : 0;
   check(lastT < 10 && /closed/.test(await p.locator('#closed').innerText()),
         `YES quits at once, and the page shows its closing screen (${lastT.toFixed(2)} s)`);
   await p.screenshot({path: path.join(outDir, 'web-closed.png')});

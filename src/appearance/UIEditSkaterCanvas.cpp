@@ -17,7 +17,7 @@ constexpr BilingualLabel kLabels[] = {
 
 constexpr float kEdge = 60.0f;
 constexpr float kTop = -200.0f;  // below the header
-const glm::vec2 kCategoryButton{500.0f, 130.0f};
+const glm::vec2 kCategoryButton{500.0f, kt::theme::kTouchTarget};
 constexpr float kCell = 136.0f, kGap = 10.0f, kInset = 22.0f;
 constexpr float kPanelWidth = 5 * kCell + 4 * kGap + 2 * kInset;
 const glm::vec4 kMarker{1.0f, 0.85f, 0.2f, 1.0f};
@@ -76,7 +76,7 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
   kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "goCanvasEditSkater", 2);
   UIEditSkater& editor = canvas.AddComponent<UIEditSkater>();
 
-  kt::GameObject& root = screen_widgets::Column(canvas, "goWearRoot", 1.0f, {-kEdge, kTop}, kCategoryButton.x, 14.0f);
+  kt::GameObject& root = screen_widgets::Column(canvas, "goWearRoot", 1.0f, {-kEdge, kTop}, kCategoryButton.x, kt::theme::kTouchGap);
   root.GetComponent<kt::LayoutGroup>()->cellSize.y = kCategoryButton.y;
   for (size_t i = 0; i < UIEditSkater::kCategoryLabels.size(); ++i) {
     const BilingualLabel& category = UIEditSkater::kCategoryLabels[i];
@@ -134,7 +134,7 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
   editor.priceTagSelectInner =
       &PriceTag(panel.gameObject(), "priceTagSelectInner", "txPriceSelectInner", editor.priceSelectInner, {300.0f, 56.0f});
   At(*editor.priceTagSelectInner, {kPanelWidth - kInset - 300.0f, footTop}, {300.0f, 56.0f});
-  kt::ui::CreateText(*editor.priceTagSelectInner, "txInnerLabel", "+ SHIRT", 26.0f)
+  kt::ui::CreateText(*editor.priceTagSelectInner, "txInnerLabel", "+ SHIRT", 34.0f)
       .rectTransform().Anchor({0.0f, 0.5f}, {-110.0f, 0.0f}, {110.0f, 40.0f});
   editor.priceTagSelect->SetActive(false);
   editor.priceTagSelectInner->SetActive(false);

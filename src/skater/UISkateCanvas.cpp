@@ -34,8 +34,12 @@ constexpr float kStickAreaWidth = 960.0f;
 constexpr float kStickAreaHeight = 0.55f;  // share of the screen's height
 const glm::vec2 kStickRest{330.0f, 300.0f};  // from the outer lower corner of each stick area
 constexpr float kOllieSize = 250.0f;
-const glm::vec2 kRideButtonSize{300.0f, 120.0f};
-constexpr glm::vec2 kMenuButtonSize{220.0f, 120.0f};
+const glm::vec2 kRideButtonSize{300.0f, kt::theme::kTouchTarget};
+constexpr glm::vec2 kMenuButtonSize{220.0f, kt::theme::kTouchTarget};
+// The riding buttons stand one under the other, a finger's gap apart, and the lowest a finger's gap above the
+// ollie stick's area (the top 45 % of the screen is free of the sticks); the menu button's top is theirs.
+constexpr float kRideButtonTop = 40.0f;
+constexpr float kRideButtonStep = kt::theme::kTouchTarget + kt::theme::kTouchGap;
 constexpr float kBesideMenu = kMenuButtonSize.x + 30.0f;  // the score starts right of the menu button
 
 const glm::vec4 kTrickColor{1.0f, 0.55f, 0.10f, 0.96f};
@@ -135,11 +139,11 @@ void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
 
 void AddButtons(kt::GameObject& canvas, UISkate& hud) {
   hud.btnMenu = &kt::ui::CreateButton(canvas, "btnMenu", "MENU", kMenuButtonSize);
-  TopCorner(hud.btnMenu->rectTransform(), true, 50.0f, kMenuButtonSize);
-  hud.btnReturn = &RideButton(canvas, "btnReturn", "RETURN", 50.0f);
-  hud.btnRun = &RideButton(canvas, "btnRun", "WALK", 190.0f);
-  hud.btnCoffin = &RideButton(canvas, "btnCoffin", "LIE DOWN", 330.0f);
-  hud.btnSkateBack = &RideButton(canvas, "btnSkateBack", "SKATE", 190.0f);
+  TopCorner(hud.btnMenu->rectTransform(), true, kRideButtonTop, kMenuButtonSize);
+  hud.btnReturn = &RideButton(canvas, "btnReturn", "RETURN", kRideButtonTop);
+  hud.btnRun = &RideButton(canvas, "btnRun", "WALK", kRideButtonTop + kRideButtonStep);
+  hud.btnCoffin = &RideButton(canvas, "btnCoffin", "LIE DOWN", kRideButtonTop + 2 * kRideButtonStep);
+  hud.btnSkateBack = &RideButton(canvas, "btnSkateBack", "SKATE", kRideButtonTop + kRideButtonStep);
   hud.btnSkateBack->gameObject().SetActive(false);
 
   // Round, in the accent colour, over the ollie stick's resting place: the press starts the charge and
