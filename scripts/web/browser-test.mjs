@@ -154,6 +154,26 @@ const waitUi = async count => {
   for (let i = 0; i < 600 && uiDumps.length < count; ++i) await new Promise(r => setTimeout(r, 100));
   return uiDumps[count - 1];
 };
+// What a phone player cannot tap or read in a `ui` dump, in CSS pixels: a tap target under 44 px a side or
+// less than 8 px from another (a stick's area, which lies under the controls, aside), a text under 12 px.
+function sizeProblems(dump) {
+  if (!dump) return ['no ui dump'];
+  const css = v => v / dump.window.pixelRatio;
+  const taps = dump.objects.filter(o => o.taps);
+  const problems = taps.filter(o => Math.min(css(o.px[2]), css(o.px[3])) < 43.9)
+    .map(o => `${o.name} ${Math.round(css(o.px[2]))}x${Math.round(css(o.px[3]))} px`);
+  const buttons = taps.filter(o => !o.name.startsWith('stick'));
+  for (const [i, a] of buttons.entries())
+    for (const b of buttons.slice(i + 1)) {
+      const gap = Math.max(b.px[0] - (a.px[0] + a.px[2]), a.px[0] - (b.px[0] + b.px[2]),
+                           b.px[1] - (a.px[1] + a.px[3]), a.px[1] - (b.px[1] + b.px[3]));
+      if (css(gap) < 7.9) problems.push(`${a.name} ${Math.round(css(gap))} px from ${b.name}`);
+    }
+  for (const o of dump.objects)
+    if (o.fontPx !== null && (o.text || '').trim() && css(o.fontPx) < 11.9)
+      problems.push(`${o.name} text ${css(o.fontPx).toFixed(1)} px`);
+  return problems;
+}
 const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)) || {}).text;
 
 // A name typed with a phone's keyboard: the field's tap focuses the page's typing element over it, typed and
@@ -209,16 +229,9 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   check(true, 'the typing element lets go of the focus when the field closes');
   const named = await waitUi(uiDumps.length + 1);
   check(textOf(named, 'txName') === 'Kickflip', `the typed name is the player's (${textOf(named, 'txName')})`);
-  // The menu's touch sizes on this phone, in CSS pixels: what is below 44 px a side, or its text below 12 px.
-  if (named) {
-    const css = v => v / named.window.pixelRatio;
-    const small = named.objects.filter(o => o.taps && Math.min(css(o.px[2]), css(o.px[3])) < 44)
-      .map(o => `${o.name} ${Math.round(css(o.px[2]))}x${Math.round(css(o.px[3]))}`);
-    const tiny = named.objects.filter(o => o.fontPx !== null && css(o.fontPx) < 12)
-      .map(o => `${o.name} ${css(o.fontPx).toFixed(1)}`);
-    console.log(`measured at 844x390, menu: tap targets under 44 px: ${small.join(', ') || 'none'}; ` +
-                `texts under 12 px: ${tiny.join(', ') || 'none'}`);
-  }
+  const editorSizes = sizeProblems(named);
+  check(Boolean(named) && editorSizes.length === 0,
+        `at 844x390 the skater editor's targets and texts are a finger's and a reader's size${editorSizes.length ? ': ' + editorSizes.join(', ') : ''}`);
   await first.waitForFunction(() => window.kickturnSaved >= 1, null, {timeout: 60000});
   first.removeAllListeners('console');
   listen(first);
@@ -295,14 +308,14 @@ const textOf = (dump, name) => ((dump && dump.objects.find(o => o.name === name)
   await p.waitForFunction(() => kickturn.frames >= 10, null, {timeout: 120000});
   for (let i = 0; i < 600 && !dump(); ++i) await p.waitForTimeout(100);
   const place = (d, name) => ((d && d.objects.find(o => o.name === name)) || {}).px || [];
-  const names = ['btnMenu', 'btnReturn', 'btnOllie', 'stickPush', 'stickOllie', 'goScore'];
+  const names = ['btnMenu', 'btnReturn', 'btnCoffin', 'btnOllie', 'stickPush', 'stickOllie'];
+  const ridingSizes = sizeProblems(dump());
+  check(ridingSizes.length === 0,
+        `at 844x390 the riding screen's targets and texts are a finger's and a reader's size${ridingSizes.length ? ': ' + ridingSizes.join(', ') : ''}`);
   const moved = names.filter(n => place(dump(), n).length !== 4 ||
                                   place(dump(), n).some((v, i) => Math.abs(v - place(sideways.dump(), n)[i]) > 1));
   check(Boolean(dump()) && moved.length === 0,
         `turned sideways, the riding screen is laid out as when started sideways${moved.length ? ' (' + moved.join(', ') + ' differ)' : ''}`);
-  const ollie = place(dump(), 'btnOllie'), ring = place(dump(), 'stickOllie');
-  console.log(`measured at 844x390: OLLIE's centre ${Math.round(ollie[0] + ollie[2] / 2)} px, the ollie stick's area ` +
-              `${Math.round(ring[0])} to ${Math.round(ring[0] + ring[2])} px`);
 
   const saves = await p.evaluate(() => window.kickturnSaved || 0);
   await p.setViewportSize({width: 390, height: 844});

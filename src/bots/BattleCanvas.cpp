@@ -40,8 +40,10 @@ kt::Text& Label(kt::GameObject& parent, const std::string& name, float fontSize,
 
 void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
   kt::Image& list = kt::ui::CreatePanel(canvas, "goRankList", kLiveList);
-  list.rectTransform().Anchor({0.0f, 1.0f}, {kEdge * 0.5f, -410.0f}, kLiveList);
-  list.raycastTarget = false;  // it reaches into the left stick's corner: a thumb landing on it still steers
+  // Under the trick labels and above the push stick's resting place (300 units up); a thumb landing on it
+  // still steers.
+  list.rectTransform().Anchor({0.0f, 1.0f}, {kEdge * 0.5f, -320.0f}, kLiveList);
+  list.raycastTarget = false;
   ui.goRankList = &list.gameObject();
   for (int i = 0; i < UIBattle::kRows; ++i) {
     const std::string n = std::to_string(i + 1);
