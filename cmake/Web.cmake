@@ -25,10 +25,11 @@ set(BULLET_INCLUDE_DIRS ${prefix}/include/bullet)
 set(BULLET_LIBRARIES ${prefix}/lib/libBulletDynamics.a ${prefix}/lib/libBulletCollision.a
                      ${prefix}/lib/libLinearMath.a)
 
-# Debian's libstb is a shared library; here the parts the game uses are compiled in.
-file(WRITE ${CMAKE_BINARY_DIR}/stb.c "#define STB_IMAGE_IMPLEMENTATION\n#include <stb/stb_image.h>\n"
-                                     "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb/stb_image_write.h>\n"
-                                     "#define STB_IMAGE_RESIZE_IMPLEMENTATION\n#include <stb/stb_image_resize.h>\n")
+# Debian's libstb is a shared library; here the parts the game uses are compiled in. The file is written only
+# when its text changes, so a configure with nothing changed rebuilds nothing.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/stb.c CONTENT
+     "#define STB_IMAGE_IMPLEMENTATION\n#include <stb/stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n\
+#include <stb/stb_image_write.h>\n#define STB_IMAGE_RESIZE_IMPLEMENTATION\n#include <stb/stb_image_resize.h>\n")
 add_library(stb STATIC ${CMAKE_BINARY_DIR}/stb.c)
 target_include_directories(stb PUBLIC ${prefix}/include)
 target_compile_options(stb PRIVATE -w)
@@ -49,7 +50,9 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 set(KICKTURN_WEB_SKIPPED tests/app tests/platform/offscreen tests/platform/audiodevice tests/platform/net tests/online
                          bench)
 
-# The game as a page: kickturn.js, kickturn.wasm and kickturn.data (the fonts) beside web/index.html.
+# The game as a page: kickturn.js, kickturn.wasm and kickturn.data (the fonts) are linked into link/, then
+# published with the files of web/ (scripts/web/publish.mjs) as page/, which turns to a complete build at once.
+# The target NAME_page builds and publishes it.
 function(kickturn_web_page target)
   set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
   set(preload)
@@ -57,8 +60,16 @@ function(kickturn_web_page target)
     list(APPEND preload "SHELL:--preload-file ${font}@${font}")
   endforeach()
   target_link_options(${target} PRIVATE -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lidbfs.js
-                      -sEXPORTED_RUNTIME_METHODS=callMain -sINVOKE_RUN=0 -sENVIRONMENT=web ${preload})
-  set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page
+                      -sEXPORTED_RUNTIME_METHODS=callMain,ccall -sINVOKE_RUN=0 -sENVIRONMENT=web ${preload})
+  set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/link
                         LINK_DEPENDS "${fonts}")
-  configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/page/index.html COPYONLY)
+  find_program(KICKTURN_NODE node REQUIRED)
+  file(GLOB web_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+  set(publish ${CMAKE_SOURCE_DIR}/scripts/web/publish.mjs)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page.published
+                     COMMAND ${KICKTURN_NODE} ${publish} ${CMAKE_BINARY_DIR}/link ${CMAKE_SOURCE_DIR}/web
+                             ${CMAKE_BINARY_DIR}/page
+                     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/page.published
+                     DEPENDS ${target} ${publish} ${web_files} VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${CMAKE_BINARY_DIR}/page.published)
 endfunction()

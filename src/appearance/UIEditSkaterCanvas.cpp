@@ -17,9 +17,11 @@ constexpr BilingualLabel kLabels[] = {
 
 constexpr float kEdge = 60.0f;
 constexpr float kTop = -200.0f;  // below the header
-const glm::vec2 kCategoryButton{500.0f, 130.0f};
-constexpr float kCell = 136.0f, kGap = 10.0f, kInset = 22.0f;
+const glm::vec2 kCategoryButton{500.0f, kt::theme::kTouchTarget};
+// A finger's gap between the cells, and colour swatches a finger high.
+constexpr float kCell = 136.0f, kGap = kt::theme::kTouchGap, kInset = 22.0f;
 constexpr float kPanelWidth = 5 * kCell + 4 * kGap + 2 * kInset;
+const glm::vec2 kItemPriceTag{120.0f, 50.0f};  // its price reads at 12 CSS pixels on a phone
 const glm::vec4 kMarker{1.0f, 0.85f, 0.2f, 1.0f};
 const glm::vec4 kInnerMarker{0.35f, 0.85f, 1.0f, 1.0f};
 
@@ -76,7 +78,7 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
   kt::GameObject& canvas = kt::ui::CreateCanvas(scene, "goCanvasEditSkater", 2);
   UIEditSkater& editor = canvas.AddComponent<UIEditSkater>();
 
-  kt::GameObject& root = screen_widgets::Column(canvas, "goWearRoot", 1.0f, {-kEdge, kTop}, kCategoryButton.x, 14.0f);
+  kt::GameObject& root = screen_widgets::Column(canvas, "goWearRoot", 1.0f, {-kEdge, kTop}, kCategoryButton.x, kt::theme::kTouchGap);
   root.GetComponent<kt::LayoutGroup>()->cellSize.y = kCategoryButton.y;
   for (size_t i = 0; i < UIEditSkater::kCategoryLabels.size(); ++i) {
     const BilingualLabel& category = UIEditSkater::kCategoryLabels[i];
@@ -97,11 +99,11 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
     editor.btnsTex[i] = &b;
     editor.thmsTex[i] = &Picture(b);
     kt::GameObject& tag = PriceTag(b.gameObject(), "priceTag" + std::to_string(i), "txPrice" + std::to_string(i),
-                                   editor.prices[i], {110.0f, 40.0f});
-    kt::ui::RectOf(tag).Anchor({0.5f, 0.0f}, {0.0f, 4.0f}, {110.0f, 40.0f});
+                                   editor.prices[i], kItemPriceTag);
+    kt::ui::RectOf(tag).Anchor({0.5f, 0.0f}, {0.0f, 4.0f}, kItemPriceTag);
     editor.priceTags[i] = &tag;
   }
-  constexpr float kSwatch = 62.0f;
+  constexpr float kSwatch = kt::theme::kTouchTarget;
   const float colorsTop = kInset + 2 * kCell + kGap + 24.0f;
   kt::GameObject& colors = Frame(panel.gameObject(), "goWakuBtnsColors", colorsTop, 2, kSwatch);
   for (int i = 0; i < UIEditSkater::kButtons; ++i) editor.btnsColor[i] = &Cell(colors, "btnColor" + std::to_string(i), i, kSwatch);
@@ -134,7 +136,7 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
   editor.priceTagSelectInner =
       &PriceTag(panel.gameObject(), "priceTagSelectInner", "txPriceSelectInner", editor.priceSelectInner, {300.0f, 56.0f});
   At(*editor.priceTagSelectInner, {kPanelWidth - kInset - 300.0f, footTop}, {300.0f, 56.0f});
-  kt::ui::CreateText(*editor.priceTagSelectInner, "txInnerLabel", "+ SHIRT", 26.0f)
+  kt::ui::CreateText(*editor.priceTagSelectInner, "txInnerLabel", "+ SHIRT", 34.0f)
       .rectTransform().Anchor({0.0f, 0.5f}, {-110.0f, 0.0f}, {110.0f, 40.0f});
   editor.priceTagSelect->SetActive(false);
   editor.priceTagSelectInner->SetActive(false);

@@ -22,7 +22,8 @@ constexpr BilingualLabel kLabels[] = {
 // and its stick; the leave button and the clock take the top middle, one before the attack, one during it;
 // the entry and result lists fill the middle over the wide shot.
 constexpr float kEdge = 40.0f;
-constexpr float kRowHeight = 38.0f;
+constexpr float kRowHeight = 40.0f;
+constexpr float kLiveFont = 34.0f;  // 12 CSS pixels on a phone 390 pixels high
 const glm::vec2 kLiveList{360.0f, 10 * kRowHeight + 20.0f};
 const glm::vec2 kSlot{300.0f, 330.0f};
 constexpr float kFaceSide = 200.0f;
@@ -52,8 +53,10 @@ kt::Image& MineBand(kt::GameObject& row, const std::string& name) {
 
 void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
   kt::Image& list = kt::ui::CreatePanel(canvas, "goRankList", kLiveList);
-  list.rectTransform().Anchor({0.0f, 1.0f}, {kEdge * 0.5f, -410.0f}, kLiveList);
-  list.raycastTarget = false;  // it reaches into the left stick's corner: a thumb landing on it still steers
+  // Under the trick labels and above the push stick's resting place (300 units up); a thumb landing on it
+  // still steers.
+  list.rectTransform().Anchor({0.0f, 1.0f}, {kEdge * 0.5f, -320.0f}, kLiveList);
+  list.raycastTarget = false;
   ui.goRankList = &list.gameObject();
   for (int i = 0; i < UIBattle::kRows; ++i) {
     const std::string n = std::to_string(i + 1);
@@ -62,9 +65,9 @@ void AddLiveList(kt::GameObject& canvas, UIBattle& ui) {
                                                   {kLiveList.x - 20.0f, kRowHeight});
     const auto k = static_cast<size_t>(i);
     ui.imgMine[k] = &MineBand(row, "imgMine" + n);
-    ui.txRanks[k] = &Label(row, "txRank" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {6, 0}, {44, kRowHeight});
-    ui.txNames[k] = &Label(row, "txName" + n, 30.0f, kt::TextAlign::MiddleLeft, {0, 0.5f}, {60, 0}, {162, kRowHeight});
-    ui.txScores[k] = &Label(row, "txScore" + n, 30.0f, kt::TextAlign::MiddleRight, {1, 0.5f}, {-6, 0}, {110, kRowHeight});
+    ui.txRanks[k] = &Label(row, "txRank" + n, kLiveFont, kt::TextAlign::MiddleLeft, {0, 0.5f}, {6, 0}, {44, kRowHeight});
+    ui.txNames[k] = &Label(row, "txName" + n, kLiveFont, kt::TextAlign::MiddleLeft, {0, 0.5f}, {60, 0}, {162, kRowHeight});
+    ui.txScores[k] = &Label(row, "txScore" + n, kLiveFont, kt::TextAlign::MiddleRight, {1, 0.5f}, {-6, 0}, {110, kRowHeight});
   }
 }
 

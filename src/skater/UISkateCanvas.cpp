@@ -35,8 +35,12 @@ constexpr float kStickAreaWidth = 960.0f;
 constexpr float kStickAreaHeight = 0.55f;  // share of the screen's height
 const glm::vec2 kStickRest{330.0f, 300.0f};  // from the outer lower corner of each stick area
 constexpr float kOllieSize = 250.0f;
-const glm::vec2 kRideButtonSize{300.0f, 120.0f};
-constexpr glm::vec2 kMenuButtonSize{220.0f, 120.0f};
+const glm::vec2 kRideButtonSize{300.0f, kt::theme::kTouchTarget};
+constexpr glm::vec2 kMenuButtonSize{220.0f, kt::theme::kTouchTarget};
+// The riding buttons stand one under the other, a finger's gap apart, and the lowest a finger's gap above the
+// ollie stick's area (the top 45 % of the screen is free of the sticks); the menu button's top is theirs.
+constexpr float kRideButtonTop = 40.0f;
+constexpr float kRideButtonStep = kt::theme::kTouchTarget + kt::theme::kTouchGap;
 constexpr float kBesideMenu = kMenuButtonSize.x + 30.0f;  // the score starts right of the menu button
 
 const glm::vec4 kTrickColor{1.0f, 0.55f, 0.10f, 0.96f};
@@ -136,11 +140,11 @@ void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
 
 void AddButtons(kt::GameObject& canvas, UISkate& hud) {
   hud.btnMenu = &kt::ui::CreateButton(canvas, "btnMenu", "MENU", kMenuButtonSize);
-  TopCorner(hud.btnMenu->rectTransform(), true, 50.0f, kMenuButtonSize);
-  hud.btnReturn = &RideButton(canvas, "btnReturn", "RETURN", 50.0f);
-  hud.btnRun = &RideButton(canvas, "btnRun", "WALK", 190.0f);
-  hud.btnCoffin = &RideButton(canvas, "btnCoffin", "LIE DOWN", 330.0f);
-  hud.btnSkateBack = &RideButton(canvas, "btnSkateBack", "SKATE", 190.0f);
+  TopCorner(hud.btnMenu->rectTransform(), true, kRideButtonTop, kMenuButtonSize);
+  hud.btnReturn = &RideButton(canvas, "btnReturn", "RETURN", kRideButtonTop);
+  hud.btnRun = &RideButton(canvas, "btnRun", "WALK", kRideButtonTop + kRideButtonStep);
+  hud.btnCoffin = &RideButton(canvas, "btnCoffin", "LIE DOWN", kRideButtonTop + 2 * kRideButtonStep);
+  hud.btnSkateBack = &RideButton(canvas, "btnSkateBack", "SKATE", kRideButtonTop + kRideButtonStep);
   hud.btnSkateBack->gameObject().SetActive(false);
 
   // Round, in the accent colour, over the ollie stick's resting place: the press starts the charge and
@@ -160,9 +164,13 @@ void AddButtons(kt::GameObject& canvas, UISkate& hud) {
 }
 
 // The first ride's guide, low between the sticks: it never stands in the way of a stick, and the rider
-// shows above it.
+// shows above it. Its lines read at 12 CSS pixels on a phone, and its buttons are a finger's size.
 void AddGuide(kt::GameObject& canvas, UISkate& hud) {
-  const glm::vec2 size{760.0f, 410.0f};
+  constexpr float kFont = 34.0f, kLine = 46.0f, kPad = 16.0f;
+  const float target = kt::theme::kTouchTarget, gap = kt::theme::kTouchGap;
+  const float goalsTop = kPad + target + 10.0f;
+  const float railTop = goalsTop + kLine * static_cast<float>(UIGuide::kGoals);
+  const glm::vec2 size{900.0f, railTop + kLine + 2 * 42.0f + kPad};
   kt::Image& panel = kt::ui::CreatePanel(canvas, "goGuide", size);
   panel.raycastTarget = false;
   panel.color.a *= 0.8f;
@@ -176,21 +184,23 @@ void AddGuide(kt::GameObject& canvas, UISkate& hud) {
     t.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -top}, {size.x - 60.0f, height});
     return &t;
   };
-  line("txGuideTitle", 10.0f, 56.0f, 42.0f)->color = kt::theme::kAccent;
+  line("txGuideTitle", kPad, target, 42.0f)->color = kt::theme::kAccent;
   for (int g = 0; g < UIGuide::kGoals; ++g)
-    guide.txGoals[static_cast<size_t>(g)] = line("txGoal" + std::to_string(g), 70.0f + 44.0f * static_cast<float>(g), 44.0f, 30.0f);
-  guide.txGuideRail = line("txGuideRail", 292.0f, 44.0f, 30.0f);
-  kt::Text& note = *line("txGuideNote", 336.0f, 64.0f, 25.0f);
+    guide.txGoals[static_cast<size_t>(g)] = line("txGoal" + std::to_string(g), goalsTop + kLine * static_cast<float>(g), kLine, kFont);
+  guide.txGuideRail = line("txGuideRail", railTop, kLine, kFont);
+  kt::Text& note = *line("txGuideNote", railTop + kLine, 2 * 42.0f, kFont);
   note.color = kt::theme::kTextMuted;
-  kt::Button& skip = kt::ui::CreateButton(panel.gameObject(), "btnGuideSkip", "SKIP", {200.0f, 70.0f});
-  skip.rectTransform().Anchor({1.0f, 1.0f}, {-16.0f, -10.0f}, {200.0f, 70.0f});
+  // SKIP, then the language, changed at once (each button names its language in that language), along the
+  // top right, a finger's gap apart.
+  const glm::vec2 skipSize{200.0f, target}, jaSize{170.0f, target}, enSize{target, target};
+  kt::Button& skip = kt::ui::CreateButton(panel.gameObject(), "btnGuideSkip", "SKIP", skipSize);
+  skip.rectTransform().Anchor({1.0f, 1.0f}, {-kPad, -kPad}, skipSize);
   guide.btnGuideSkip = &skip;
-  // The language, changed at once: each button names its language in that language.
-  const glm::vec2 lang{130.0f, 70.0f};
-  guide.btnGuideLangEn = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangEn", "EN", lang);
-  guide.btnGuideLangEn->rectTransform().Anchor({1.0f, 1.0f}, {-380.0f, -10.0f}, lang);
-  guide.btnGuideLangJa = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangJa", "日本語", lang);
-  guide.btnGuideLangJa->rectTransform().Anchor({1.0f, 1.0f}, {-235.0f, -10.0f}, lang);
+  const float jaRight = kPad + skipSize.x + gap;
+  guide.btnGuideLangJa = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangJa", "日本語", jaSize);
+  guide.btnGuideLangJa->rectTransform().Anchor({1.0f, 1.0f}, {-jaRight, -kPad}, jaSize);
+  guide.btnGuideLangEn = &kt::ui::CreateButton(panel.gameObject(), "btnGuideLangEn", "EN", enSize);
+  guide.btnGuideLangEn->rectTransform().Anchor({1.0f, 1.0f}, {-(jaRight + jaSize.x + gap), -kPad}, enSize);
   for (kt::Button* b : {guide.btnGuideLangEn, guide.btnGuideLangJa})
     b->gameObject().FindChild("Text")->SetName(b->gameObject().name() == "btnGuideLangEn" ? "txGuideLangEn" : "txGuideLangJa");
   panel.gameObject().SetActive(false);

@@ -79,7 +79,7 @@ void TrickDraws::EndGacha() {
 void TrickDraws::Rental() {
   DB& db = ProfileOf(*this);
   const int32_t airTricks = uiEditTrick->GetTrickNumAir();
-  kt::Log(std::to_string(db.PhaseRental) + "/" + std::to_string(db.LoginCount) + "/" + std::to_string(airTricks));
+  kt::LogDebug(std::to_string(db.PhaseRental) + "/" + std::to_string(db.LoginCount) + "/" + std::to_string(airTricks));
   if (db.PhaseRental == 0 && db.LoginCount >= kRentalLogins && airTricks <= kRentalMostTricks) {
     uiController->PutDialogYesNo(
         ByLang(ProfileOf(*this), "レンタルトリック\n\n11トリックを無料で1日レンタル出来ます。いかがですか？",

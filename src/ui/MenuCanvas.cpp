@@ -34,13 +34,13 @@ constexpr BilingualLabel kLabels[] = {
 constexpr float kEdge = 60.0f;
 constexpr float kHeaderHeight = 150.0f;
 constexpr float kColumnsTop = -(kHeaderHeight + 50.0f);
-const glm::vec2 kMainButton{500.0f, 130.0f};
-const glm::vec2 kSideButton{300.0f, 130.0f};
+const glm::vec2 kMainButton{500.0f, kt::theme::kTouchTarget};
+const glm::vec2 kSideButton{300.0f, kt::theme::kTouchTarget};
 // The currency boxes: a pill as tall as a touch target whose right end is the round add button.
 const glm::vec2 kBoxSize{380.0f, kt::theme::kTouchTarget};
 constexpr float kBoxGap = 24.0f;
 constexpr float kBoxPadding = 28.0f;
-constexpr float kBoxLabelSize = 30.0f;
+constexpr float kBoxLabelSize = 34.0f;  // 12 CSS pixels on a phone 390 pixels high
 
 // A currency box at the header's right: an accent label, the amount and a round add button. The amount has
 // the room between the label and the button; a longer one is drawn smaller (UIHeader).
@@ -106,7 +106,7 @@ UIMainMenu& AddMainMenu(kt::GameObject& canvas) {
   kt::GameObject& buttons = kt::ui::CreateGroup(root, "goMainBtns");
   menu.goMainBtns = &buttons;
 
-  kt::GameObject& main = Column(buttons, "goMainColumn", 1.0f, {-kEdge, kColumnsTop}, kMainButton.x, 14.0f);
+  kt::GameObject& main = Column(buttons, "goMainColumn", 1.0f, {-kEdge, kColumnsTop}, kMainButton.x, kt::theme::kTouchGap);
   main.GetComponent<kt::LayoutGroup>()->cellSize.y = kMainButton.y;
   menu.btnEditSkater = &MenuButton(main, "btnEditSkater", "SKATER", kMainButton);
   menu.btnEditTrick = &MenuButton(main, "btnEditTrick", "TRICKS", kMainButton);
@@ -115,7 +115,7 @@ UIMainMenu& AddMainMenu(kt::GameObject& canvas) {
   menu.btnBattle = &MenuButton(main, "btnBattle", "BATTLE", kMainButton);
   menu.btnGoMy = &MenuButton(main, "btnGoMy", "RIDE", kMainButton, true);
 
-  kt::GameObject& side = Column(buttons, "goSideBtns", 0.0f, {kEdge, kColumnsTop}, kSideButton.x, 14.0f);
+  kt::GameObject& side = Column(buttons, "goSideBtns", 0.0f, {kEdge, kColumnsTop}, kSideButton.x, kt::theme::kTouchGap);
   side.GetComponent<kt::LayoutGroup>()->cellSize.y = kSideButton.y;
   menu.goSideBtns = &side;
   menu.btnClass = &MenuButton(side, "btnClass", "CLASS", kSideButton);

@@ -34,8 +34,8 @@ void UIController::wideResolutionSupport() {
   DB& db = ProfileOf(*this);
   db.SetWideScreen(IsWideScreen(screen.x, screen.y), kWideMargin);
   if (!db.IsWide) return;
+  // The ollie stick stays where it rests under the OLLIE button, which keeps its place on every screen.
   if (rectUiJoyStick) rectUiJoyStick->anchoredPosition.x += kWideShift;
-  if (rectUiJoyStickOllie) rectUiJoyStickOllie->anchoredPosition.x -= kWideShift;
   if (btnMenu) btnMenu->rectTransform().anchoredPosition.x += kWideShift;
   // The back button keeps clear of a wide phone's rounded corner like the menu button.
   if (btnBack) btnBack->rectTransform().anchoredPosition.x += kWideShift;

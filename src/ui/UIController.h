@@ -31,7 +31,7 @@ class UISetting;
 // (UIControllerBack.cpp).
 class UIController : public kt::Behaviour<UIController>, public SkaterScreens, public ParkScreens {
  public:
-  // Joysticks and the menu button come in from the edges of screens at least twice as wide as high.
+  // The push stick and the menu button come in from the edges of screens at least twice as wide as high.
   static constexpr float kWideMargin = 100.0f;
   static constexpr float kWideShift = 50.0f;
   // How long the rider holds still for the face picture.
@@ -119,6 +119,7 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens, p
   void backFromEditSkater();
   void leaveEditSkater();
   void askQuit();
+  std::string quitQuestionText() const;
   void stopSkater();
   void pauseBots();
   void endPauseBots();

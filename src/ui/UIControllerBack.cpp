@@ -22,7 +22,13 @@ using screen_text::ByLang;
 
 void UIController::back() {
   kt::ShellOf(*this).ads.AdInGame();
-  if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+  if (dialog && dialog->IsDialogActive()) {
+    // Back takes the quit question away and does nothing more: going on would ask it again at once.
+    const std::string* open = dialog->OpenText();
+    const bool quitQuestion = open && *open == quitQuestionText();
+    dialog->RemoveDialogWithoutLoad();
+    if (quitQuestion) return;
+  }
   // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
   if (ProfileOf(*this).gameMode == DB::BATTLE || onCapture || drawShowing()) return;
   // The header's top-up pop-ups close first, like the other screens' pop-ups.
@@ -130,11 +136,15 @@ void UIController::backFromEditSkater() {
   else toMainLast();
 }
 
+// The question is Chinese only in the Chinese interface: an English player reads English.
+// The question is Chinese only in the Chinese interface: an English player reads English.
+std::string UIController::quitQuestionText() const {
+  return ByLang(ProfileOf(*this), "ゲームを終了しますか？", ByInterface(kt::ShellOf(*this).language, "是否要退出？", "Quit the game?"));
+}
+
 void UIController::askQuit() {
   stopSkater();
-  // The question is Chinese only in the Chinese interface: an English player reads English.
-  PutDialogYesNo(ByLang(ProfileOf(*this), "ゲームを終了しますか？", ByInterface(kt::ShellOf(*this).language, "是否要退出？", "Quit the game?")),
-                 [] { kt::Application::Quit(); }, nullptr);
+  PutDialogYesNo(quitQuestionText(), [] { kt::Application::Quit(); }, nullptr);
 }
 
 void UIController::CaptureFace() {

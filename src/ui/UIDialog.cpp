@@ -109,7 +109,12 @@ void UIDialog::PutDialogX() { Show(goX, true); }
 
 void UIDialog::PutDialogReview() {
   if (txReview01) txReview01->text = ByLang(ProfileOf(*this), "Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
+#ifdef __EMSCRIPTEN__
+  // The page is played in a browser, where no app store rates it.
+  if (txReview02) txReview02->text = ByLang(ProfileOf(*this), "「評価する」をタップして評価してください。", "Tap RATE to rate it.");
+#else
   if (txReview02) txReview02->text = ByLang(ProfileOf(*this), "リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
+#endif
   if (txBtnReviewYes) txBtnReviewYes->text = ByLang(ProfileOf(*this), "評価する", "RATE");
   if (txBtnReviewNo) txBtnReviewNo->text = ByLang(ProfileOf(*this), "閉じる", "CLOSE");
 }

@@ -87,7 +87,11 @@ TEST_F(ScreensTest, RatingPromptFillsItsTexts) {
   kt::test::TestProfile().Lang = "en";
   dialog.PutDialogReview();
   EXPECT_EQ(dialog.txReview01->text, "Enjoying Kickturn ?");
+#ifdef __EMSCRIPTEN__
+  EXPECT_EQ(dialog.txReview02->text, "Tap RATE to rate it.");  // a browser has no app store
+#else
   EXPECT_EQ(dialog.txReview02->text, "Tap a link to rate it on the GooglePlay.");
+#endif
   EXPECT_EQ(dialog.txBtnReviewYes->text, "RATE");
   EXPECT_EQ(dialog.txBtnReviewNo->text, "CLOSE");
   EXPECT_FALSE(dialog.goReview->activeSelf());  // showing it is the scene's business

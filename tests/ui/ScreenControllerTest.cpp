@@ -1,6 +1,7 @@
 // The screen controller in the game's own scene: the start in riding, the menu, the back key screen by
 // screen, the stillness of the rider on menu screens and the wide-screen rule.
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Application.h"
 #include "platform/shell/LanguageManager.h"
 #include "platform/ui/RectTransform.h"
 #include "ScreensFixture.h"
@@ -95,6 +96,19 @@ TEST_F(ScreensTest, TheQuitQuestionSpeaksThePlayersLanguage) {
   kt::test::TestShell().language.SetLanguage(kt::LanguageManager::English);
 }
 
+// Back asks the quit question while riding, and back again takes it away instead of asking again.
+TEST_F(ScreensTest, BackAgainTakesTheQuitQuestionAway) {
+  db().Lang = "en";
+  Start();
+  Back();
+  ASSERT_NE(dialogText(), nullptr);
+  EXPECT_EQ(*dialogText(), "Quit the game?");
+  Back();
+  EXPECT_EQ(dialogText(), nullptr);
+  EXPECT_EQ(screen(), "riding");
+  EXPECT_FALSE(kt::Application::quitRequested());
+}
+
 // A main-menu button whose screen the scene has not wired stays hidden.
 TEST_F(ScreensTest, ButtonsOfUnwiredScreensStayHidden) {
   Start();
@@ -186,8 +200,9 @@ TEST(WideScreen, AtLeastTwiceAsWideAsHigh) {
   EXPECT_FALSE(UIController::IsWideScreen(1920, 1080));
 }
 
-// On a 21:9 screen the joysticks come in by 50 each and the screens shift their edges by the margin.
-TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
+// On a 21:9 screen the push stick comes in by 50, the ollie stick stays under the OLLIE button (which
+// keeps its place), and the screens shift their edges by the margin.
+TEST_F(ScreensTest, WideScreensMoveThePushStickIn) {
   for (glm::ivec2 size : {glm::ivec2(1990, 1000), glm::ivec2(2560, 1080)}) {
     const bool wide = size.x >= 2 * size.y;
     Start(size);
@@ -195,7 +210,7 @@ TEST_F(ScreensTest, WideScreensMoveTheJoysticksIn) {
     EXPECT_EQ(db.IsWide, wide);
     const auto x = [&](const char* name) { return scene->Find(name)->GetComponent<kt::RectTransform>()->anchoredPosition.x; };
     EXPECT_EQ(x("stickPush"), wide ? 50.0f : 0.0f);
-    EXPECT_EQ(x("stickOllie"), wide ? -50.0f : 0.0f);
+    EXPECT_EQ(x("stickOllie"), 0.0f);
     if (!wide) continue;
     EXPECT_EQ(db.WideMargin, 100.0f);
     // The main menu's side column comes in by 70, the header's boxes by 50 from the right.

@@ -14,7 +14,10 @@ inline const glm::vec4 kTextOutline{0.0f, 0.0f, 0.0f, 0.85f};
 inline const glm::vec4 kDimmer{0.0f, 0.0f, 0.0f, 0.55f};  // behind a dialog
 
 inline constexpr float kCornerRadius = 28.0f;
-inline constexpr float kTouchTarget = 120.0f;
+// A finger's size: on a phone 390 CSS pixels high (a canvas 1080 units high) 44 pixels are 122 units, and
+// 8 pixels between two targets are 22.
+inline constexpr float kTouchTarget = 124.0f;
+inline constexpr float kTouchGap = 24.0f;
 inline constexpr float kFontSize = 44.0f;
 inline constexpr float kTitleSize = 64.0f;
 inline constexpr float kOutlineWidth = 2.5f;

@@ -6,6 +6,7 @@
 #endif
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -78,6 +79,17 @@ bool MapAxis(Uint8 axis, GamepadAxis& out, float& sign) {
   }
 }
 
+#ifdef __EMSCRIPTEN__
+// A phone's keyboard types into an element of the page, which lies over the field (`rect`, in CSS pixels)
+// while it is edited; its text comes back through kickturn_type_text.
+EM_JS(void, TellPageTextEntryAt, (int on, int x, int y, int w, int h), {
+  if (Module.onTextEntry) Module.onTextEntry(on, x, y, w, h);
+});
+void TellPageTextEntry(bool on, const SDL_Rect& rect) { TellPageTextEntryAt(on, rect.x, rect.y, rect.w, rect.h); }
+#else
+void TellPageTextEntry(bool, const SDL_Rect&) {}
+#endif
+
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -94,6 +106,33 @@ EM_JS(void, PageRumble, (float low, float high, int ms), {
   }
   if (!played && navigator.vibrate && Math.max(low, high) >= 0.3) navigator.vibrate(ms);
 });
+
+// The page's typing element hands over what was typed or composed there, and a phone keyboard's delete:
+// queued as the events a keyboard makes, they reach the field in the next frame like typed keys.
+extern "C" EMSCRIPTEN_KEEPALIVE void kickturn_type_text(const char* text) {
+  const std::string_view all(text ? text : "");
+  // An event carries a few bytes of text: longer text goes in pieces cut between characters.
+  constexpr size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
+  for (size_t at = 0; at < all.size();) {
+    size_t end = std::min(all.size(), at + kRoom);
+    while (end > at + 1 && end < all.size() && (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80) --end;
+    SDL_Event e{};
+    e.text.type = SDL_TEXTINPUT;
+    all.copy(e.text.text, end - at, at);
+    SDL_PushEvent(&e);
+    at = end;
+  }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kickturn_type_backspace() {
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.key.type = type;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    SDL_PushEvent(&e);
+  }
+}
 #endif
 
 struct Window::Impl {
@@ -105,6 +144,7 @@ struct Window::Impl {
   std::array<bool, Input::kMaxPointers> fingerUsed{};
   std::vector<SDL_GameController*> controllers;
   bool textInput = false;
+  glm::vec4 textArea{0.0f};
 
   int FingerSlot(SDL_FingerID finger, bool claim) {
     for (int i = 1; i < Input::kMaxPointers; ++i)
@@ -277,6 +317,15 @@ void Window::PollEvents(Input& input) {
         if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
           d.controllers.push_back(c);
           input.OnGamepadConnected(true);
+          // A browser makes a pad known at its first move: the sticks already stand where that move took
+          // them, and SDL reports only later changes.
+          for (Uint8 a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+            GamepadAxis axis;
+            float sign;
+            if (MapAxis(a, axis, sign))
+              input.OnGamepadAxis(axis, sign * static_cast<float>(SDL_GameControllerGetAxis(
+                                                   c, static_cast<SDL_GameControllerAxis>(a))) / 32767.0f);
+          }
         }
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
@@ -315,17 +364,23 @@ void Window::PollEvents(Input& input) {
 #endif
   }
 
-  // Text input (and with it a phone's on-screen keyboard) follows the focused text field.
-  if (input.textEntry() != d.textInput) {
-    d.textInput = input.textEntry();
-    if (d.textInput) {
-      const glm::vec4 area = input.textEntryArea();
+  // Text input (and with it a phone's on-screen keyboard) follows the focused text field, and its place
+  // follows the field once it is laid out.
+  const bool entry = input.textEntry();
+  if (entry != d.textInput || (entry && input.textEntryArea() != d.textArea)) {
+    const bool starting = entry && !d.textInput;
+    d.textInput = entry;
+    d.textArea = input.textEntryArea();
+    if (entry) {
+      const glm::vec4& area = d.textArea;
       SDL_Rect rect{static_cast<int>(area.x / sx), static_cast<int>((pixelH - area.y - area.w) / sy),
                     static_cast<int>(area.z / sx), static_cast<int>(area.w / sy)};
       SDL_SetTextInputRect(&rect);
-      SDL_StartTextInput();
+      if (starting) SDL_StartTextInput();
+      TellPageTextEntry(true, rect);
     } else {
       SDL_StopTextInput();
+      TellPageTextEntry(false, SDL_Rect{});
     }
   }
 }
