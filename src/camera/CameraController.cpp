@@ -128,18 +128,6 @@ void CameraController::Update() {
   }
 }
 
-void CameraController::RemapReferences(const kt::CloneMap& map) {
-  parkEditor = map.Remap(parkEditor);
-  sliderH = map.Remap(sliderH);
-  sliderV = map.Remap(sliderV);
-  skater = map.Remap(skater);
-  mainCam = map.Remap(mainCam);
-  glow = map.Remap(glow);
-  // Locators are found again on the rider; the camera's own transform is taken when the copy wakes.
-  locator = menuLocator = gachaLocator = gachaNLocator = nullptr;
-  boundModel_ = nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Chase camera
 

@@ -8,8 +8,7 @@
 
 #include "park/ParkCamera.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/scene/CloneMap.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "skater/SkaterLinks.h"
 #include "skater/SkaterState.h"
 #include "ui/ScreenLinks.h"
@@ -45,12 +44,12 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   static constexpr float kAutoZoomStep = 7.0f;
   static constexpr float kAutoZoomDone = 5.0f;
 
-  ParkEditor* parkEditor = nullptr;
-  kt::Slider* sliderH = nullptr;  // orbit about the base point: value = yaw / 180
-  kt::Slider* sliderV = nullptr;  // tilt about the base point: value = pitch / 90
-  kt::Transform* menuLocator = nullptr;
-  kt::Transform* gachaLocator = nullptr;
-  kt::Transform* gachaNLocator = nullptr;
+  kt::Link<ParkEditor> parkEditor{this, "parkEditor"};
+  kt::Link<kt::Slider> sliderH{this, "sliderH"};  // orbit about the base point: value = yaw / 180
+  kt::Link<kt::Slider> sliderV{this, "sliderV"};  // tilt about the base point: value = pitch / 90
+  kt::Link<kt::Transform> menuLocator{this, "menuLocator", kt::kOptionalLink};
+  kt::Link<kt::Transform> gachaLocator{this, "gachaLocator", kt::kOptionalLink};
+  kt::Link<kt::Transform> gachaNLocator{this, "gachaNLocator", kt::kOptionalLink};
   // `mode` comes from SkaterCamera.
   glm::vec3 posMenuLocator{0.0f}, posMenuLocatorRight{0.0f}, posMenuLocatorUp{0.0f}, posMenuLocatorForward{0.0f};
   float WaitSkateUpdate = 0.0f;  // seconds the chase camera holds still (1 after bots come in)
@@ -60,8 +59,9 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   float addHeight = 1.0f;        // how far above it
   float addRotVertical = 7.0f;   // downward pitch, degrees
   float addRightOnGrind = 0.0f;  // sideways offset on and after grinds, 0 … 0.5
-  Skater* skater = nullptr;
-  kt::Transform* locator = nullptr;  // the rider's default camera point ("defCamLocator")
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};
+  // The rider's default camera point ("defCamLocator").
+  kt::Link<kt::Transform> locator{this, "locator", kt::kOptionalLink};
   float timeInertiaLocator = 1.0f;   // below 1 the camera eases back from the locator to the chase position
   bool onTunnel = false;             // the rider is rolled over (loops, tunnels)
   kt::Camera* mainCam = nullptr;
@@ -92,7 +92,6 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
-  void RemapReferences(const kt::CloneMap& map) override;
 
   void Init(Skater& sk);
   void SetSkatePosition() override;

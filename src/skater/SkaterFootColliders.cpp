@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/scene/CloneMap.h"
-
 SkaterFootColliders::SkaterFootColliders() {
   for (int i = 0; i < kAreaCount; ++i) areas[static_cast<FootArea>(i)] = true;
 }
@@ -25,4 +23,3 @@ void FootCol::OnTriggerExit(kt::Collider&) {
   if (sfc) sfc->SetTriggerExit(footArea);
 }
 
-void FootCol::RemapReferences(const kt::CloneMap& map) { sfc = map.Remap(sfc); }

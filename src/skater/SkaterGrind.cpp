@@ -6,7 +6,6 @@
 #include "core/DB.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "skater/NoseTailCol.h"
@@ -324,9 +323,3 @@ void SkaterGrind::Update() {
     if (*timer > 0.0f) *timer -= dt;
 }
 
-void SkaterGrind::RemapReferences(const kt::CloneMap& map) {
-  skater = map.Remap(skater);
-  noseCol = map.Remap(noseCol);
-  tailCol = map.Remap(tailCol);
-  for (Sparks*& effect : sparks) effect = map.Remap(effect);
-}

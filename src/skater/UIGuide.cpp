@@ -6,7 +6,6 @@
 #include "core/DB.h"
 #include "core/ProfileKeys.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PreferenceStore.h"
@@ -139,13 +138,3 @@ void UIGuide::findRail() {
                       std::to_string(static_cast<int>(std::lround(nearest))) + " m";
 }
 
-void UIGuide::RemapReferences(const kt::CloneMap& map) {
-  skater = map.Remap(skater);
-  goGuide = map.Remap(goGuide);
-  for (kt::Text*& t : txGoals) t = map.Remap(t);
-  txGuideRail = map.Remap(txGuideRail);
-  btnGuideSkip = map.Remap(btnGuideSkip);
-  btnGuideLangEn = map.Remap(btnGuideLangEn);
-  btnGuideLangJa = map.Remap(btnGuideLangJa);
-  btnMenu = map.Remap(btnMenu);
-}

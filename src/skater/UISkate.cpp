@@ -266,12 +266,3 @@ void UISkate::RemoveEx() {
   Show(goEx, false);
 }
 
-void UISkate::RemapReferences(const kt::CloneMap& map) {
-  skater = map.Remap(skater);
-  for (kt::Button** b : {&btnMenu, &btnReturn, &btnRun, &btnCoffin, &btnSkateBack}) *b = map.Remap(*b);
-  btnOllie = map.Remap(btnOllie);
-  for (kt::GameObject** o : {&goScore, &goBgTrickName, &goBgTrickNameNext, &goSmooth, &goEx, &goBail})
-    *o = map.Remap(*o);
-  for (kt::Text** t : {&txScore, &txTrick, &txTrickNext, &txEx, &txExDetail, &txTrickLive, &txBailPoints, &txComboLabel, &txBonusLabel}) *t = map.Remap(*t);
-  for (kt::RectTransform** r : {&rectScore, &rectTrickName, &rectTrickNameNext}) *r = map.Remap(*r);
-}

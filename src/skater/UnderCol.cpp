@@ -1,7 +1,6 @@
 #include "skater/UnderCol.h"
 
 #include "platform/physics/Collider.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
@@ -24,4 +23,3 @@ void UnderCol::checkRand(const kt::Collider& other) {
   if (SkaterTags::IsSurface(other.gameObject())) skater->Randing();
 }
 
-void UnderCol::RemapReferences(const kt::CloneMap& map) { skater = map.Remap(skater); }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/DB.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -74,13 +73,3 @@ void UITrickBar::HideTuta() {
 
 bool UITrickBar::IsOn() const { return goTutaOn->activeSelf(); }
 
-void UITrickBar::RemapReferences(const kt::CloneMap& map) {
-  goTutaOn = map.Remap(goTutaOn);
-  goTutaOff = map.Remap(goTutaOff);
-  txIconType = map.Remap(txIconType);
-  txStar = map.Remap(txStar);
-  txTrickName = map.Remap(txTrickName);
-  txScoreAdd = map.Remap(txScoreAdd);
-  txScore = map.Remap(txScore);
-  button = map.Remap(button);
-}

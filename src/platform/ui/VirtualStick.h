@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/input/Input.h"
-#include "platform/scene/CloneMap.h"
+#include "platform/scene/Link.h"
 #include "platform/ui/UiElement.h"
 
 namespace kt {
@@ -17,8 +17,8 @@ class VirtualStick : public Behaviour<VirtualStick, UiElement> {
   float deadZone = 0.08f;  // share of the radius that reads as zero
   float curve = 0.5f;      // 0: linear; up to 1: finer near the centre (the rim still reads 1)
   glm::vec2 restPosition{0.0f};  // the base's centre while untouched, from the area's bottom left
-  GameObject* base = nullptr;    // child drawn at the base (anchored at the area's bottom left)
-  GameObject* knob = nullptr;    // child drawn under the thumb
+  Link<GameObject> base{this, "base"};  // child drawn at the base (anchored at the area's bottom left)
+  Link<GameObject> knob{this, "knob"};  // child drawn under the thumb
   glm::vec4 idleTint{1.0f, 1.0f, 1.0f, 0.45f};
 
   const glm::vec2& value() const { return value_; }
@@ -33,10 +33,6 @@ class VirtualStick : public Behaviour<VirtualStick, UiElement> {
   void OnPointerUp(const PointerEventData& e) override;
   void OnDisable() override { Release(); }
   void OnLayout() override;
-  void RemapReferences(const CloneMap& map) override {
-    base = map.Remap(base);
-    knob = map.Remap(knob);
-  }
 
  private:
   void Follow(const glm::vec2& areaPoint);
