@@ -1,5 +1,5 @@
 // The park scene "SoloPark": the objects and references the game's one scene holds. The start-up itself
-// runs when "Attach" wakes, as the last step here, so every object it refers to already exists.
+// runs when "Attach" wakes, once the assembled scene is found wired, so every object it refers to exists.
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/CommandLine.h"
@@ -138,9 +138,13 @@ void BuildSoloPark(kt::Scene& scene) {
     screens.uiSetting->ActVolumes = [&sound](const SoundVolumes& volumes) { sound.SetVolumes(volumes); };
     screens.uiSetting->ActHowToPlay = [&canvasSkate] { canvasSkate.GetComponent<UIGuide>()->Open(); };
   }
-  attach.SetActive(true);
+}
+
+void StartSoloPark(kt::Scene& scene) {
+  for (const auto& root : scene.roots())
+    if (root->name() == "Attach") root->SetActive(true);
 }
 
 }  // namespace
 
-void RegisterSoloPark() { kt::Application::RegisterScene(kMainScene, BuildSoloPark); }
+void RegisterSoloPark() { kt::Application::RegisterScene(kMainScene, BuildSoloPark, StartSoloPark); }

@@ -15,7 +15,7 @@ class Skater;
 // are shown exactly while the player is on foot.
 class SkaterRun : public kt::Behaviour<SkaterRun> {
  public:
-  kt::Link<Skater> skater{this, "skater"};
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // found by Init
   bool OnRun = false;                    // the rider is on foot
   std::vector<kt::GameObject*> plates;   // the park's step plates, as last collected
   float runSpeed = 10.0f;

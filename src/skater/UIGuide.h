@@ -24,7 +24,7 @@ class UIGuide : public kt::Behaviour<UIGuide> {
   // A finished guide stays this long with every goal ticked.
   static constexpr float kDoneSeconds = 3.0f;
 
-  kt::Link<Skater> skater{this, "skater"};  // the player's rider (set by the HUD)
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // the player's rider (set by the HUD)
   kt::Link<kt::GameObject> goGuide{this, "goGuide"};
   kt::LinkArray<kt::Text, kGoals> txGoals{this, "txGoals"};
   kt::Link<kt::Text> txGuideRail{this, "txGuideRail"};

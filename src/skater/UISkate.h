@@ -36,7 +36,7 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   static constexpr float kPopScale = 1.3f;
   static constexpr float kPopSeconds = 0.35f;
 
-  kt::Link<Skater> skater{this, "skater"};
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // the player's rider, from Init at the start
   kt::Link<kt::Button> btnMenu{this, "btnMenu"};  // the screen controller wires its own menu button
   kt::Link<kt::Button> btnReturn{this, "btnReturn"};
   kt::Link<kt::Button> btnRun{this, "btnRun"};
@@ -62,9 +62,10 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   // A fall: "BAIL" (txBail, goBail's label) and the points lost.
   kt::Link<kt::GameObject> goBail{this, "goBail"};
   kt::Link<kt::Text> txBailPoints{this, "txBailPoints"};
-  kt::Link<kt::RectTransform> rectScore{this, "rectScore"};
-  kt::Link<kt::RectTransform> rectTrickName{this, "rectTrickName"};
-  kt::Link<kt::RectTransform> rectTrickNameNext{this, "rectTrickNameNext"};
+  // Found by Init on the panels above.
+  kt::Link<kt::RectTransform> rectScore{this, "rectScore", kt::kOptionalLink};
+  kt::Link<kt::RectTransform> rectTrickName{this, "rectTrickName", kt::kOptionalLink};
+  kt::Link<kt::RectTransform> rectTrickNameNext{this, "rectTrickNameNext", kt::kOptionalLink};
 
   // SkaterHud.
   void Init(Skater& sk) override;

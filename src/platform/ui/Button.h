@@ -15,7 +15,7 @@ class Button : public Behaviour<Button, UiElement> {
   // A click is announced to the UI system (UiSystem::clicked); off for game controls such as the ollie button.
   bool announcesClick = true;
   // Tinted by the button's state; the graphic on the same object when left null.
-  Link<Graphic> targetGraphic{this, "targetGraphic"};
+  Link<Graphic> targetGraphic{this, "targetGraphic", kOptionalLink};
   glm::vec4 pressedTint{0.72f, 0.72f, 0.72f, 1.0f};
   glm::vec4 disabledTint{0.65f, 0.65f, 0.65f, 0.5f};
 
