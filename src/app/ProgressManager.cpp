@@ -34,7 +34,7 @@ void ProgressManager::Awake() {
 void ProgressManager::gameAwake() {
   DB& db = DB::instance();
   db.ParkID = 0;
-  if (parkEditor) parkEditor->Init();
+  parkEditor->Init();
   db.Skaters.clear();
   AwakeSolo();
 }
@@ -55,8 +55,8 @@ void ProgressManager::AwakeSolo() {
   showCanvases();
   wirePlayer();
   skater->SetMySkater();
-  if (uiController) uiController->Init(*skater);
-  if (cameraController) cameraController->Init(*skater);
+  uiController->Init(*skater);
+  cameraController->Init(*skater);
   if (startParkId == 2 && uiController) uiController->GoOtherPark(2);
   PutParkBots();
   tellWhenNothingIsSaved();
@@ -97,8 +97,8 @@ void ProgressManager::wirePlayer() {
 }
 
 void ProgressManager::showCanvases() {
-  if (goCanvasSkate) goCanvasSkate->SetActive(true);
-  if (goCanvasJoy) goCanvasJoy->SetActive(true);
+  goCanvasSkate->SetActive(true);
+  goCanvasJoy->SetActive(true);
 }
 
 Skater& ProgressManager::PutBot() {
@@ -173,7 +173,7 @@ void ProgressManager::enterRoom() {
   skater->SetMySkater();
   wirePlayer();
   skater->MenuToSkate();
-  if (cameraController) cameraController->Init(*skater);
+  cameraController->Init(*skater);
   if (db.gameMode != DB::BATTLE || !battleManager) return;
   uiController->ShowBattleUI();
   skater->battleManager = battleManager;

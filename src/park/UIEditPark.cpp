@@ -137,14 +137,14 @@ void UIEditPark::StartDesign() {
   showButtons(true);
   show_hide::Show(btnReserve, isChangeTex || parkEditor->jibList->IsUndo());
   showUndoRedo();
-  if (cameraController) cameraController->SetDesignPosition(parkEditor->GetDistancePark());
+  cameraController->SetDesignPosition(parkEditor->GetDistancePark());
   if (txAddPop)
     txAddPop->text = screen_text::ByLang("ここに置きますか？", screen_text::ByInterface("你确定要把它放在这里吗?", "Are you sure you want to place it here ?"));
   ResetHeaderCoin();
 }
 
 void UIEditPark::ResetHeaderCoin() {
-  if (txCoinHeaderNum) txCoinHeaderNum->text = std::to_string(kt::BrawnManager::Instance().Coins());
+  txCoinHeaderNum->text = std::to_string(kt::BrawnManager::Instance().Coins());
 }
 
 void UIEditPark::toCopy() {
@@ -172,7 +172,7 @@ void UIEditPark::toEnd() {
   parkEditor->SelectEnd();
   for (kt::GameObject* o : {TextureBoard, AddBoard, RightBoard, goOutline, UndoRedoBoard}) show_hide::Show(o, false);
   show_hide::Show(btnRideHere, false);
-  if (cameraController) cameraController->SetMenuPosition();
+  cameraController->SetMenuPosition();
   parkEditor->End();
   if (uiController) uiController->OpenEditPark(false);
 }
@@ -206,7 +206,7 @@ void UIEditPark::toCaptureCancel() {
   show_hide::Show(captureBoard, false);
   show_hide::Show(RightBoard, true);
   show_hide::Show(UndoRedoBoard, true);
-  if (cameraController) cameraController->SetSlider(true);
+  cameraController->SetSlider(true);
 }
 
 void UIEditPark::BackAction() {
@@ -233,7 +233,7 @@ void UIEditPark::Select() {
   show_hide::Show(onSelectBoard, true);
   show_hide::Show(btnRideHere, true);
   show_hide::Show(goOutline, true);
-  if (cameraController) cameraController->SetGlow(false);
+  cameraController->SetGlow(false);
   show_hide::Show(btnRot, true);
   show_hide::Show(btnScale, !ParkEditor::HasNoScaleButton(parkEditor->SelectIdp));
   showUndoRedo();
@@ -245,7 +245,7 @@ void UIEditPark::SelectEndUI() {
   show_hide::Show(onSelectBoard, false);
   show_hide::Show(btnRideHere, false);
   show_hide::Show(goOutline, false);
-  if (cameraController) cameraController->SetGlow(true);
+  cameraController->SetGlow(true);
   if (parkEditor->SelectTransform && (Shown(texBankBoard) || Shown(texRailBoard) || Shown(texCtnBoard))) TapGround();
   parkEditor->SelectEnd();
   showUndoRedo();

@@ -58,7 +58,7 @@ void UIOtherPark::bind() {
 OnlineSession* UIOtherPark::online() { return scene().System<OnlineLink>().session; }
 
 void UIOtherPark::Update() {
-  if (btnTakeDown) btnTakeDown->gameObject().SetActive(online() != nullptr);
+  btnTakeDown->gameObject().SetActive(online() != nullptr);
   if (reading_ && reading_->Read(kBytesPerFrame)) {
     finishReading();
     if (IsActive()) rebuildLists();
@@ -93,7 +93,7 @@ bool UIOtherPark::IsActive() const { return Shown(goOther); }
 bool UIOtherPark::IsPopOpen() const { return uiPopGoPark && uiPopGoPark->IsPop(); }
 
 void UIOtherPark::ClosePop() {
-  if (uiPopGoPark) uiPopGoPark->ToPopClose();
+  uiPopGoPark->ToPopClose();
 }
 
 void UIOtherPark::showTab(bool isNew) {
@@ -180,7 +180,7 @@ void UIOtherPark::MakeList(kt::RectTransform& content, std::vector<kt::Image*>& 
     }
     if (i >= kColumns && i % kColumns == 0) h += kCell;
   }
-  if (uiPopGoPark) uiPopGoPark->ActChangePark = [this] { ShowOtherParks(false); };
+  uiPopGoPark->ActChangePark = [this] { ShowOtherParks(false); };
   content.sizeDelta.y = h;
   content.anchoredPosition.y = -h / 2.0f;
 }

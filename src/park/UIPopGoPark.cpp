@@ -35,18 +35,18 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
                             const std::string& trick, std::shared_ptr<kt::Texture> sprite) {
   bind();
   if (uname != currentUserName) {
-    if (imgPark) imgPark->sprite = nullptr;
-    if (imgModel) imgModel->sprite = nullptr;
+    imgPark->sprite = nullptr;
+    imgModel->sprite = nullptr;
     currentUserName = uname;
-    if (txName) txName->text = dname;
+    txName->text = dname;
     CurrentStrWear = wear;
     CurrentStrTrick = trick;
-    if (skaterEdit) skaterEdit->SetAllTex(DB::GetHashByStrWear(wear));
+    skaterEdit->SetAllTex(DB::GetHashByStrWear(wear));
     if (rectTxPark && txName) rectTxPark->anchoredPosition.x = txName->preferredWidth() + kNameGap;
     if (isOpen && sprite && imgPark) imgPark->sprite = std::move(sprite);
-    if (imgPark) imgPark->color = imgPark->sprite ? glm::vec4(1.0f) : kt::theme::kRaised;
+    imgPark->color = imgPark->sprite ? glm::vec4(1.0f) : kt::theme::kRaised;
     showParkInfo();
-    if (rectTxPark) rectTxPark->gameObject().SetActive(isOpen);
+    rectTxPark->gameObject().SetActive(isOpen);
     Show(btnGoPark, isOpen);
     Show(goNotOpen, !isOpen);
     showPickLabel();
@@ -63,7 +63,7 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
 
 // Clear until the picture of the skater shown comes: never the last skater's.
 void UIPopGoPark::showModel() {
-  if (imgModel) imgModel->color = imgModel->sprite ? glm::vec4(1.0f) : glm::vec4(0.0f);
+  imgModel->color = imgModel->sprite ? glm::vec4(1.0f) : glm::vec4(0.0f);
 }
 
 bool UIPopGoPark::IsPop() const { return Shown(goPop); }
@@ -104,7 +104,7 @@ void UIPopGoPark::toChangePark() {
 }
 
 void UIPopGoPark::showParkInfo() {
-  if (txNotOpen) txNotOpen->text = ByLang("このスケーターのパークは公開されていません", "This skater's park is not shared.");
+  txNotOpen->text = ByLang("このスケーターのパークは公開されていません", "This skater's park is not shared.");
   if (!txParkInfo) return;
   const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
   const int jibs = park ? static_cast<int>(ReadParkDocument(park->parkJson).document.parkInfo.size()) : 0;
@@ -114,7 +114,7 @@ void UIPopGoPark::showParkInfo() {
 void UIPopGoPark::toPick() {
   park_picks::Toggle(currentUserName);
   showPickLabel();
-  if (uiOtherPark) uiOtherPark->PicksChanged();
+  uiOtherPark->PicksChanged();
 }
 
 void UIPopGoPark::toHidePark() {
@@ -127,7 +127,7 @@ void UIPopGoPark::toHidePark() {
 
 void UIPopGoPark::showPickLabel() {
   const bool picked = park_picks::IsPicked(currentUserName);
-  if (txPick) txPick->text = picked ? ByLang("ピック済み", "PICKED") : ByLang("ピック", "PICK");
+  txPick->text = picked ? ByLang("ピック済み", "PICKED") : ByLang("ピック", "PICK");
   // Only parks the player has can be picked.
   Show(btnPick, picked || (uiOtherPark && uiOtherPark->FindPark(currentUserName)));
 }

@@ -28,7 +28,7 @@ void UIVisitor::MakeList() {
   if (!built_) viewHeight_ = goListContent->sizeDelta.y;
   built_ = true;
   shownArrivals_ = db.VisitArrivals;
-  if (txVisitorNum) txVisitorNum->text = std::to_string(db.CurrentVisitor);
+  txVisitorNum->text = std::to_string(db.CurrentVisitor);
   for (const auto& row : goListContent->gameObject().children()) {
     row->SetName("");  // the new rows take the names while the old wait for the end of the frame
     scene().Destroy(*row);
@@ -55,13 +55,13 @@ void UIVisitor::MakeList() {
     };
     if (static_cast<int>(i) >= kRowsInView) h += kRow;
   }
-  if (uiPopGoPark) uiPopGoPark->ActChangePark = [this] { Show(false); };
+  uiPopGoPark->ActChangePark = [this] { Show(false); };
   goListContent->sizeDelta.y = h;
   goListContent->anchoredPosition.y = -h / 2.0f;
 }
 
 void UIVisitor::ResetTextOnClose() {
-  if (txCloseA) txCloseA->text = ByLang("パークを公開しよう", "Let's release the park");
+  txCloseA->text = ByLang("パークを公開しよう", "Let's release the park");
   if (txCloseB)
     txCloseB->text = ByLang("他の人が遊びに来ます\n獲得したEXは共有されます\n公開は[EDIT PARK]へ",
                             "Other skaters comes to play.\nThe acquired EX is shared.\nRelease from [EDIT PARK]");
@@ -77,5 +77,5 @@ bool UIVisitor::IsShown() const { return show_hide::Shown(goVisitor); }
 bool UIVisitor::IsPopOpen() const { return uiPopGoPark && uiPopGoPark->IsPop(); }
 
 void UIVisitor::ClosePop() {
-  if (uiPopGoPark) uiPopGoPark->ToPopClose();
+  uiPopGoPark->ToPopClose();
 }

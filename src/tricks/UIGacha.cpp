@@ -126,5 +126,5 @@ void UIGacha::endGacha() {
   btnTap->gameObject().SetActive(false);
   setSkaterEffects(0);
   scene().time().timeScale = 1.0f;
-  if (uiController) uiController->EndGacha();
+  uiController->EndGacha();
 }

@@ -34,27 +34,27 @@ void UIController::wideResolutionSupport() {
   db.IsWide = IsWideScreen(screen.x, screen.y);
   if (!db.IsWide) return;
   db.WideMargin = kWideMargin;
-  if (rectUiJoyStick) rectUiJoyStick->anchoredPosition.x += kWideShift;
-  if (rectUiJoyStickOllie) rectUiJoyStickOllie->anchoredPosition.x -= kWideShift;
-  if (btnMenu) btnMenu->rectTransform().anchoredPosition.x += kWideShift;
+  rectUiJoyStick->anchoredPosition.x += kWideShift;
+  rectUiJoyStickOllie->anchoredPosition.x -= kWideShift;
+  btnMenu->rectTransform().anchoredPosition.x += kWideShift;
   // The back button keeps clear of a wide phone's rounded corner like the menu button.
-  if (btnBack) btnBack->rectTransform().anchoredPosition.x += kWideShift;
+  btnBack->rectTransform().anchoredPosition.x += kWideShift;
 }
 
 void UIController::Init(Skater& sk) {
   skater = &sk;
   if (!wired_) {
     wired_ = true;
-    if (btnBack) btnBack->onClick.AddListener([this] { back(); });
-    if (btnMenu) btnMenu->onClick.AddListener([this] { skater->ToMenu(); });
+    btnBack->onClick.AddListener([this] { back(); });
+    btnMenu->onClick.AddListener([this] { skater->ToMenu(); });
   }
-  if (uiMainMenu) uiMainMenu->Init();
+  uiMainMenu->Init();
   if (uiHeader) {
     uiHeader->Init();
     uiHeader->ShowHeader(false);
   }
-  if (uiEditTrick) uiEditTrick->Init();
-  if (uiEditPark) uiEditPark->Init();
+  uiEditTrick->Init();
+  uiEditPark->Init();
   OpenSkate();
 }
 
@@ -64,8 +64,8 @@ void UIController::OpenSkate() {
   ShowSkateUI(true);
   ShowHeader(false);
   Show(btnBack, false);
-  if (uiMainMenu) uiMainMenu->ShowBtns(false);
-  if (cameraController) cameraController->SetSkatePosition();
+  uiMainMenu->ShowBtns(false);
+  cameraController->SetSkatePosition();
   if (skater) skater->MenuToSkate();
   if (parkEditor) db.SetWarps(parkEditor->GetAllWarps());
   endPauseBots();
@@ -79,7 +79,7 @@ void UIController::OpenMenu() {
   toMain();
   pauseBots();
   if (DB::instance().gameMode == DB::MYPARK) rental();
-  if (uiMainMenu) uiMainMenu->ToEditSkater();
+  uiMainMenu->ToEditSkater();
 }
 
 void UIController::ShowSkateUI(bool isShow) {
@@ -97,8 +97,8 @@ void UIController::ShowBattleUI() {
 
 void UIController::toMain() {
   Show(btnBack, true);
-  if (uiMainMenu) uiMainMenu->ShowBtns(true);
-  if (cameraController) cameraController->SetMenuPosition();
+  uiMainMenu->ShowBtns(true);
+  cameraController->SetMenuPosition();
   if (!skater) return;
   skater->PoseOnMenu(false);
   skater->SoundStop();
@@ -110,17 +110,17 @@ void UIController::toMainLast() {
 }
 
 void UIController::OpenEditSkater(bool isOpen) {
-  if (uiEditSkater) uiEditSkater->ShowRootMenu(isOpen);
-  if (uiHeader) uiHeader->ShowNameBtn(isOpen);
+  uiEditSkater->ShowRootMenu(isOpen);
+  uiHeader->ShowNameBtn(isOpen);
   if (!isOpen) toMain();
 }
 
 void UIController::OpenEditTrick(bool isOpen) {
-  if (cameraController) cameraController->SetTabTrickPosition();
-  if (uiEditTrick) uiEditTrick->Show(isOpen);
+  cameraController->SetTabTrickPosition();
+  uiEditTrick->Show(isOpen);
   if (isOpen) {
     if (skater) skater->IdleOnMenu();
-    if (cameraController) cameraController->SetTabTrickPosition();
+    cameraController->SetTabTrickPosition();
   } else {
     toMain();
   }
@@ -129,9 +129,9 @@ void UIController::OpenEditTrick(bool isOpen) {
 void UIController::OpenEditPark(bool isOpen) {
   ShowHeader(!isOpen);
   Show(btnBack, !isOpen);
-  if (uiEditPark) uiEditPark->Show(isOpen);
+  uiEditPark->Show(isOpen);
   if (isOpen) {
-    if (uiEditPark) uiEditPark->StartDesign();
+    uiEditPark->StartDesign();
     return;
   }
   if (skater && skater->skrun) skater->skrun->InitStepPlate();
@@ -139,9 +139,9 @@ void UIController::OpenEditPark(bool isOpen) {
 }
 
 void UIController::OpenOtherPark(bool isOpen) {
-  if (uiOtherPark) uiOtherPark->ShowList(isOpen);
+  uiOtherPark->ShowList(isOpen);
   if (isOpen) {
-    if (cameraController) cameraController->SetTabParkPosition();
+    cameraController->SetTabParkPosition();
   } else {
     toMain();
   }
@@ -154,7 +154,7 @@ void UIController::GoOtherPark(int parkId) {
   if (parkId == 2) db.gameMode = DB::BATTLE;
   else if (parkId == 1) db.gameMode = DB::OTHERPARK;
   else if (parkId == 0) db.gameMode = DB::MYPARK;
-  if (parkEditor) parkEditor->ChangePark();
+  parkEditor->ChangePark();
   if (skater) skater->ChangePark();
   OpenSkate();
   if (uiOtherPark && uiOtherPark->IsShown()) uiOtherPark->ShowList(false);
@@ -174,11 +174,11 @@ bool UIController::IsMenu() const {
 bool UIController::trickEditorShown() const { return uiEditTrick && uiEditTrick->IsShown(); }
 
 void UIController::SetSelector() {
-  if (uiEditSkater) uiEditSkater->SetAllSelector(DB::instance().Textures);
+  uiEditSkater->SetAllSelector(DB::instance().Textures);
 }
 
 void UIController::rental() {
-  if (uiGacha) uiGacha->Rental();
+  uiGacha->Rental();
 }
 
 void UIController::stopSkater() {
@@ -196,11 +196,11 @@ void UIController::endPauseBots() {
 }
 
 void UIController::ShowHeader(bool isShow) {
-  if (uiHeader) uiHeader->ShowHeader(isShow);
+  uiHeader->ShowHeader(isShow);
 }
 
 void UIController::ResetHeaderInfo() {
-  if (uiHeader) uiHeader->ResetHeaderInfo();
+  uiHeader->ResetHeaderInfo();
 }
 
 bool UIController::IsDialogActive() const { return dialog && dialog->IsDialogActive(); }

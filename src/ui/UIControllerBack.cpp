@@ -72,7 +72,7 @@ bool UIController::backOnPanels() {
   // Every panel goes back to the main-menu buttons under the header, the way the menu showed them before
   // (the visitor list covers the header while it shows).
   auto toButtons = [this] {
-    if (uiMainMenu) uiMainMenu->ShowBtns(true);
+    uiMainMenu->ShowBtns(true);
     ShowHeader(true);
   };
   for (MenuPanel* panel : {static_cast<MenuPanel*>(uiClass), static_cast<MenuPanel*>(uiRank)}) {
@@ -100,8 +100,8 @@ bool UIController::backOnPanels() {
     if (uiSetting->IsPolicyBack()) return true;
     uiSetting->Show(false);
     DB::instance().SaveSettings();
-    if (uiVisitor) uiVisitor->ResetExplanation();
-    if (uiEditTrick) uiEditTrick->ResetExplanation();
+    uiVisitor->ResetExplanation();
+    uiEditTrick->ResetExplanation();
     toButtons();
     return true;
   }
@@ -115,14 +115,14 @@ void UIController::backFromEditSkater() {
                                       "There are unlocked props here. Do you want to return before changing？")),
                    [this] {
                      uiEditSkater->ShowRootMenu(false);
-                     if (uiHeader) uiHeader->ShowNameBtn(false);
+                     uiHeader->ShowNameBtn(false);
                      toMainLast();
                    },
                    nullptr);
     return;
   }
   uiEditSkater->ShowRootMenu(false);
-  if (uiHeader) uiHeader->ShowNameBtn(false);
+  uiHeader->ShowNameBtn(false);
   const bool faceChanged = uiEditSkater->IsChangeFace();
   uiEditSkater->ReserveTextures();
   if (faceChanged) CaptureFace();
@@ -138,9 +138,9 @@ void UIController::askQuit() {
 
 void UIController::CaptureFace() {
   onCapture = true;
-  if (cameraController) cameraController->SetCaptureFacePosition(DB::instance().Textures["Persons"]);
+  cameraController->SetCaptureFacePosition(DB::instance().Textures["Persons"]);
   if (skater && skater->skst) skater->skst->StopForCapture(true);
-  if (pictureController) pictureController->TakeFace();
+  pictureController->TakeFace();
   Invoke("endCapFace", kCaptureSeconds, [this] { endCapFace(); });
 }
 

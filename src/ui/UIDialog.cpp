@@ -93,7 +93,7 @@ void UIDialog::bindPanels() {
 }
 
 void UIDialog::showBox(const std::string& str, bool yesNo) {
-  if (txQuestion) txQuestion->text = str;
+  txQuestion->text = str;
   if (str == strLoading) timeLoading = 0.0f;
   Show(btnYes, yesNo);
   Show(btnNo, yesNo);
@@ -109,8 +109,8 @@ void UIDialog::PutDialogX() { Show(goX, true); }
 void UIDialog::PutDialogReview() {
   if (txReview01) txReview01->text = ByLang("Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
   if (txReview02) txReview02->text = ByLang("リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
-  if (txBtnReviewYes) txBtnReviewYes->text = ByLang("評価する", "RATE");
-  if (txBtnReviewNo) txBtnReviewNo->text = ByLang("閉じる", "CLOSE");
+  txBtnReviewYes->text = ByLang("評価する", "RATE");
+  txBtnReviewNo->text = ByLang("閉じる", "CLOSE");
 }
 
 void UIDialog::RemoveDialog() {

@@ -12,13 +12,13 @@
 void UIEx::Show(bool isShow) {
   if (!bound_) {
     bound_ = true;
-    if (btnExSta) btnExSta->onClick.AddListener([this] { toChangeSta(); });
-    if (btnExCoin) btnExCoin->onClick.AddListener([this] { toChangeCoin(); });
-    if (btnExX) btnExX->onClick.AddListener([this] { toChangeX(); });
+    btnExSta->onClick.AddListener([this] { toChangeSta(); });
+    btnExCoin->onClick.AddListener([this] { toChangeCoin(); });
+    btnExX->onClick.AddListener([this] { toChangeX(); });
   }
   if (isShow && !shownOnce_) {
     shownOnce_ = true;
-    if (txEx) txEx->text = std::to_string(DB::instance().CurrentEx) + " EX";
+    txEx->text = std::to_string(DB::instance().CurrentEx) + " EX";
   }
   (goEx ? goEx : &gameObject())->SetActive(isShow);
 }
@@ -35,13 +35,13 @@ void UIEx::playVideo(const char* placement, void (*reward)()) {
       return;
     }
     reward();
-    if (uiController) uiController->ResetHeaderInfo();
+    uiController->ResetHeaderInfo();
   });
 }
 
 void UIEx::toChangeSta() {
   if (DB::instance().CurrentSta >= 100) {
-    if (uiController) uiController->PutDialogOk(screen_text::ByLang("スタミナは満タンです", screen_text::ByInterface("体力已将是满的了", "Vitality is full.")), nullptr);
+    uiController->PutDialogOk(screen_text::ByLang("スタミナは満タンです", screen_text::ByInterface("体力已将是满的了", "Vitality is full.")), nullptr);
     return;
   }
   playVideo("FreeSta", [] { DB::instance().FluctStamina(100); });

@@ -59,8 +59,8 @@ void UIHeader::Init() {
     bound_ = true;
     // A purchase short of coins, in any screen, offers the same coin exchange as the header's own top-up.
     coinsPanel_.id = kt::UIManager::Instance().coinsPanelRequested.AddListener([this] { ShowAddCoin(); });
-    if (btnName) btnName->onClick.AddListener([this] { changeName(); });
-    if (inputName) inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
+    btnName->onClick.AddListener([this] { changeName(); });
+    inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
     for (kt::Button* add : {btnAddX, btnAddCoin, btnAddSta})
       if (add) add->onClick.AddListener([this] { showAddPanel(); });
     // Each top-up choice closes the choices and opens its own panel or dialog.
@@ -76,7 +76,7 @@ void UIHeader::Init() {
     if (rectBtnName) defRectX_btnName = rectBtnName->anchoredPosition.x;
     moveForWideScreen();
   }
-  if (inputName) inputName->gameObject().SetActive(false);
+  inputName->gameObject().SetActive(false);
   ResetHeaderInfo();
   showName(DB::instance().UserDisplayName);
 }
@@ -122,7 +122,7 @@ void UIHeader::placeNameButton() {
 }
 
 void UIHeader::changeName() {
-  if (btnName) btnName->gameObject().SetActive(false);
+  btnName->gameObject().SetActive(false);
   if (!inputName) return;
   inputName->gameObject().SetActive(true);
   inputName->SetText(DB::instance().UserDisplayName);
@@ -130,8 +130,8 @@ void UIHeader::changeName() {
 }
 
 void UIHeader::endEdit(const std::string& str) {
-  if (inputName) inputName->gameObject().SetActive(false);
-  if (btnName) btnName->gameObject().SetActive(true);
+  inputName->gameObject().SetActive(false);
+  btnName->gameObject().SetActive(true);
   if (const std::string problem = NameProblem(str); !problem.empty()) {
     if (uiController && uiController->dialog) uiController->dialog->PutDialogOk(problem);
     return;
@@ -153,8 +153,7 @@ void UIHeader::hideAddPanel() {
 }
 
 void UIHeader::ShowAddCoin() {
-  UIDialog* dialog = uiController ? uiController->dialog : nullptr;
-  if (!dialog) return;
+  UIDialog* dialog = uiController->dialog;
   dialog->ActCoin = [dialog](int nc) {
     DB& db = DB::instance();
     const int price = nc / 10;
@@ -169,12 +168,11 @@ void UIHeader::ShowAddCoin() {
 }
 
 void UIHeader::showAddX() {
-  if (uiController && uiController->dialog) uiController->dialog->PutDialogX();
+  uiController->dialog->PutDialogX();
 }
 
 void UIHeader::showAddSta() {
-  UIDialog* dialog = uiController ? uiController->dialog : nullptr;
-  if (!dialog) return;
+  UIDialog* dialog = uiController->dialog;
   if (DB::instance().CurrentSta >= 100) {
     dialog->PutDialogOk(ByLang("スタミナは満タンです\n", ByInterface("能量已经是满的了。\n", "The energy is full.\n")));
     return;

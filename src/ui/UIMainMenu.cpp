@@ -178,15 +178,15 @@ void UIMainMenu::toEx() {
 }
 
 void UIMainMenu::SetClassOnBtn(const std::string& c) {
-  if (txClass) txClass->text = c;
+  txClass->text = c;
 }
 
 void UIMainMenu::SetVisitorOnBtn(int v) {
-  if (txVisitor) txVisitor->text = std::to_string(v);
+  txVisitor->text = std::to_string(v);
 }
 
 void UIMainMenu::SetExOnBtn(int e) {
-  if (txEx) txEx->text = std::to_string(e);
+  txEx->text = std::to_string(e);
 }
 
 void UIMainMenu::SetInfoVisit() {
