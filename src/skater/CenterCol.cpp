@@ -3,6 +3,6 @@
 #include "skater/Skater.h"
 
 void CenterCol::OnTriggerEnter(kt::Collider&) {
-  if (skater) skater->TouchBalance();
+  skater->TouchBalance();
 }
 

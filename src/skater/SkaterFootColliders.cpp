@@ -16,10 +16,10 @@ bool SkaterFootColliders::IsFoot(FootArea area) const {
 }
 
 void FootCol::OnTriggerEnter(kt::Collider&) {
-  if (sfc) sfc->SetTriggerEnter(footArea);
+  sfc->SetTriggerEnter(footArea);
 }
 
 void FootCol::OnTriggerExit(kt::Collider&) {
-  if (sfc) sfc->SetTriggerExit(footArea);
+  sfc->SetTriggerExit(footArea);
 }
 

@@ -44,10 +44,10 @@ bool Japanese() { return DB::instance().Lang == "ja"; }
 void UIGuide::Start() {
   if (!wired_) {
     wired_ = true;
-    if (btnGuideSkip) btnGuideSkip->onClick.AddListener([this] { Close(); });
-    if (btnMenu) btnMenu->onClick.AddListener([this] { tick(Menu); });
-    if (btnGuideLangEn) btnGuideLangEn->onClick.AddListener([this] { setLanguage("en"); });
-    if (btnGuideLangJa) btnGuideLangJa->onClick.AddListener([this] { setLanguage("ja"); });
+    btnGuideSkip->onClick.AddListener([this] { Close(); });
+    btnMenu->onClick.AddListener([this] { tick(Menu); });
+    btnGuideLangEn->onClick.AddListener([this] { setLanguage("en"); });
+    btnGuideLangJa->onClick.AddListener([this] { setLanguage("ja"); });
   }
   if (kt::PreferenceStore::Player().GetInt(profile_keys::kGuideShown, 0) != 1) Open();
 }
@@ -62,7 +62,7 @@ void UIGuide::Open() {
 
 void UIGuide::Close() {
   open_ = false;
-  if (goGuide) goGuide->SetActive(false);
+  goGuide->SetActive(false);
   CancelInvoke("closeGuide");
   kt::PreferenceStore::Player().SetInt(profile_keys::kGuideShown, 1);
 }

@@ -64,10 +64,10 @@ void UISkate::Init(Skater& sk) {
     btnOllie->ActBtnDown = [this] { skater->OllieBtnDown(nullptr); };
     btnOllie->ActBtnUp = [this] { skater->OllieBtnUp(); };
   }
-  if (btnReturn) btnReturn->onClick.AddListener([this] { skater->ToEntry(); });
-  if (btnRun) btnRun->onClick.AddListener([this] { toRun(); });
-  if (btnCoffin) btnCoffin->onClick.AddListener([this] { toCoffin(); });
-  if (btnSkateBack) btnSkateBack->onClick.AddListener([this] { toSkateBack(); });
+  btnReturn->onClick.AddListener([this] { skater->ToEntry(); });
+  btnRun->onClick.AddListener([this] { toRun(); });
+  btnCoffin->onClick.AddListener([this] { toCoffin(); });
+  btnSkateBack->onClick.AddListener([this] { toSkateBack(); });
   if (goScore) rectScore = goScore->GetComponent<kt::RectTransform>();
   if (goBgTrickName) rectTrickName = goBgTrickName->GetComponent<kt::RectTransform>();
   if (goBgTrickNameNext) rectTrickNameNext = goBgTrickNameNext->GetComponent<kt::RectTransform>();
@@ -79,9 +79,9 @@ void UISkate::Init(Skater& sk) {
 }
 
 void UISkate::setBtns(bool onBoard) {
-  if (btnRun) btnRun->gameObject().SetActive(onBoard);
-  if (btnCoffin) btnCoffin->gameObject().SetActive(onBoard);
-  if (btnSkateBack) btnSkateBack->gameObject().SetActive(!onBoard);
+  btnRun->gameObject().SetActive(onBoard);
+  btnCoffin->gameObject().SetActive(onBoard);
+  btnSkateBack->gameObject().SetActive(!onBoard);
 }
 
 void UISkate::toRun() {
@@ -184,7 +184,7 @@ void UISkate::placeNextTrick() {
 
 void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
   if (goBgTrickNameNext && goBgTrickNameNext->activeSelf()) goBgTrickNameNext->SetActive(false);
-  if (txTrick) txTrick->text = " + " + std::to_string(trickInfo.Score);
+  txTrick->text = " + " + std::to_string(trickInfo.Score);
   FitWidth(rectTrickName, txTrick, kTrickPadding);
   Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, false);
   if (txTrickLive) {
@@ -223,7 +223,7 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
   }
   Show(goSmooth, isSmoots);
   placeNextTrick();
-  if (txTrick) txTrick->text = MultiplierText(bonus);
+  txTrick->text = MultiplierText(bonus);
   Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, true);
   if (txScore) {
     txScore->color = kScoreLanded;
@@ -246,23 +246,23 @@ void UISkate::RemoveScore() {
 }
 
 void UISkate::PutBail(float lostScore) {
-  if (txTrickLive) txTrickLive->gameObject().SetActive(false);
-  if (txBailPoints) txBailPoints->text = lostScore > 0.0f ? std::string("-").append(Rounded(lostScore)) : "";
+  txTrickLive->gameObject().SetActive(false);
+  txBailPoints->text = lostScore > 0.0f ? std::string("-").append(Rounded(lostScore)) : "";
   Show(goBail, true);
   CancelInvoke("RemoveBail");
   Invoke("RemoveBail", kBailSeconds, [this] { Show(goBail, false); });
 }
 
 void UISkate::PutAddEx(int num, int p, int s) {
-  if (txEx) txEx->text = "EX + " + std::to_string(num);
-  if (txExDetail) txExDetail->text = "POINT " + std::to_string(p) + "  SCORE " + std::to_string(s);
+  txEx->text = "EX + " + std::to_string(num);
+  txExDetail->text = "POINT " + std::to_string(p) + "  SCORE " + std::to_string(s);
   Show(goEx, true);
   CancelInvoke("RemoveEx");
   Invoke("RemoveEx", kExSeconds, [this] { RemoveEx(); });
 }
 
 void UISkate::RemoveEx() {
-  if (txEx) txEx->text = "EX + 0";
+  txEx->text = "EX + 0";
   Show(goEx, false);
 }
 

@@ -107,8 +107,8 @@ void UIDialog::PutDialogCoin() { Show(goXtoCoin, true); }
 void UIDialog::PutDialogX() { Show(goX, true); }
 
 void UIDialog::PutDialogReview() {
-  if (txReview01) txReview01->text = ByLang("Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
-  if (txReview02) txReview02->text = ByLang("リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
+  txReview01->text = ByLang("Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
+  txReview02->text = ByLang("リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
   txBtnReviewYes->text = ByLang("評価する", "RATE");
   txBtnReviewNo->text = ByLang("閉じる", "CLOSE");
 }

@@ -40,8 +40,8 @@ class UIDialog : public kt::Behaviour<UIDialog> {
   kt::Button* btnX300 = nullptr;
   kt::Button* btnXBack = nullptr;
   kt::GameObject* goReview = nullptr;
-  kt::Text* txReview01 = nullptr;
-  kt::Text* txReview02 = nullptr;
+  kt::Link<kt::Text> txReview01{this, "txReview01"};
+  kt::Link<kt::Text> txReview02{this, "txReview02"};
   kt::Link<kt::Text> txBtnReviewYes{this, "txBtnReviewYes"};
   kt::Link<kt::Text> txBtnReviewNo{this, "txBtnReviewNo"};
   kt::Button* btnReviewYes = nullptr;
