@@ -57,7 +57,7 @@ void ProgressManager::AwakeSolo() {
   skater->SetMySkater();
   uiController->Init(*skater);
   cameraController->Init(*skater);
-  if (startParkId == 2 && uiController) uiController->GoOtherPark(2);
+  if (startParkId == 2) uiController->GoOtherPark(2);
   PutParkBots();
   tellWhenNothingIsSaved();
 }
@@ -81,7 +81,7 @@ void ProgressManager::Update() {
 
 void ProgressManager::tellWhenNothingIsSaved() {
   // A store that cannot keep this run's progress is the player's to know, not only the log's.
-  if (kt::PreferenceStore::Player().keepsChanges() || !uiController || !uiController->dialog) return;
+  if (kt::PreferenceStore::Player().keepsChanges()) return;
   toldNothingSaved_ = true;
   uiController->dialog->PutDialogOk(DB::instance().Lang == "ja"
                                         ? "データを保存できません。このプレイの記録はゲームを終えると消えます。"
@@ -89,7 +89,7 @@ void ProgressManager::tellWhenNothingIsSaved() {
 }
 
 void ProgressManager::wirePlayer() {
-  SkaterHud* hud = goCanvasSkate ? goCanvasSkate->GetComponent<SkaterHud>() : nullptr;
+  SkaterHud* hud = goCanvasSkate->GetComponent<SkaterHud>();
   skater->cameraController = cameraController;
   skater->uiController = uiController;
   skater->skeui = hud;
@@ -148,7 +148,7 @@ void ProgressManager::OnJoinedRoom() {
     kt::LogDebug("numYet: " + std::to_string(bots));
     for (int i = 0; i < bots; ++i) PutBot();
     // The chase camera holds still while the new riders settle.
-    if (bots > 0 && cameraController) cameraController->WaitSkateUpdate = 1.0f;
+    if (bots > 0) cameraController->WaitSkateUpdate = 1.0f;
   }
   enterRoom();
 }

@@ -90,7 +90,7 @@ void UIEditSkater::closePanel(Open open) {
   open_ = Open::None;
   Show(goThms, false);
   Show(goWearRoot, true);
-  if (open != Open::Persons && cameraController) cameraController->SetMenuPosition();
+  if (open != Open::Persons) cameraController->SetMenuPosition();
 }
 
 void UIEditSkater::BackRoot() {

@@ -82,7 +82,7 @@ void UIEditPark::Init() {
 
 void UIEditPark::Show(bool isShow) { show_hide::Show(goScreen, isShow); }
 bool UIEditPark::IsShown() const { return Shown(goScreen); }
-bool UIEditPark::IsActive() const { return cameraController && cameraController->IsDesigning(); }
+bool UIEditPark::IsActive() const { return cameraController->IsDesigning(); }
 
 void UIEditPark::Start() {
   const DB& db = DB::instance();

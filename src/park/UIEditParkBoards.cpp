@@ -126,7 +126,7 @@ void UIEditPark::UpdateAddBoardInfo(int32_t idp) {
 
 void UIEditPark::EndTex() {
   showButtons(true);
-  if (TextureBoard && TextureBoard->activeSelf() && cameraController) cameraController->SetSlider(true);
+  if (TextureBoard && TextureBoard->activeSelf()) cameraController->SetSlider(true);
   show_hide::Show(TextureBoard, false);
 }
 

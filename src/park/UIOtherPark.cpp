@@ -90,7 +90,7 @@ void UIOtherPark::ShowOtherParks(bool isshow) {
 
 bool UIOtherPark::IsActive() const { return Shown(goOther); }
 
-bool UIOtherPark::IsPopOpen() const { return uiPopGoPark && uiPopGoPark->IsPop(); }
+bool UIOtherPark::IsPopOpen() const { return uiPopGoPark->IsPop(); }
 
 void UIOtherPark::ClosePop() {
   uiPopGoPark->ToPopClose();

@@ -42,8 +42,8 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
     CurrentStrWear = wear;
     CurrentStrTrick = trick;
     skaterEdit->SetAllTex(DB::GetHashByStrWear(wear));
-    if (rectTxPark && txName) rectTxPark->anchoredPosition.x = txName->preferredWidth() + kNameGap;
-    if (isOpen && sprite && imgPark) imgPark->sprite = std::move(sprite);
+    rectTxPark->anchoredPosition.x = txName->preferredWidth() + kNameGap;
+    if (isOpen && sprite) imgPark->sprite = std::move(sprite);
     imgPark->color = imgPark->sprite ? glm::vec4(1.0f) : kt::theme::kRaised;
     showParkInfo();
     rectTxPark->gameObject().SetActive(isOpen);
@@ -56,7 +56,7 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
   Show(goPop, true);
   showModel();
   Invoke("pose", kPoseDelay, [this] {
-    if (poseModel && imgModel && !imgModel->sprite) imgModel->sprite = poseModel();
+    if (poseModel && !imgModel->sprite) imgModel->sprite = poseModel();
     showModel();
   });
 }
@@ -75,7 +75,7 @@ void UIPopGoPark::toChangePark() {
   DB& db = DB::instance();
   if (db.gameMode == DB::BATTLE || !uiController) return;
   if (currentUserName != db.UserID) {
-    const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
+    const SharedPark* park = uiOtherPark->FindPark(currentUserName);
     if (!park) {
       uiController->PutDialogOk(ByLang("このスケーターのパークはまだ届いていません",
                                        "This skater's park has not been shared with you yet."),
@@ -106,7 +106,7 @@ void UIPopGoPark::toChangePark() {
 void UIPopGoPark::showParkInfo() {
   txNotOpen->text = ByLang("このスケーターのパークは公開されていません", "This skater's park is not shared.");
   if (!txParkInfo) return;
-  const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
+  const SharedPark* park = uiOtherPark->FindPark(currentUserName);
   const int jibs = park ? static_cast<int>(ReadParkDocument(park->parkJson).document.parkInfo.size()) : 0;
   txParkInfo->text = park ? std::to_string(jibs) + ByLang(" ジブ\n", " JIBS\n") + FormatDateTime(park->time).substr(0, 10) : "";
 }
@@ -129,5 +129,5 @@ void UIPopGoPark::showPickLabel() {
   const bool picked = park_picks::IsPicked(currentUserName);
   txPick->text = picked ? ByLang("ピック済み", "PICKED") : ByLang("ピック", "PICK");
   // Only parks the player has can be picked.
-  Show(btnPick, picked || (uiOtherPark && uiOtherPark->FindPark(currentUserName)));
+  Show(btnPick, picked || uiOtherPark->FindPark(currentUserName));
 }

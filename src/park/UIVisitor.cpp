@@ -74,7 +74,7 @@ void UIVisitor::Show(bool isShow) {
 
 bool UIVisitor::IsShown() const { return show_hide::Shown(goVisitor); }
 
-bool UIVisitor::IsPopOpen() const { return uiPopGoPark && uiPopGoPark->IsPop(); }
+bool UIVisitor::IsPopOpen() const { return uiPopGoPark->IsPop(); }
 
 void UIVisitor::ClosePop() {
   uiPopGoPark->ToPopClose();

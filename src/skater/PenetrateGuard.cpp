@@ -28,7 +28,7 @@ void PenetrateGuard::OnTriggerEnter(kt::Collider& other) { touchJib(other); }
 void PenetrateGuard::OnTriggerStay(kt::Collider& other) { touchJib(other); }
 
 void PenetrateGuard::touchJib(const kt::Collider& other) {
-  if (!skater || !SkaterTags::IsJib(other.gameObject())) return;
+  if (!SkaterTags::IsJib(other.gameObject())) return;
   kt::Transform& rider = skater->transform();
   if (!skater->IsAi && skater->skrun && skater->skrun->OnRun) {
     rider.SetPosition(rider.position() - LevelForward(rider) * kStepBack);

@@ -115,7 +115,6 @@ void UIGuide::Update() {
 }
 
 void UIGuide::findRail() {
-  if (!txGuideRail) return;
   const glm::vec3 at = skater->transform().position();
   float nearest = 0.0f;
   glm::vec3 to(0.0f);

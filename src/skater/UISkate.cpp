@@ -73,7 +73,7 @@ void UISkate::Init(Skater& sk) {
   if (goBgTrickNameNext) rectTrickNameNext = goBgTrickNameNext->GetComponent<kt::RectTransform>();
   if (rectTrickNameNext) nextTrickY_ = rectTrickNameNext->anchoredPosition.y;
   if (auto* r = goSmooth ? goSmooth->GetComponent<kt::RectTransform>() : nullptr) smoothY_ = r->anchoredPosition.y;
-  if (goScore && (scorePanel_ = goScore->GetComponent<kt::Image>())) scorePanelColor_ = scorePanel_->color;
+  if ((scorePanel_ = goScore->GetComponent<kt::Image>())) scorePanelColor_ = scorePanel_->color;
   if (txScore) scoreFontSize_ = txScore->fontSize;
   setBtns(true);
 }
@@ -140,7 +140,7 @@ void UISkate::playPop(float dt) {
   popLeft_ = std::max(popLeft_ - dt, 0.0f);
   // Eases out: fast at first, settling gently at the resting look.
   const float t = popLeft_ / kPopSeconds;
-  if (txScore && scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_ * (1.0f + (kPopScale - 1.0f) * t * t);
+  if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_ * (1.0f + (kPopScale - 1.0f) * t * t);
   if (scorePanel_) scorePanel_->color = glm::mix(scorePanelColor_, kScoreFlash, t * t);
 }
 
@@ -159,7 +159,7 @@ void UISkate::keyboardShortcuts(const kt::Input& in) {
 }
 
 void UISkate::showScoreLabels() {
-  Show(txTrick ? &txTrick->gameObject() : nullptr, true);
+  Show(&txTrick->gameObject(), true);
   Show(goBgTrickName, true);
   Show(goScore, true);
   CancelInvoke("RemoveScore");
@@ -172,21 +172,21 @@ void UISkate::popScore() {
 }
 
 void UISkate::endLiveTrick() {
-  if (!txTrickLive || !txTrickLive->gameObject().activeSelf() || !skater) return;
+  if (!txTrickLive->gameObject().activeSelf() || !skater) return;
   const State s = skater->skst ? skater->skst->state : State::DEFAULT;
   const bool grinding = skater->grind && skater->grind->grindType != GrindType::NONE;
   if (!grinding && s != State::OLLIE && s != State::AIR && s != State::COFFINJUMP) txTrickLive->gameObject().SetActive(false);
 }
 
 void UISkate::placeNextTrick() {
-  if (rectTrickNameNext) rectTrickNameNext->anchoredPosition.y = goSmooth && goSmooth->activeSelf() ? nextTrickY_ : smoothY_;
+  if (rectTrickNameNext) rectTrickNameNext->anchoredPosition.y = goSmooth->activeSelf() ? nextTrickY_ : smoothY_;
 }
 
 void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
-  if (goBgTrickNameNext && goBgTrickNameNext->activeSelf()) goBgTrickNameNext->SetActive(false);
+  if (goBgTrickNameNext->activeSelf()) goBgTrickNameNext->SetActive(false);
   txTrick->text = " + " + std::to_string(trickInfo.Score);
   FitWidth(rectTrickName, txTrick, kTrickPadding);
-  Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, false);
+  Show(&txBonusLabel->gameObject(), false);
   if (txTrickLive) {
     const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
     txTrickLive->text = trickInfo.DisplayName(chinese);
@@ -210,7 +210,7 @@ void UISkate::SetTrickNext(const TrickInfo& trickInfo) {
   }
   FitWidth(rectTrickNameNext, txTrickNext, kTrickPadding);
   placeNextTrick();
-  Show(txTrickNext ? &txTrickNext->gameObject() : nullptr, true);
+  Show(&txTrickNext->gameObject(), true);
   Show(goBgTrickNameNext, true);
 }
 
@@ -224,7 +224,7 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
   Show(goSmooth, isSmoots);
   placeNextTrick();
   txTrick->text = MultiplierText(bonus);
-  Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, true);
+  Show(&txBonusLabel->gameObject(), true);
   if (txScore) {
     txScore->color = kScoreLanded;
     txScore->text = Rounded(score);
@@ -238,9 +238,9 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
 
 void UISkate::RemoveScore() {
   Show(goScore, false);
-  Show(txTrick ? &txTrick->gameObject() : nullptr, false);
+  Show(&txTrick->gameObject(), false);
   Show(goBgTrickName, false);
-  Show(txTrickNext ? &txTrickNext->gameObject() : nullptr, false);
+  Show(&txTrickNext->gameObject(), false);
   Show(goBgTrickNameNext, false);
   Show(goSmooth, false);
 }

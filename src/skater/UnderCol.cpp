@@ -17,7 +17,7 @@ void UnderCol::OnTriggerStay(kt::Collider& other) {
 }
 
 void UnderCol::checkRand(const kt::Collider& other) {
-  if (!skater || !skater->skst) return;
+  if (!skater->skst) return;
   const State s = skater->skst->state;
   if (s != State::AIR && s != State::OLLIE && s != State::RUNJUMP && s != State::COFFINJUMP) return;
   if (SkaterTags::IsSurface(other.gameObject())) skater->Randing();

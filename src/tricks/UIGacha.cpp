@@ -39,7 +39,7 @@ const TrickInfo& UIGacha::drawnTrick() const {
 }
 
 void UIGacha::Update() {
-  if (!skater && uiController) skater = uiController->GetSkater();
+  if (!skater) skater = uiController->GetSkater();
   if (!skater || !skater->skst || !stage || !stage->IsShotReady()) return;
   const State s = skater->skst->state;
   if (!InJump(s)) {

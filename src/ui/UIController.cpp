@@ -49,10 +49,8 @@ void UIController::Init(Skater& sk) {
     btnMenu->onClick.AddListener([this] { skater->ToMenu(); });
   }
   uiMainMenu->Init();
-  if (uiHeader) {
-    uiHeader->Init();
-    uiHeader->ShowHeader(false);
-  }
+  uiHeader->Init();
+  uiHeader->ShowHeader(false);
   uiEditTrick->Init();
   uiEditPark->Init();
   OpenSkate();
@@ -67,7 +65,7 @@ void UIController::OpenSkate() {
   uiMainMenu->ShowBtns(false);
   cameraController->SetSkatePosition();
   if (skater) skater->MenuToSkate();
-  if (parkEditor) db.SetWarps(parkEditor->GetAllWarps());
+  db.SetWarps(parkEditor->GetAllWarps());
   endPauseBots();
 }
 
@@ -157,12 +155,12 @@ void UIController::GoOtherPark(int parkId) {
   parkEditor->ChangePark();
   if (skater) skater->ChangePark();
   OpenSkate();
-  if (uiOtherPark && uiOtherPark->IsShown()) uiOtherPark->ShowList(false);
+  if (uiOtherPark->IsShown()) uiOtherPark->ShowList(false);
   if (ActParkBots && db.gameMode != DB::BATTLE) ActParkBots();
 }
 
 bool UIController::drawShowing() const {
-  return cameraController && cameraController->Mode() == ModeCamera::GACHA;
+  return cameraController->Mode() == ModeCamera::GACHA;
 }
 
 bool UIController::IsMenu() const {
@@ -171,7 +169,7 @@ bool UIController::IsMenu() const {
   return !(skater && skater->skst && skater->skst->state == State::TIRED);
 }
 
-bool UIController::trickEditorShown() const { return uiEditTrick && uiEditTrick->IsShown(); }
+bool UIController::trickEditorShown() const { return uiEditTrick->IsShown(); }
 
 void UIController::SetSelector() {
   uiEditSkater->SetAllSelector(DB::instance().Textures);
@@ -203,16 +201,14 @@ void UIController::ResetHeaderInfo() {
   uiHeader->ResetHeaderInfo();
 }
 
-bool UIController::IsDialogActive() const { return dialog && dialog->IsDialogActive(); }
+bool UIController::IsDialogActive() const { return dialog->IsDialogActive(); }
 
 void UIController::PutDialogOk(const std::string& text, Action actOk) {
-  if (!dialog) return;
   dialog->PutDialogOk(text);
   dialog->ActOk = std::move(actOk);
 }
 
 void UIController::PutDialogYesNo(const std::string& text, Action actYes, Action actNo) {
-  if (!dialog) return;
   dialog->PutDialogYesNo(text);
   dialog->ActYes = std::move(actYes);
   dialog->ActNo = std::move(actNo);
@@ -224,15 +220,15 @@ std::string_view UIController::ScreenName() const {
   if (drawShowing()) return "draw";
   if (onCapture) return "face-capture";
   if (Shown(goUiOnSkate) || !skater) return "riding";
-  if (uiEditPark && uiEditPark->IsShown()) return "park-editor";
+  if (uiEditPark->IsShown()) return "park-editor";
   if (trickEditorShown()) return "trick-editor";
-  if (uiOtherPark && uiOtherPark->IsShown()) return "other-parks";
-  if (uiSetting && uiSetting->IsShown()) return "settings";
-  if ((uiClass && uiClass->IsShown()) || (uiRank && uiRank->IsShown())) return "class";
-  if (uiVisitor && uiVisitor->IsShown()) return "visitors";
-  if (uiEx && uiEx->IsShown()) return "ex";
-  if (uiEditSkater && (uiEditSkater->IsRootActive() || uiEditSkater->IsThmActive())) return "skater-editor";
-  if (uiMainMenu && uiMainMenu->IsActive()) return "main-menu";
+  if (uiOtherPark->IsShown()) return "other-parks";
+  if (uiSetting->IsShown()) return "settings";
+  if (uiClass->IsShown() || uiRank->IsShown()) return "class";
+  if (uiVisitor->IsShown()) return "visitors";
+  if (uiEx->IsShown()) return "ex";
+  if (uiEditSkater->IsRootActive() || uiEditSkater->IsThmActive()) return "skater-editor";
+  if (uiMainMenu->IsActive()) return "main-menu";
   return "riding";
 }
 

@@ -21,24 +21,24 @@ using screen_text::ByLang;
 
 void UIController::back() {
   kt::AdShow::Instance().AdInGame();
-  if (dialog && dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+  if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
   // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
   if (DB::instance().gameMode == DB::BATTLE || onCapture || drawShowing()) return;
   // The header's top-up pop-ups close first, like the other screens' pop-ups.
-  if (dialog && dialog->IsXPanelShown()) {
+  if (dialog->IsXPanelShown()) {
     dialog->LeaveXPanel();
     return;
   }
-  if (uiHeader && uiHeader->IsAddPanelShown()) {
+  if (uiHeader->IsAddPanelShown()) {
     uiHeader->hideAddPanel();
     return;
   }
-  if (uiMainMenu && uiMainMenu->IsActive()) {
+  if (uiMainMenu->IsActive()) {
     OpenSkate();
     return;
   }
   if (backOnPanels()) return;
-  if (uiEditSkater && uiEditSkater->IsRootActive()) {
+  if (uiEditSkater->IsRootActive()) {
     backFromEditSkater();
     return;
   }
@@ -48,7 +48,7 @@ void UIController::back() {
     toMain();
     return;
   }
-  if (uiOtherPark && uiOtherPark->IsShown()) {
+  if (uiOtherPark->IsShown()) {
     if (uiOtherPark->IsPopOpen()) {
       uiOtherPark->ClosePop();
       return;
@@ -57,11 +57,11 @@ void UIController::back() {
     toMain();
     return;
   }
-  if (uiEditSkater && uiEditSkater->IsThmActive()) {
+  if (uiEditSkater->IsThmActive()) {
     uiEditSkater->BackRoot();
     return;
   }
-  if (uiEditPark && uiEditPark->IsShown()) {
+  if (uiEditPark->IsShown()) {
     uiEditPark->BackAction();
     return;
   }
@@ -82,7 +82,7 @@ bool UIController::backOnPanels() {
       return true;
     }
   }
-  if (uiVisitor && uiVisitor->IsShown()) {
+  if (uiVisitor->IsShown()) {
     if (uiVisitor->IsPopOpen()) {
       uiVisitor->ClosePop();
     } else {
@@ -91,12 +91,12 @@ bool UIController::backOnPanels() {
     }
     return true;
   }
-  if (uiEx && uiEx->IsShown()) {
+  if (uiEx->IsShown()) {
     uiEx->Show(false);
     toButtons();
     return true;
   }
-  if (uiSetting && uiSetting->IsShown()) {
+  if (uiSetting->IsShown()) {
     if (uiSetting->IsPolicyBack()) return true;
     uiSetting->Show(false);
     DB::instance().SaveSettings();

@@ -134,7 +134,7 @@ void UIDialog::RemoveDialogLoading() {
   if (IsLoading()) RemoveDialog();
 }
 
-bool UIDialog::IsLoading() const { return Shown(goDialog) && txQuestion && txQuestion->text == strLoading; }
+bool UIDialog::IsLoading() const { return Shown(goDialog) && txQuestion->text == strLoading; }
 
 bool UIDialog::IsDialogActive() const {
   if (DB::instance().gameMode == DB::BATTLE) return Shown(goDialog);
@@ -142,7 +142,7 @@ bool UIDialog::IsDialogActive() const {
 }
 
 const std::string* UIDialog::OpenText() const {
-  return Shown(goDialog) && txQuestion ? &txQuestion->text : nullptr;
+  return Shown(goDialog) ? &txQuestion->text : nullptr;
 }
 
 void UIDialog::toActCoin(int numCoin) {
@@ -166,11 +166,11 @@ void UIDialog::Buy10X() {
 }
 
 void UIDialog::refreshHeader() {
-  if (uiController && uiController->uiHeader) uiController->uiHeader->ResetHeaderInfo();
+  uiController->uiHeader->ResetHeaderInfo();
 }
 
 void UIDialog::Update() {
-  if (Shown(goDialog) && txQuestion && txQuestion->text == strLoading) {
+  if (Shown(goDialog) && txQuestion->text == strLoading) {
     timeLoading += scene().time().deltaTime;
     if (timeLoading > kLoadingTimeout) txQuestion->text = ByLang("応答がありません\n", "No response.");
   }

@@ -98,7 +98,7 @@ void UIHeader::moveForWideScreen() {
     if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
   };
   for (kt::GameObject* box : {goSta, goCoin, goX}) shift(box, -db.WideMargin / 2.0f);
-  shift(inputName ? &inputName->gameObject() : nullptr, db.WideMargin / 2.0f);
+  shift(&inputName->gameObject(), db.WideMargin / 2.0f);
   shift(txName ? &txName->gameObject() : nullptr, db.WideMargin / 2.0f);
   if (rectBtnName) defRectX_btnName += db.WideMargin / 2.0f;
 }
@@ -123,7 +123,6 @@ void UIHeader::placeNameButton() {
 
 void UIHeader::changeName() {
   btnName->gameObject().SetActive(false);
-  if (!inputName) return;
   inputName->gameObject().SetActive(true);
   inputName->SetText(DB::instance().UserDisplayName);
   inputName->ActivateInputField();
@@ -133,7 +132,7 @@ void UIHeader::endEdit(const std::string& str) {
   inputName->gameObject().SetActive(false);
   btnName->gameObject().SetActive(true);
   if (const std::string problem = NameProblem(str); !problem.empty()) {
-    if (uiController && uiController->dialog) uiController->dialog->PutDialogOk(problem);
+    uiController->dialog->PutDialogOk(problem);
     return;
   }
   DB::instance().ChangeName(str);

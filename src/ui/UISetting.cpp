@@ -98,7 +98,7 @@ void UISetting::setBot(bool on) {
 }
 
 void UISetting::setVolumes() {
-  const SoundVolumes volumes{sliderMusic ? sliderMusic->value() : 1.0f, sliderEffects ? sliderEffects->value() : 1.0f};
+  const SoundVolumes volumes{sliderMusic->value(), sliderEffects->value()};
   volumes.Save();
   if (ActVolumes) ActVolumes(volumes);
 }
