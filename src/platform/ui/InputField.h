@@ -14,8 +14,9 @@ class Input;
 // edit; Escape ends it with the text it had when the edit began.
 class InputField : public Behaviour<InputField, UiElement> {
  public:
-  Link<GameObject> textObject{this, "textObject"};  // a child Text that shows the text
-  Link<GameObject> placeholder{this, "placeholder"};  // a child shown while the text is empty
+  // Parts the widget does without when they are left unset.
+  Link<GameObject> textObject{this, "textObject", kOptionalLink};  // a child Text that shows the text
+  Link<GameObject> placeholder{this, "placeholder", kOptionalLink};  // a child shown while the text is empty
   int characterLimit = 0;             // in characters; 0 for none
   bool interactable = true;
   glm::vec4 caretColor{1.0f};

@@ -9,7 +9,8 @@ namespace kt {
 // that starts dragging becomes a scroll, not a click.
 class ScrollList : public Behaviour<ScrollList, UiElement> {
  public:
-  Link<GameObject> content{this, "content"};
+  // Parts the widget does without when they are left unset.
+  Link<GameObject> content{this, "content", kOptionalLink};
   bool vertical = true;
   bool horizontal = false;
   bool inertia = true;

@@ -13,8 +13,9 @@ class Slider : public Behaviour<Slider, UiElement> {
   bool wholeNumbers = false;
   bool interactable = true;
   Event<float> onValueChanged;
-  Link<GameObject> fill{this, "fill"};  // stretched from the left end to the value
-  Link<GameObject> handle{this, "handle"};  // centred on the value
+  // Parts the widget does without when they are left unset.
+  Link<GameObject> fill{this, "fill", kOptionalLink};  // stretched from the left end to the value
+  Link<GameObject> handle{this, "handle", kOptionalLink};  // centred on the value
 
   float value() const { return value_; }
   float normalizedValue() const;

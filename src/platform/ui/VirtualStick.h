@@ -17,8 +17,9 @@ class VirtualStick : public Behaviour<VirtualStick, UiElement> {
   float deadZone = 0.08f;  // share of the radius that reads as zero
   float curve = 0.5f;      // 0: linear; up to 1: finer near the centre (the rim still reads 1)
   glm::vec2 restPosition{0.0f};  // the base's centre while untouched, from the area's bottom left
-  Link<GameObject> base{this, "base"};  // child drawn at the base (anchored at the area's bottom left)
-  Link<GameObject> knob{this, "knob"};  // child drawn under the thumb
+  // Parts the widget does without when they are left unset.
+  Link<GameObject> base{this, "base", kOptionalLink};  // child drawn at the base (anchored at the area's bottom left)
+  Link<GameObject> knob{this, "knob", kOptionalLink};  // child drawn under the thumb
   glm::vec4 idleTint{1.0f, 1.0f, 1.0f, 0.45f};
 
   const glm::vec2& value() const { return value_; }
