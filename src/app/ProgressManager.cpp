@@ -43,10 +43,6 @@ void ProgressManager::AwakeSolo() {
   DB& db = DB::instance();
   db.initPP();
   visit_book::ReceiveVisits(kt::DataFolder::Path());
-  if (!skaterTemplate) {
-    kt::Log("ProgressManager: the scene has no rider template");
-    return;
-  }
   // The rider starts facing the park's middle, on open ground at the start point or as near it as the park
   // leaves open.
   const glm::vec3 start = OpenStartPlace(scene(), glm::vec3(kPlayerStartX, 0.0f, 0.0f), glm::vec3(0.0f));
@@ -104,7 +100,7 @@ void ProgressManager::showCanvases() {
 Skater& ProgressManager::PutBot() {
   Skater& bot = makeBot();
   DB& db = DB::instance();
-  if (db.gameMode == DB::BATTLE && battleManager)
+  if (db.gameMode == DB::BATTLE)
     battleManager->Entry(static_cast<int32_t>(db.Skaters.size()) - 1, bot.txmName.text);
   return bot;
 }
@@ -174,7 +170,7 @@ void ProgressManager::enterRoom() {
   wirePlayer();
   skater->MenuToSkate();
   cameraController->Init(*skater);
-  if (db.gameMode != DB::BATTLE || !battleManager) return;
+  if (db.gameMode != DB::BATTLE) return;
   uiController->ShowBattleUI();
   skater->battleManager = battleManager;
   battleManager->Entry(roomPlayerCount, BattleManager::BattleName(*skater));
