@@ -189,7 +189,7 @@ void UIEditPark::toRideHere() {
     if (player->Rigi) player->Rigi->SetVelocity(glm::vec3(0.0f));
   }
   uiController->OpenSkate();
-  if (uiController->uiMainMenu) uiController->uiMainMenu->ShowBtns(false);
+  uiController->uiMainMenu->ShowBtns(false);
 }
 
 void UIEditPark::toUndo() { parkEditor->ToUnRedo(true); }

@@ -160,7 +160,7 @@ void UIMainMenu::toClass() {
 
 void UIMainMenu::toSetting() {
   ShowBtns(false);
-  if (uiController->uiSetting) uiController->uiSetting->Show(true);
+  uiController->uiSetting->Show(true);
 }
 
 void UIMainMenu::toVisitor() {
@@ -174,7 +174,7 @@ void UIMainMenu::toVisitor() {
 
 void UIMainMenu::toEx() {
   ShowBtns(false);
-  if (uiController->uiEx) uiController->uiEx->Show(true);
+  uiController->uiEx->Show(true);
 }
 
 void UIMainMenu::SetClassOnBtn(const std::string& c) {
