@@ -11,12 +11,10 @@
 
 void UIVisitorBar::SetInfo(const VisitorInfo& vi) {
   txName->text = vi.VisitorDisplayName;
-  if (txTime) {
-    const auto time = ParseDateTime(vi.VisitTime);
-    const auto gap = std::chrono::milliseconds{static_cast<int64_t>(DB::instance().GapDeviceTime)};
-    // To the minute: "2026-12-24 18:05".
-    txTime->text = (time ? FormatDateTime(*time - gap) : vi.VisitTime).substr(0, 16);
-  }
+  const auto time = ParseDateTime(vi.VisitTime);
+  const auto gap = std::chrono::milliseconds{static_cast<int64_t>(DB::instance().GapDeviceTime)};
+  // To the minute: "2026-12-24 18:05".
+  txTime->text = (time ? FormatDateTime(*time - gap) : vi.VisitTime).substr(0, 16);
   txEx->text = std::to_string(vi.Ex) + " EX";
   if (!bound_) {
     bound_ = true;

@@ -60,21 +60,19 @@ void UISkate::Init(Skater& sk) {
   // The handlers reach the rider through `skater`, so a second start-up only changes the rider.
   if (wired_) return;
   wired_ = true;
-  if (btnOllie) {
-    btnOllie->ActBtnDown = [this] { skater->OllieBtnDown(nullptr); };
-    btnOllie->ActBtnUp = [this] { skater->OllieBtnUp(); };
-  }
+  btnOllie->ActBtnDown = [this] { skater->OllieBtnDown(nullptr); };
+  btnOllie->ActBtnUp = [this] { skater->OllieBtnUp(); };
   btnReturn->onClick.AddListener([this] { skater->ToEntry(); });
   btnRun->onClick.AddListener([this] { toRun(); });
   btnCoffin->onClick.AddListener([this] { toCoffin(); });
   btnSkateBack->onClick.AddListener([this] { toSkateBack(); });
-  if (goScore) rectScore = goScore->GetComponent<kt::RectTransform>();
-  if (goBgTrickName) rectTrickName = goBgTrickName->GetComponent<kt::RectTransform>();
-  if (goBgTrickNameNext) rectTrickNameNext = goBgTrickNameNext->GetComponent<kt::RectTransform>();
+  rectScore = goScore->GetComponent<kt::RectTransform>();
+  rectTrickName = goBgTrickName->GetComponent<kt::RectTransform>();
+  rectTrickNameNext = goBgTrickNameNext->GetComponent<kt::RectTransform>();
   if (rectTrickNameNext) nextTrickY_ = rectTrickNameNext->anchoredPosition.y;
-  if (auto* r = goSmooth ? goSmooth->GetComponent<kt::RectTransform>() : nullptr) smoothY_ = r->anchoredPosition.y;
+  if (auto* r = goSmooth->GetComponent<kt::RectTransform>()) smoothY_ = r->anchoredPosition.y;
   if ((scorePanel_ = goScore->GetComponent<kt::Image>())) scorePanelColor_ = scorePanel_->color;
-  if (txScore) scoreFontSize_ = txScore->fontSize;
+  scoreFontSize_ = txScore->fontSize;
   setBtns(true);
 }
 
@@ -187,15 +185,11 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
   txTrick->text = " + " + std::to_string(trickInfo.Score);
   FitWidth(rectTrickName, txTrick, kTrickPadding);
   Show(&txBonusLabel->gameObject(), false);
-  if (txTrickLive) {
-    const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
-    txTrickLive->text = trickInfo.DisplayName(chinese);
-    txTrickLive->gameObject().SetActive(true);
-  }
-  if (txScore) {
-    txScore->color = kScoreRunning;
-    txScore->text = Rounded(score);
-  }
+  const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
+  txTrickLive->text = trickInfo.DisplayName(chinese);
+  txTrickLive->gameObject().SetActive(true);
+  txScore->color = kScoreRunning;
+  txScore->text = Rounded(score);
   popLeft_ = 0.0f;
   playPop(0.0f);  // a pop still playing ends at once
   FitWidth(rectScore, txScore, kScorePadding);
@@ -203,11 +197,9 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
 }
 
 void UISkate::SetTrickNext(const TrickInfo& trickInfo) {
-  if (txTrickNext) {
-    const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
-    txTrickNext->text = trickInfo.Type == TrickInfo::TrickType::NOLLIE ? ">>  N " : ">>  ";
-    txTrickNext->text += trickInfo.DisplayName(chinese);
-  }
+  const bool chinese = kt::LanguageManager::Instance().mLanguage() == kt::LanguageManager::Chinese;
+  txTrickNext->text = trickInfo.Type == TrickInfo::TrickType::NOLLIE ? ">>  N " : ">>  ";
+  txTrickNext->text += trickInfo.DisplayName(chinese);
   FitWidth(rectTrickNameNext, txTrickNext, kTrickPadding);
   placeNextTrick();
   Show(&txTrickNext->gameObject(), true);
@@ -225,11 +217,9 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
   placeNextTrick();
   txTrick->text = MultiplierText(bonus);
   Show(&txBonusLabel->gameObject(), true);
-  if (txScore) {
-    txScore->color = kScoreLanded;
-    txScore->text = Rounded(score);
-    if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_;  // the panel fits the resting text
-  }
+  txScore->color = kScoreLanded;
+  txScore->text = Rounded(score);
+  if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_;  // the panel fits the resting text
   FitWidth(rectScore, txScore, kScorePadding);
   popScore();
   FitWidth(rectTrickName, txTrick, kTrickPadding);
