@@ -43,10 +43,10 @@ void UIOtherPark::bind() {
   OnClick(btnTabNew, [this] { toTabNew(); });
   OnClick(btnTabPick, [this] { toTabPick(); });
   OnClick(btnShare, [this] {
-    if (uiController) park_sharing::ShareFromScreen(*uiController, true);
+    park_sharing::ShareFromScreen(*uiController, true);
   });
   OnClick(btnTakeDown, [this] {
-    if (!online() || !uiController) return;
+    if (!online()) return;
     online()->TakeDown([screens = uiController](bool ok) {
       screens->PutDialogOk(ok ? ByLang("パークをサーバーから下ろしました", "Your park is off the server.")
                               : ByLang("サーバーに届きませんでした", "The server could not be reached."),
@@ -172,7 +172,7 @@ void UIOtherPark::MakeList(kt::RectTransform& content, std::vector<kt::Image*>& 
       button->onClick.AddListener([this, isNew, i, image] {
         const DB& db = DB::instance();
         const auto& list = isNew ? db.ListParkInfoNew : db.ListParkInfoPick;
-        if (i >= static_cast<int>(list.size()) || !uiPopGoPark) return;
+        if (i >= static_cast<int>(list.size())) return;
         idSelectPark = i;
         const std::vector<std::string> row = list[i];
         uiPopGoPark->ShowPopup(true, row[0], row[1], row[2], row[3], image ? image->sprite : nullptr);

@@ -73,7 +73,7 @@ void UIPopGoPark::ToPopClose() { Show(goPop, false); }
 void UIPopGoPark::toChangePark() {
   ToPopClose();
   DB& db = DB::instance();
-  if (db.gameMode == DB::BATTLE || !uiController) return;
+  if (db.gameMode == DB::BATTLE) return;
   if (currentUserName != db.UserID) {
     const SharedPark* park = uiOtherPark->FindPark(currentUserName);
     if (!park) {
@@ -119,7 +119,7 @@ void UIPopGoPark::toPick() {
 
 void UIPopGoPark::toHidePark() {
   OnlineSession* online = scene().System<OnlineLink>().session;
-  if (!online || !uiController) return;
+  if (!online) return;
   ToPopClose();
   uiController->PutDialogYesNo(ByLang("このパークを隠して報告しますか？", "Hide this park and report it?"),
                                [online, owner = currentUserName] { online->HideAndReport(owner); }, nullptr);

@@ -50,8 +50,7 @@ void UIVisitor::MakeList() {
     UIVisitorBar* bar = row.GetComponent<UIVisitorBar>();
     bar->SetInfo(vi);
     bar->TapAction = [this, vi] {
-      if (uiPopGoPark)
-        uiPopGoPark->ShowPopup(vi.IsOpen, vi.VisitorName, vi.VisitorDisplayName, vi.VisitorWear, vi.VisitorTrick, nullptr);
+      uiPopGoPark->ShowPopup(vi.IsOpen, vi.VisitorName, vi.VisitorDisplayName, vi.VisitorWear, vi.VisitorTrick, nullptr);
     };
     if (static_cast<int>(i) >= kRowsInView) h += kRow;
   }

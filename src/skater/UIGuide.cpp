@@ -92,7 +92,7 @@ void UIGuide::showGoals() {
 }
 
 void UIGuide::Update() {
-  if (!skater || !goGuide) return;
+  if (!skater) return;
   // Only in the own park: battles and others' parks have no menu to open, and their own screens.
   const bool shows = open_ && DB::instance().gameMode == DB::MYPARK;
   if (goGuide->activeSelf() != shows) goGuide->SetActive(shows);
