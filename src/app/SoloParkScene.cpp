@@ -140,6 +140,7 @@ void BuildSoloPark(kt::Scene& scene) {
   }
 }
 
+// "Attach" waking is the start-up: the profile, the park, the player's rider and the bots.
 void StartSoloPark(kt::Scene& scene) {
   for (const auto& root : scene.roots())
     if (root->name() == "Attach") root->SetActive(true);
