@@ -37,8 +37,8 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens {
   // How long the rider holds still for the face picture.
   static constexpr float kCaptureSeconds = 0.5f;
 
-  // --- Set in the scene (the sub-screens by app; a screen left null keeps its menu button hidden) ------
-  Skater* skater = nullptr;
+  // --- Set in the scene (the sub-screens by app; the start checks that each is set) --------------------
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // the player's rider, from Init at the start
   kt::Link<ScreenCamera> cameraController{this, "cameraController"};
   kt::Link<ScreenPark> parkEditor{this, "parkEditor"};
   kt::Link<UIDialog> dialog{this, "dialog"};

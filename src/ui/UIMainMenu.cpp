@@ -120,13 +120,10 @@ void UIMainMenu::toGoOtherPark() {
 
 void UIMainMenu::toOnlineBattle() {
   // What each place wins, before the question.
-  std::string prizes;
-  if (uiController->battleRoom) {
-    const std::array<int32_t, 3> ex = uiController->battleRoom->Prizes();
-    const auto n = [&](size_t i) { return std::to_string(ex[i]); };
-    prizes = ByLang("1位 " + n(0) + " EX / 2位 " + n(1) + " EX / 3位 " + n(2) + " EX\n",
-                    "1st " + n(0) + " EX / 2nd " + n(1) + " EX / 3rd " + n(2) + " EX\n");
-  }
+  const std::array<int32_t, 3> ex = uiController->battleRoom->Prizes();
+  const auto n = [&](size_t i) { return std::to_string(ex[i]); };
+  const std::string prizes = ByLang("1位 " + n(0) + " EX / 2位 " + n(1) + " EX / 3位 " + n(2) + " EX\n",
+                                    "1st " + n(0) + " EX / 2nd " + n(1) + " EX / 3rd " + n(2) + " EX\n");
   uiController->PutDialogYesNo(
       ByLang("10人同時バトルです\nスタミナを30消費します\n" + prizes + "入場しますか?",
              "Battle with 10 skaters at once.\nIt uses 30 stamina.\n" + prizes + "Enter?"),
@@ -149,7 +146,6 @@ void UIMainMenu::toOnlineBattle() {
 void UIMainMenu::toClass() {
   // The message about how classes are counted stands beside the ladder, which no dialog box covers.
   UIClass* ladder = uiController->uiClass;
-  if (!ladder) return;
   ShowBtns(false);
   ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(DB::instance().CurrentRankHistory)), 0);
   if (ladder->txNote)
@@ -166,10 +162,8 @@ void UIMainMenu::toSetting() {
 void UIMainMenu::toVisitor() {
   ShowBtns(false);
   uiController->ShowHeader(false);
-  if (VisitorPanel* visitors = uiController->uiVisitor) {
-    visitors->SetInfo();
-    visitors->Show(true);
-  }
+  uiController->uiVisitor->SetInfo();
+  uiController->uiVisitor->Show(true);
 }
 
 void UIMainMenu::toEx() {
