@@ -63,7 +63,8 @@ struct Game::Impl {
     if (!profile) profile = std::make_unique<DB>(shell.wallet, random);
     return *profile;
   }
-  void LoadScene(const std::string& name) {
+  // False when the scene cannot start (a link of its assembly is unset, each one logged).
+  bool LoadScene(const std::string& name) {
     scene.reset();  // the old scene's objects go before the new one's are made
     scene = std::make_unique<kt::Scene>(name);
     // Screens measure the window when they are made.
@@ -76,12 +77,13 @@ struct Game::Impl {
     kt::HandToScene(*scene, shell);
     kt::HandToScene(*scene, random);
     kt::HandToScene(*scene, Profile());
-    kt::Application::BuildScene(name, *scene);
+    if (!kt::Application::BuildScene(name, *scene)) return false;
     // Created after the scene's physics, so each line follows the step it describes; its times go on from
     // the game time the scene starts at.
     if (trace || traceAll) scene->System<RideTrace>().StartsAt(GameClock::GameSeconds());
     if (trace) scene->System<RideTrace>().WriteTo(trace);
     if (traceAll) scene->System<RideTrace>().WriteAllTo(traceAll);
+    return true;
   }
   glm::ivec2 ScreenSize() const {
     // Without a window the UI is laid out for a window of the asked size.
@@ -185,7 +187,7 @@ int Game::Run() {
   }
   // The sound device after the window: without a display the game's one message is that it needs one.
   if (!d.audio) d.audio = o.headless ? kt::OpenSilentOutput() : kt::OpenSoundDevice();
-  d.LoadScene(firstScene);
+  if (!d.LoadScene(firstScene)) return 1;
 
   kt::Input& input = d.input;
   // In the browser each frame is a callback of the page and this call does not return, with Run's stack
@@ -242,7 +244,10 @@ int Game::Run() {
                                                      std::chrono::duration<float>(kFrame)));
     }
     if (lastFrame) return false;
-    if (const std::string next = kt::Application::TakeSceneRequest(); !next.empty()) d.LoadScene(next);
+    if (const std::string next = kt::Application::TakeSceneRequest(); !next.empty() && !d.LoadScene(next)) {
+      d.exitCode = 1;
+      return false;
+    }
     return true;
   });
   if (d.exitCode != 0) return d.exitCode;

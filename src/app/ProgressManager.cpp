@@ -36,7 +36,7 @@ void ProgressManager::Awake() {
 void ProgressManager::gameAwake() {
   DB& db = ProfileOf(*this);
   db.ShowPark(0);
-  if (parkEditor) parkEditor->Init();
+  parkEditor->Init();
   db.ForgetRiders();
   AwakeSolo();
 }
@@ -45,10 +45,6 @@ void ProgressManager::AwakeSolo() {
   DB& db = ProfileOf(*this);
   db.initPP();
   visit_book::ReceiveVisits(db, kt::DataFolder::Path());
-  if (!skaterTemplate) {
-    kt::Log("ProgressManager: the scene has no rider template");
-    return;
-  }
   // The rider starts facing the park's middle, on open ground at the start point or as near it as the park
   // leaves open.
   const glm::vec3 start = OpenStartPlace(scene(), glm::vec3(kPlayerStartX, 0.0f, 0.0f), glm::vec3(0.0f));
@@ -57,9 +53,9 @@ void ProgressManager::AwakeSolo() {
   showCanvases();
   wirePlayer();
   skater->SetMySkater();
-  if (uiController) uiController->Init(*skater);
-  if (cameraController) cameraController->Init(*skater);
-  if (startParkId == 2 && uiController) uiController->GoOtherPark(2);
+  uiController->Init(*skater);
+  cameraController->Init(*skater);
+  if (startParkId == 2) uiController->GoOtherPark(2);
   PutParkBots();
   tellWhenNothingIsSaved();
 }
@@ -83,7 +79,7 @@ void ProgressManager::Update() {
 
 void ProgressManager::tellWhenNothingIsSaved() {
   // A store that cannot keep this run's progress is the player's to know, not only the log's.
-  if (kt::PreferenceStore::Player().keepsChanges() || !uiController || !uiController->dialog) return;
+  if (kt::PreferenceStore::Player().keepsChanges()) return;
   toldNothingSaved_ = true;
   uiController->dialog->PutDialogOk(ProfileOf(*this).Lang == "ja"
                                         ? "データを保存できません。このプレイの記録はゲームを終えると消えます。"
@@ -91,7 +87,7 @@ void ProgressManager::tellWhenNothingIsSaved() {
 }
 
 void ProgressManager::wirePlayer() {
-  SkaterHud* hud = goCanvasSkate ? goCanvasSkate->GetComponent<SkaterHud>() : nullptr;
+  SkaterHud* hud = goCanvasSkate->GetComponent<SkaterHud>();
   skater->cameraController = cameraController;
   skater->uiController = uiController;
   skater->skeui = hud;
@@ -99,14 +95,14 @@ void ProgressManager::wirePlayer() {
 }
 
 void ProgressManager::showCanvases() {
-  if (goCanvasSkate) goCanvasSkate->SetActive(true);
-  if (goCanvasJoy) goCanvasJoy->SetActive(true);
+  goCanvasSkate->SetActive(true);
+  goCanvasJoy->SetActive(true);
 }
 
 Skater& ProgressManager::PutBot() {
   Skater& bot = makeBot();
   DB& db = ProfileOf(*this);
-  if (db.gameMode == DB::BATTLE && battleManager)
+  if (db.gameMode == DB::BATTLE)
     battleManager->Entry(static_cast<int32_t>(db.Skaters.size()) - 1, bot.txmName.text);
   return bot;
 }
@@ -150,7 +146,7 @@ void ProgressManager::OnJoinedRoom() {
     kt::LogDebug("numYet: " + std::to_string(bots));
     for (int i = 0; i < bots; ++i) PutBot();
     // The chase camera holds still while the new riders settle.
-    if (bots > 0 && cameraController) cameraController->WaitSkateUpdate = 1.0f;
+    if (bots > 0) cameraController->WaitSkateUpdate = 1.0f;
   }
   enterRoom();
 }
@@ -175,8 +171,8 @@ void ProgressManager::enterRoom() {
   skater->SetMySkater();
   wirePlayer();
   skater->MenuToSkate();
-  if (cameraController) cameraController->Init(*skater);
-  if (db.gameMode != DB::BATTLE || !battleManager) return;
+  cameraController->Init(*skater);
+  if (db.gameMode != DB::BATTLE) return;
   uiController->ShowBattleUI();
   skater->battleManager = battleManager;
   battleManager->Entry(roomPlayerCount, BattleManager::BattleName(*skater));

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -22,13 +22,13 @@ class ProgressManager : public kt::Behaviour<ProgressManager>, public BattleRoom
  public:
   static constexpr float kPlayerStartX = -100.0f;
 
-  const kt::GameObject* skaterTemplate = nullptr;  // "SkaterPeer"
-  UIController* uiController = nullptr;
-  ParkEditor* parkEditor = nullptr;
-  CameraController* cameraController = nullptr;
-  kt::GameObject* goCanvasSkate = nullptr;  // the skate HUD's canvas (carries the HUD)
-  kt::GameObject* goCanvasJoy = nullptr;    // the canvas of the two virtual sticks
-  BattleManager* battleManager = nullptr;
+  kt::Link<const kt::GameObject> skaterTemplate{this, "skaterTemplate"};  // "SkaterPeer"
+  kt::Link<UIController> uiController{this, "uiController"};
+  kt::Link<ParkEditor> parkEditor{this, "parkEditor"};
+  kt::Link<CameraController> cameraController{this, "cameraController"};
+  kt::Link<kt::GameObject> goCanvasSkate{this, "goCanvasSkate"};  // the skate HUD's canvas (carries the HUD)
+  kt::Link<kt::GameObject> goCanvasJoy{this, "goCanvasJoy"};  // the canvas of the two virtual sticks
+  kt::Link<BattleManager> battleManager{this, "battleManager"};
   Skater* skater = nullptr;                 // the player's rider once made
   int32_t roomPlayerCount = 0;
   bool DELETEDATA = false;                  // wipe every stored value at start, and set up nothing else

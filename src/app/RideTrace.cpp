@@ -153,7 +153,7 @@ void RideTrace::writeEdit(std::FILE* file) {
 void RideTrace::writeScreen(std::FILE* file) {
   const std::string_view screen = screens_ ? screens_->ScreenName() : "riding";
   std::fprintf(file, ",\"screen\":\"%.*s\",\"dialog\":", static_cast<int>(screen.size()), screen.data());
-  const std::string* text = screens_ && screens_->dialog ? screens_->dialog->OpenText() : nullptr;
+  const std::string* text = screens_ ? screens_->dialog->OpenText() : nullptr;
   if (text) std::fputs(nlohmann::json(*text).dump().c_str(), file);
   else std::fputs("null", file);
 }

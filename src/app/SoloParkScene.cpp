@@ -1,5 +1,5 @@
 // The park scene "SoloPark": the objects and references the game's one scene holds. The start-up itself
-// runs when "Attach" wakes, as the last step here, so every object it refers to already exists.
+// runs when "Attach" wakes, once the assembled scene is found wired, so every object it refers to exists.
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/CommandLine.h"
@@ -157,9 +157,14 @@ void BuildSoloPark(kt::Scene& scene) {
     screens.uiSetting->ActHowToPlay = [&canvasSkate] { canvasSkate.GetComponent<UIGuide>()->Open(); };
     screens.uiSetting->controlsPage->controls = &controls;
   }
-  attach.SetActive(true);
+}
+
+// "Attach" waking is the start-up: the profile, the park, the player's rider and the bots.
+void StartSoloPark(kt::Scene& scene) {
+  for (const auto& root : scene.roots())
+    if (root->name() == "Attach") root->SetActive(true);
 }
 
 }  // namespace
 
-void RegisterSoloPark() { kt::Application::RegisterScene(kMainScene, BuildSoloPark); }
+void RegisterSoloPark() { kt::Application::RegisterScene(kMainScene, BuildSoloPark, StartSoloPark); }

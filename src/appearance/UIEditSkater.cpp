@@ -31,7 +31,7 @@ int32_t At(const std::unordered_map<std::string, int32_t>& texs, const char* key
 }  // namespace
 
 SkaterEdit* UIEditSkater::edit() const {
-  Skater* rider = uiController ? uiController->skater : nullptr;
+  Skater* rider = uiController->skater;
   return rider ? dynamic_cast<SkaterEdit*>(rider->skedi) : nullptr;
 }
 

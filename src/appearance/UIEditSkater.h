@@ -6,7 +6,7 @@
 
 #include "core/BilingualText.h"
 #include "appearance/ItemThumbnails.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -51,8 +51,8 @@ class UIEditSkater : public kt::Behaviour<UIEditSkater>, public EditSkaterScreen
   int32_t lockInnerPrice = 0;
 
   // --- Scene objects (BuildEditSkater) --------------------------------------------------------------------
-  UIController* uiController = nullptr;
-  CameraController* cameraController = nullptr;
+  kt::Link<UIController> uiController{this, "uiController"};
+  kt::Link<CameraController> cameraController{this, "cameraController"};
   kt::GameObject* goWearRoot = nullptr;  // the root menu
   kt::GameObject* goThms = nullptr;      // the item panel
   std::array<kt::Button*, kCategories> btnsWearSelect{};
@@ -68,11 +68,11 @@ class UIEditSkater : public kt::Behaviour<UIEditSkater>, public EditSkaterScreen
   std::array<kt::Text*, kButtons> prices{};
   std::array<kt::GameObject*, 3> eachSelectors{};  // markers: item, colour, variant
   kt::GameObject* priceTagSelect = nullptr;
-  kt::Text* priceSelect = nullptr;
+  kt::Link<kt::Text> priceSelect{this, "priceSelect"};
   kt::GameObject* innerSelector = nullptr;
   kt::Button* btnInnerSelector = nullptr;
   kt::GameObject* priceTagSelectInner = nullptr;
-  kt::Text* priceSelectInner = nullptr;
+  kt::Link<kt::Text> priceSelectInner{this, "priceSelectInner"};
   kt::Button* BtnCheck = nullptr;
   kt::Text* txCheckNum = nullptr;
 

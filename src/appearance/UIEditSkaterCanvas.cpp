@@ -131,10 +131,14 @@ UIEditSkater& BuildEditSkater(kt::Scene& scene) {
   editor.innerSelector = &inner.gameObject();
 
   const float footTop = 880.0f - kInset - 56.0f;
-  editor.priceTagSelect = &PriceTag(panel.gameObject(), "priceTagSelect", "txPriceSelect", editor.priceSelect, {300.0f, 56.0f});
+  kt::Text* price = nullptr;
+  kt::Text* priceInner = nullptr;
+  editor.priceTagSelect = &PriceTag(panel.gameObject(), "priceTagSelect", "txPriceSelect", price, {300.0f, 56.0f});
+  editor.priceSelect = price;
   At(*editor.priceTagSelect, {kInset, footTop}, {300.0f, 56.0f});
   editor.priceTagSelectInner =
-      &PriceTag(panel.gameObject(), "priceTagSelectInner", "txPriceSelectInner", editor.priceSelectInner, {300.0f, 56.0f});
+      &PriceTag(panel.gameObject(), "priceTagSelectInner", "txPriceSelectInner", priceInner, {300.0f, 56.0f});
+  editor.priceSelectInner = priceInner;
   At(*editor.priceTagSelectInner, {kPanelWidth - kInset - 300.0f, footTop}, {300.0f, 56.0f});
   kt::ui::CreateText(*editor.priceTagSelectInner, "txInnerLabel", "+ SHIRT", 34.0f)
       .rectTransform().Anchor({0.0f, 0.5f}, {-110.0f, 0.0f}, {110.0f, 40.0f});

@@ -91,7 +91,7 @@ void UIEditSkater::closePanel(Open open) {
   open_ = Open::None;
   Show(goThms, false);
   Show(goWearRoot, true);
-  if (open != Open::Persons && cameraController) cameraController->SetMenuPosition();
+  if (open != Open::Persons) cameraController->SetMenuPosition();
 }
 
 void UIEditSkater::BackRoot() {
@@ -105,7 +105,7 @@ void UIEditSkater::BackRoot() {
     case Open::None: Show(goWearRoot, true); break;
   }
   Show(priceTagSelect, false);
-  if (priceSelect) priceSelect->text = '0';
+  priceSelect->text = '0';
 }
 
 void UIEditSkater::showColors(Colors colors, int count) {
@@ -182,14 +182,14 @@ void UIEditSkater::toHeads(bool isshow) {
   moveMarker(0, btnsTex[row[0]]);
   moveMarker(1, btnsColor[row[1]]);
   if (goWakuBtnsType->activeSelf()) moveMarker(2, btnsType[std::min(row[2], kTypes - 1)]);
-  if (cameraController) cameraController->SetWearHeads();
+  cameraController->SetWearHeads();
 }
 
 void UIEditSkater::toTops(bool isshow) {
   if (!isshow) {
     Show(innerSelector, false);
     Show(priceTagSelectInner, false);
-    if (priceSelectInner) priceSelectInner->text = '0';
+    priceSelectInner->text = '0';
     return closePanel(Open::Tops);
   }
   openPanel(Open::Tops, 2, kButtons);
@@ -203,7 +203,7 @@ void UIEditSkater::toTops(bool isshow) {
   if (e && e->avater && row[0] >= 7 && WornOpen(row[0], row[2]) && lockInnerId >= 0 &&
       ProfileOf(*this).ClothUnlocks[2][e->avater->InnerTexture] == 0)
     moveMarker(-1, btnsTex[lockInnerId]);
-  if (cameraController) cameraController->SetWearTops();
+  cameraController->SetWearTops();
 }
 
 void UIEditSkater::toPants(bool isshow) {
@@ -212,19 +212,19 @@ void UIEditSkater::toPants(bool isshow) {
   showColors(Colors::Clothes, kButtons);
   moveMarker(0, btnsTex[std::clamp(pantsSelector[sex][0], 0, 3)]);
   moveMarker(1, btnsColor[pantsSelector[sex][1]]);
-  if (cameraController) cameraController->SetWearPants();
+  cameraController->SetWearPants();
 }
 
 void UIEditSkater::toShoes(bool isshow) {
   if (!isshow) return closePanel(Open::Shoes);
   openPanel(Open::Shoes, 4, kButtons);
   moveMarker(0, btnsTex[shoesSelector[sex][0]]);
-  if (cameraController) cameraController->SetWearDecks();
+  cameraController->SetWearDecks();
 }
 
 void UIEditSkater::toDecks(bool isshow) {
   if (!isshow) return closePanel(Open::Decks);
   openPanel(Open::Decks, 5, kButtons);
   moveMarker(0, btnsTex[decksSelector[std::clamp(personsSelector[0], 0, 4)][0]]);
-  if (cameraController) cameraController->SetWearDecks();
+  cameraController->SetWearDecks();
 }

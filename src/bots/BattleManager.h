@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "skater/SkaterLinks.h"
 
 class CameraController;
@@ -27,12 +27,12 @@ class BattleManager : public kt::Behaviour<BattleManager>, public SkaterBattle {
   // How long the entry list shows before the count-down; the battle room that would start it is ours.
   static constexpr float kEntryListSeconds = 5.0f;
 
-  CameraController* cameraController = nullptr;
-  UIBattle* uiBattle = nullptr;
+  kt::Link<CameraController> cameraController{this, "cameraController"};
+  kt::Link<UIBattle> uiBattle{this, "uiBattle"};
   TimeManager* timeManager = nullptr;  // on the same object
   GameSound* sound = nullptr;          // on the same object: the battle's music
-  SkaterRumble* rumble = nullptr;      // the player's pad, at GO and FINISH
-  SkaterScreens* uiController = nullptr;
+  kt::Link<SkaterRumble> rumble{this, "rumble", kt::kOptionalLink};  // the player's pad, at GO and FINISH
+  kt::Link<SkaterScreens> uiController{this, "uiController"};
   // Puts one more bot into the battle (the scene's start-up does it, and announces the bot through Entry).
   std::function<void()> putBot;
   // The battle's moments for traces: "entry NAME", "go", "finish", "result PLACE".

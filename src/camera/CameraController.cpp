@@ -94,18 +94,6 @@ void CameraController::LateUpdate() {
   if (mainCam) mainCam->fieldOfView = mode == ModeCamera::SKATE ? chase.view.fieldOfView : framingFieldOfView_;
 }
 
-void CameraController::RemapReferences(const kt::CloneMap& map) {
-  parkEditor = map.Remap(parkEditor);
-  sliderH = map.Remap(sliderH);
-  sliderV = map.Remap(sliderV);
-  skater = map.Remap(skater);
-  mainCam = map.Remap(mainCam);
-  glow = map.Remap(glow);
-  // Locators are found again on the rider; the camera's own transform is taken when the copy wakes.
-  locator = menuLocator = gachaLocator = gachaNLocator = nullptr;
-  boundModel_ = nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Entering the modes
 

@@ -7,8 +7,7 @@
 #include "camera/DrawCamera.h"
 #include "camera/MenuFramings.h"
 #include "park/ParkCamera.h"
-#include "platform/scene/CloneMap.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "skater/SkaterLinks.h"
 #include "ui/ScreenLinks.h"
 
@@ -31,6 +30,8 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
  public:
   using ModeCamera = SkaterCamera::ModeCamera;
 
+  CameraController() : CameraRig(this) {}
+
   // `mode` comes from SkaterCamera; what all modes work on (the rider, its camera points, the park
   // editor's links) from CameraRig.
   ChaseCamera chase;
@@ -48,7 +49,6 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void FixedUpdate() override;
   void Update() override;
   void LateUpdate() override;
-  void RemapReferences(const kt::CloneMap& map) override;
 
   void Init(Skater& sk);
   void SetSkatePosition() override;

@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/scene/Link.h"
+
 namespace kt {
 class Input;
 class Slider;
@@ -23,16 +25,27 @@ float SignedDegrees(float degrees);
 // What every camera mode works on, whichever moves the camera: the scene camera's transform, the player's
 // rider with the camera points its model carries, the park editor's links and the screen's scale for drags.
 // The controller fills it; a mode changes only the camera it holds, and keeps its own state beside it.
+// Its links are listed with the component that holds the rig (the controller): the rider and its camera
+// points come with Init, the park editor and its sliders with the scene's assembly.
 struct CameraRig {
-  kt::Transform* camTra = nullptr;
-  Skater* skater = nullptr;
-  kt::Transform* locator = nullptr;  // the rider's default camera point ("defCamLocator")
-  kt::Transform* menuLocator = nullptr;
-  kt::Transform* gachaLocator = nullptr;
-  kt::Transform* gachaNLocator = nullptr;
-  ParkEditor* parkEditor = nullptr;
-  kt::Slider* sliderH = nullptr;  // orbit about the base point: value = yaw / 180
-  kt::Slider* sliderV = nullptr;  // tilt about the base point: value = pitch / 90
+  explicit CameraRig(kt::Component* owner) : skater{owner, "skater", kt::kOptionalLink},
+                                             locator{owner, "locator", kt::kOptionalLink},
+                                             menuLocator{owner, "menuLocator", kt::kOptionalLink},
+                                             gachaLocator{owner, "gachaLocator", kt::kOptionalLink},
+                                             gachaNLocator{owner, "gachaNLocator", kt::kOptionalLink},
+                                             parkEditor{owner, "parkEditor"},
+                                             sliderH{owner, "sliderH"},
+                                             sliderV{owner, "sliderV"} {}
+
+  kt::Transform* camTra = nullptr;  // the controller's own transform, taken when it wakes
+  kt::Link<Skater> skater;
+  kt::Link<kt::Transform> locator;  // the rider's default camera point ("defCamLocator")
+  kt::Link<kt::Transform> menuLocator;
+  kt::Link<kt::Transform> gachaLocator;
+  kt::Link<kt::Transform> gachaNLocator;
+  kt::Link<ParkEditor> parkEditor;
+  kt::Link<kt::Slider> sliderH;  // orbit about the base point: value = yaw / 180
+  kt::Link<kt::Slider> sliderV;  // tilt about the base point: value = pitch / 90
   // The park editor's gizmos follow the camera's distance (ParkEditor.CursorScaling(distance, all)); the
   // scene connects it once the editor has gizmos.
   std::function<void(float distance, bool all)> CursorScaling;

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 class BattleClockView;
 
@@ -29,7 +29,7 @@ class TimeManager : public kt::Behaviour<TimeManager> {
   bool botsOnly = false;
 
   // The HUD's clock texts and panel; nothing is shown while it is unset.
-  BattleClockView* view = nullptr;
+  kt::Link<BattleClockView> view{this, "view", kt::kOptionalLink};
 
   void StartTimer();
   void Pause();

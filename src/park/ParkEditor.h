@@ -11,7 +11,7 @@
 
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "platform/scene/GameObject.h"
 #include "ui/ScreenLinks.h"
 
@@ -51,8 +51,9 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
 
   // Set in the scene. Without a camera, jibs are placed without framing; without a generator (looked up on
   // the same object when unset) a player without a park file starts with an empty park.
-  ParkCamera* cameraController = nullptr;
-  ParkEditorScreen* uiEditPark = nullptr;
+  // The camera and the editing screen; a park shown on its own (a gallery) has neither.
+  kt::Link<ParkCamera> cameraController{this, "cameraController", kt::kOptionalLink};
+  kt::Link<ParkEditorScreen> uiEditPark{this, "uiEditPark", kt::kOptionalLink};
   ParkGenerator* generator = nullptr;
   // Gizmos and readouts, made by the scene (ParkGizmos.h); the editor works without them.
   kt::GameObject* warpLine = nullptr;  // a thin bar from a selected warp to its twin

@@ -81,7 +81,7 @@ void UIEditPark::Init() {
 
 void UIEditPark::Show(bool isShow) { show_hide::Show(goScreen, isShow); }
 bool UIEditPark::IsShown() const { return Shown(goScreen); }
-bool UIEditPark::IsActive() const { return cameraController && cameraController->IsDesigning(); }
+bool UIEditPark::IsActive() const { return cameraController->IsDesigning(); }
 
 void UIEditPark::Start() {
   const DB& db = ProfileOf(*this);
@@ -136,14 +136,14 @@ void UIEditPark::StartDesign() {
   showButtons(true);
   show_hide::Show(btnReserve, isChangeTex || parkEditor->jibList->IsUndo());
   showUndoRedo();
-  if (cameraController) cameraController->SetDesignPosition(parkEditor->GetDistancePark());
+  cameraController->SetDesignPosition(parkEditor->GetDistancePark());
   if (txAddPop)
     txAddPop->text = screen_text::ByLang(ProfileOf(*this), "ここに置きますか？", screen_text::ByInterface(kt::ShellOf(*this).language, "你确定要把它放在这里吗?", "Are you sure you want to place it here ?"));
   ResetHeaderCoin();
 }
 
 void UIEditPark::ResetHeaderCoin() {
-  if (txCoinHeaderNum) txCoinHeaderNum->text = std::to_string(kt::ShellOf(*this).wallet.Coins());
+  txCoinHeaderNum->text = std::to_string(kt::ShellOf(*this).wallet.Coins());
 }
 
 void UIEditPark::toCopy() {
@@ -171,7 +171,7 @@ void UIEditPark::toEnd() {
   parkEditor->SelectEnd();
   for (kt::GameObject* o : {TextureBoard, AddBoard, RightBoard, goOutline, UndoRedoBoard}) show_hide::Show(o, false);
   show_hide::Show(btnRideHere, false);
-  if (cameraController) cameraController->SetMenuPosition();
+  cameraController->SetMenuPosition();
   parkEditor->End();
   if (uiController) uiController->OpenEditPark(false);
 }
@@ -205,7 +205,7 @@ void UIEditPark::toCaptureCancel() {
   show_hide::Show(captureBoard, false);
   show_hide::Show(RightBoard, true);
   show_hide::Show(UndoRedoBoard, true);
-  if (cameraController) cameraController->SetSlider(true);
+  cameraController->SetSlider(true);
 }
 
 void UIEditPark::BackAction() {
@@ -232,7 +232,7 @@ void UIEditPark::Select() {
   show_hide::Show(onSelectBoard, true);
   show_hide::Show(btnRideHere, true);
   show_hide::Show(goOutline, true);
-  if (cameraController) cameraController->SetGlow(false);
+  cameraController->SetGlow(false);
   show_hide::Show(btnRot, true);
   show_hide::Show(btnScale, !ParkEditor::HasNoScaleButton(parkEditor->SelectIdp));
   showUndoRedo();
@@ -244,7 +244,7 @@ void UIEditPark::SelectEndUI() {
   show_hide::Show(onSelectBoard, false);
   show_hide::Show(btnRideHere, false);
   show_hide::Show(goOutline, false);
-  if (cameraController) cameraController->SetGlow(true);
+  cameraController->SetGlow(true);
   if (parkEditor->SelectTransform && (Shown(texBankBoard) || Shown(texRailBoard) || Shown(texCtnBoard))) TapGround();
   parkEditor->SelectEnd();
   showUndoRedo();

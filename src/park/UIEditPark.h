@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "park/ParkEditorScreen.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -36,10 +36,11 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   // The type id in characters 3-5 of a thumbnail sprite's name ("thm511"); -1 when there is none.
   static int32_t TypeOfSpriteName(const std::string& name);
 
-  ParkCamera* cameraController = nullptr;
-  ParkScreens* uiController = nullptr;
-  UIHeader* uiHeader = nullptr;
-  ParkEditor* parkEditor = nullptr;
+  kt::Link<ParkCamera> cameraController{this, "cameraController"};
+  // The menus around the screen; the screen also works on its own, without them.
+  kt::Link<ParkScreens> uiController{this, "uiController", kt::kOptionalLink};
+  kt::Link<UIHeader> uiHeader{this, "uiHeader", kt::kOptionalLink};
+  kt::Link<ParkEditor> parkEditor{this, "parkEditor"};
   kt::GameObject* goScreen = nullptr;  // the whole screen, shown while editing
   kt::GameObject* goOutline = nullptr;
   kt::GameObject* RightBoard = nullptr;
@@ -63,10 +64,10 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   std::vector<kt::Button*> btnsTabTex;
   std::vector<kt::Image*> imgsTabTex;
   std::vector<kt::Button*> btnsThmTex;
-  kt::Text* txCoinHeaderNum = nullptr;
+  kt::Link<kt::Text> txCoinHeaderNum{this, "txCoinHeaderNum"};
   kt::Button* btnCoinHeader = nullptr;
   kt::GameObject* addPop = nullptr;
-  kt::Image* imgAddPopThm = nullptr;
+  kt::Link<kt::Image> imgAddPopThm{this, "imgAddPopThm"};
   kt::GameObject* goAddPopCoinThm = nullptr;
   kt::Text* txAddPop = nullptr;
   kt::Text* txAddPopCoinNum = nullptr;

@@ -56,7 +56,7 @@ void UIEditPark::toAdd() {
   }
   const bool wasOpen = AddBoard && AddBoard->activeSelf();
   // The board covers the view: the orbit sliders go while it shows.
-  if (cameraController) cameraController->SetSlider(wasOpen);
+  cameraController->SetSlider(wasOpen);
   ResetHeaderCoin();
   showButtons(wasOpen);
   show_hide::Show(btnAdd, true);
@@ -67,7 +67,7 @@ void UIEditPark::addJibSelect(int e) {
   if (e < 0 || e >= static_cast<int>(btnsThmObject.size())) return;
   const kt::Image* thumbnail = ThumbnailOf(*btnsThmObject[e]);
   if (!thumbnail || !thumbnail->sprite) return;
-  if (imgAddPopThm) imgAddPopThm->sprite = thumbnail->sprite;
+  imgAddPopThm->sprite = thumbnail->sprite;
   idAdd = TypeOfSpriteName(thumbnail->sprite->name);
   const JibStockInfo* r = ProfileOf(*this).dbJib.GetStockInfo(idAdd);
   if (!r) return;
@@ -112,7 +112,7 @@ void UIEditPark::exeAddJib() {
   show_hide::Show(AddBoard, false);
   showButtons(true);
   show_hide::Show(btnAdd, true);
-  if (cameraController) cameraController->SetSlider(true);
+  cameraController->SetSlider(true);
   UpdateAddBoardInfo(idAdd);
   ResetHeaderCoin();
 }
@@ -126,7 +126,7 @@ void UIEditPark::UpdateAddBoardInfo(int32_t idp) {
 
 void UIEditPark::EndTex() {
   showButtons(true);
-  if (TextureBoard && TextureBoard->activeSelf() && cameraController) cameraController->SetSlider(true);
+  if (TextureBoard && TextureBoard->activeSelf()) cameraController->SetSlider(true);
   show_hide::Show(TextureBoard, false);
 }
 
@@ -137,7 +137,7 @@ void UIEditPark::toTex() {
     return;
   }
   showButtons(false);
-  if (cameraController) cameraController->SetSlider(false);  // the board covers them
+  cameraController->SetSlider(false);  // the board covers them
   show_hide::Show(TextureBoard, true);
   for (kt::Button* tab : btnsTabTex) show_hide::Show(tab, true);
   nowTabTex = -1;

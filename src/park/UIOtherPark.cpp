@@ -44,11 +44,11 @@ void UIOtherPark::bind() {
   OnClick(btnTabNew, [this] { toTabNew(); });
   OnClick(btnTabPick, [this] { toTabPick(); });
   OnClick(btnShare, [this] {
-    if (uiController) park_sharing::ShareFromScreen(scene(), *uiController, true);
+    park_sharing::ShareFromScreen(scene(), *uiController, true);
   });
   OnClick(btnTakeDown, [this] {
-    if (!online() || !uiController) return;
-    online()->TakeDown([screens = uiController, &profile = ProfileOf(*this)](bool ok) {
+    if (!online()) return;
+    online()->TakeDown([screens = uiController.get(), &profile = ProfileOf(*this)](bool ok) {
       screens->PutDialogOk(ok ? ByLang(profile, "パークをサーバーから下ろしました", "Your park is off the server.")
                               : ByLang(profile, "サーバーに届きませんでした", "The server could not be reached."),
                            nullptr);
@@ -59,7 +59,7 @@ void UIOtherPark::bind() {
 OnlineSession* UIOtherPark::online() { return scene().System<OnlineLink>().session; }
 
 void UIOtherPark::Update() {
-  if (btnTakeDown) btnTakeDown->gameObject().SetActive(online() != nullptr);
+  btnTakeDown->gameObject().SetActive(online() != nullptr);
   if (reading_ && reading_->Read(kBytesPerFrame)) {
     finishReading();
     if (IsActive()) rebuildLists();
@@ -91,10 +91,10 @@ void UIOtherPark::ShowOtherParks(bool isshow) {
 
 bool UIOtherPark::IsActive() const { return Shown(goOther); }
 
-bool UIOtherPark::IsPopOpen() const { return uiPopGoPark && uiPopGoPark->IsPop(); }
+bool UIOtherPark::IsPopOpen() const { return uiPopGoPark->IsPop(); }
 
 void UIOtherPark::ClosePop() {
-  if (uiPopGoPark) uiPopGoPark->ToPopClose();
+  uiPopGoPark->ToPopClose();
 }
 
 void UIOtherPark::showTab(bool isNew) {
@@ -174,7 +174,7 @@ void UIOtherPark::MakeList(kt::RectTransform& content, std::vector<kt::Image*>& 
       button->onClick.AddListener([this, isNew, i, image] {
         const DB& db = ProfileOf(*this);
         const auto& list = isNew ? db.ListParkInfoNew : db.ListParkInfoPick;
-        if (i >= static_cast<int>(list.size()) || !uiPopGoPark) return;
+        if (i >= static_cast<int>(list.size())) return;
         idSelectPark = i;
         const std::vector<std::string> row = list[i];
         uiPopGoPark->ShowPopup(true, row[0], row[1], row[2], row[3], image ? image->sprite : nullptr);
@@ -182,7 +182,7 @@ void UIOtherPark::MakeList(kt::RectTransform& content, std::vector<kt::Image*>& 
     }
     if (i >= kColumns && i % kColumns == 0) h += kCell;
   }
-  if (uiPopGoPark) uiPopGoPark->ActChangePark = [this] { ShowOtherParks(false); };
+  uiPopGoPark->ActChangePark = [this] { ShowOtherParks(false); };
   content.sizeDelta.y = h;
   content.anchoredPosition.y = -h / 2.0f;
 }

@@ -8,7 +8,7 @@
 #include "park/SharedPark.h"
 #include "park/SharedParkFolder.h"
 #include "platform/render/PictureDecoder.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -39,8 +39,8 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   static constexpr float kCell = 300.0f;  // thumbnails stand this far apart, across and down
   static constexpr size_t kBytesPerFrame = 256u << 10;  // share files read in one frame, a few milliseconds
 
-  ParkScreens* uiController = nullptr;
-  UIPopGoPark* uiPopGoPark = nullptr;
+  kt::Link<ParkScreens> uiController{this, "uiController"};
+  kt::Link<UIPopGoPark> uiPopGoPark{this, "uiPopGoPark"};
   kt::GameObject* goOther = nullptr;
   kt::Button* btnTabNew = nullptr;
   kt::Button* btnTabPick = nullptr;
@@ -53,7 +53,7 @@ class UIOtherPark : public kt::Behaviour<UIOtherPark>, public OtherParkScreen {
   kt::GameObject* pfbThm = nullptr;  // the thumbnail template: a button with the images "imgThm" and the text "txThm"
   kt::Text* txEmpty = nullptr;       // says where shared parks come from while a tab has none
   kt::Button* btnShare = nullptr;    // shares the player's own park
-  kt::Button* btnTakeDown = nullptr; // takes the player's park off the server (shown only online)
+  kt::Link<kt::Button> btnTakeDown{this, "btnTakeDown"}; // takes the player's park off the server (shown only online)
   int idSelectPark = 0;
   std::vector<kt::Image*> imgThms, imgThmsPick;
 

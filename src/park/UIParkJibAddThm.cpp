@@ -39,6 +39,6 @@ void UIParkJibAddThm::showNum() {
       txHaveNum->color = kWhite;
     }
   }
-  if (goCoin) goCoin->SetActive(priced);
-  if (txCoinNum) txCoinNum->text = std::to_string(numCost);
+  goCoin->SetActive(priced);
+  txCoinNum->text = std::to_string(numCost);
 }

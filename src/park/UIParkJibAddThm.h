@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class GameObject;
@@ -19,8 +19,8 @@ class UIParkJibAddThm : public kt::Behaviour<UIParkJibAddThm> {
   int32_t numMax = 0;
   int32_t numLast = 0;
   float numSize = 0.0f;
-  kt::GameObject* goCoin = nullptr;
-  kt::Text* txCoinNum = nullptr;
+  kt::Link<kt::GameObject> goCoin{this, "goCoin"};
+  kt::Link<kt::Text> txCoinNum{this, "txCoinNum"};
   kt::Text* txHaveNum = nullptr;
 
   void SetNum(const JibStockInfo& jsi);

@@ -36,18 +36,18 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
                             const std::string& trick, std::shared_ptr<kt::Texture> sprite) {
   bind();
   if (uname != currentUserName) {
-    if (imgPark) imgPark->sprite = nullptr;
-    if (imgModel) imgModel->sprite = nullptr;
+    imgPark->sprite = nullptr;
+    imgModel->sprite = nullptr;
     currentUserName = uname;
-    if (txName) txName->text = dname;
+    txName->text = dname;
     CurrentStrWear = wear;
     CurrentStrTrick = trick;
-    if (skaterEdit) skaterEdit->SetAllTex(DB::GetHashByStrWear(wear));
-    if (rectTxPark && txName) rectTxPark->anchoredPosition.x = txName->preferredWidth() + kNameGap;
-    if (isOpen && sprite && imgPark) imgPark->sprite = std::move(sprite);
-    if (imgPark) imgPark->color = imgPark->sprite ? glm::vec4(1.0f) : kt::theme::kRaised;
+    skaterEdit->SetAllTex(DB::GetHashByStrWear(wear));
+    rectTxPark->anchoredPosition.x = txName->preferredWidth() + kNameGap;
+    if (isOpen && sprite) imgPark->sprite = std::move(sprite);
+    imgPark->color = imgPark->sprite ? glm::vec4(1.0f) : kt::theme::kRaised;
     showParkInfo();
-    if (rectTxPark) rectTxPark->gameObject().SetActive(isOpen);
+    rectTxPark->gameObject().SetActive(isOpen);
     Show(btnGoPark, isOpen);
     Show(goNotOpen, !isOpen);
     showPickLabel();
@@ -57,14 +57,14 @@ void UIPopGoPark::ShowPopup(bool isOpen, const std::string& uname, const std::st
   Show(goPop, true);
   showModel();
   Invoke("pose", kPoseDelay, [this] {
-    if (poseModel && imgModel && !imgModel->sprite) imgModel->sprite = poseModel();
+    if (poseModel && !imgModel->sprite) imgModel->sprite = poseModel();
     showModel();
   });
 }
 
 // Clear until the picture of the skater shown comes: never the last skater's.
 void UIPopGoPark::showModel() {
-  if (imgModel) imgModel->color = imgModel->sprite ? glm::vec4(1.0f) : glm::vec4(0.0f);
+  imgModel->color = imgModel->sprite ? glm::vec4(1.0f) : glm::vec4(0.0f);
 }
 
 bool UIPopGoPark::IsPop() const { return Shown(goPop); }
@@ -74,9 +74,9 @@ void UIPopGoPark::ToPopClose() { Show(goPop, false); }
 void UIPopGoPark::toChangePark() {
   ToPopClose();
   DB& db = ProfileOf(*this);
-  if (db.gameMode == DB::BATTLE || !uiController) return;
+  if (db.gameMode == DB::BATTLE) return;
   if (currentUserName != db.UserID) {
-    const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
+    const SharedPark* park = uiOtherPark->FindPark(currentUserName);
     if (!park) {
       uiController->PutDialogOk(ByLang(ProfileOf(*this), "このスケーターのパークはまだ届いていません",
                                        "This skater's park has not been shared with you yet."),
@@ -102,9 +102,9 @@ void UIPopGoPark::toChangePark() {
 }
 
 void UIPopGoPark::showParkInfo() {
-  if (txNotOpen) txNotOpen->text = ByLang(ProfileOf(*this), "このスケーターのパークは公開されていません", "This skater's park is not shared.");
+  txNotOpen->text = ByLang(ProfileOf(*this), "このスケーターのパークは公開されていません", "This skater's park is not shared.");
   if (!txParkInfo) return;
-  const SharedPark* park = uiOtherPark ? uiOtherPark->FindPark(currentUserName) : nullptr;
+  const SharedPark* park = uiOtherPark->FindPark(currentUserName);
   const int jibs = park ? static_cast<int>(ReadParkDocument(park->parkJson).document.parkInfo.size()) : 0;
   txParkInfo->text = park ? std::to_string(jibs) + ByLang(ProfileOf(*this), " ジブ\n", " JIBS\n") + FormatDateTime(park->time).substr(0, 10) : "";
 }
@@ -112,12 +112,12 @@ void UIPopGoPark::showParkInfo() {
 void UIPopGoPark::toPick() {
   park_picks::Toggle(currentUserName);
   showPickLabel();
-  if (uiOtherPark) uiOtherPark->PicksChanged();
+  uiOtherPark->PicksChanged();
 }
 
 void UIPopGoPark::toHidePark() {
   OnlineSession* online = scene().System<OnlineLink>().session;
-  if (!online || !uiController) return;
+  if (!online) return;
   ToPopClose();
   uiController->PutDialogYesNo(ByLang(ProfileOf(*this), "このパークを隠して報告しますか？", "Hide this park and report it?"),
                                [online, owner = currentUserName] { online->HideAndReport(owner); }, nullptr);
@@ -125,7 +125,7 @@ void UIPopGoPark::toHidePark() {
 
 void UIPopGoPark::showPickLabel() {
   const bool picked = park_picks::IsPicked(currentUserName);
-  if (txPick) txPick->text = picked ? ByLang(ProfileOf(*this), "ピック済み", "PICKED") : ByLang(ProfileOf(*this), "ピック", "PICK");
+  txPick->text = picked ? ByLang(ProfileOf(*this), "ピック済み", "PICKED") : ByLang(ProfileOf(*this), "ピック", "PICK");
   // Only parks the player has can be picked.
-  Show(btnPick, picked || (uiOtherPark && uiOtherPark->FindPark(currentUserName)));
+  Show(btnPick, picked || uiOtherPark->FindPark(currentUserName));
 }

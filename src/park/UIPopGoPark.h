@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -25,25 +25,25 @@ class UIPopGoPark : public kt::Behaviour<UIPopGoPark> {
   static constexpr float kPoseDelay = 0.01f;
   static constexpr float kNameGap = 50.0f;  // between the name and the park label after it
 
-  ParkScreens* uiController = nullptr;
-  UIOtherPark* uiOtherPark = nullptr;  // where the shared parks are found
+  kt::Link<ParkScreens> uiController{this, "uiController"};
+  kt::Link<UIOtherPark> uiOtherPark{this, "uiOtherPark"};  // where the shared parks are found
   // Hides the screen that opened the popup, before going to the park; each screen sets its own.
   std::function<void()> ActChangePark;
   std::string CurrentStrWear, CurrentStrTrick;
   kt::GameObject* goPop = nullptr;
-  kt::Text* txName = nullptr;
-  kt::RectTransform* rectTxPark = nullptr;
-  kt::Image* imgPark = nullptr;
-  SkaterAppearance* skaterEdit = nullptr;  // the posed model in the skater's look
+  kt::Link<kt::Text> txName{this, "txName"};
+  kt::Link<kt::RectTransform> rectTxPark{this, "rectTxPark"};
+  kt::Link<kt::Image> imgPark{this, "imgPark"};
+  kt::Link<SkaterAppearance> skaterEdit{this, "skaterEdit"};  // the posed model in the skater's look
   // Poses it and answers its picture, which `imgModel` shows until the popup opens for another skater.
   std::function<std::shared_ptr<kt::Texture>()> poseModel;
-  kt::Image* imgModel = nullptr;
+  kt::Link<kt::Image> imgModel{this, "imgModel"};
   kt::Button* btnGoPark = nullptr;
   kt::Button* btnPick = nullptr;
-  kt::Text* txPick = nullptr;
+  kt::Link<kt::Text> txPick{this, "txPick"};
   kt::Button* btnHidePark = nullptr;  // hides an online park for good and reports it (shown only online)
   kt::GameObject* goNotOpen = nullptr;
-  kt::Text* txNotOpen = nullptr;
+  kt::Link<kt::Text> txNotOpen{this, "txNotOpen"};
   kt::Text* txParkInfo = nullptr;  // the shared park's jibs and date
   std::string currentUserName;
 

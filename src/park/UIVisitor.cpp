@@ -29,7 +29,7 @@ void UIVisitor::MakeList() {
   if (!built_) viewHeight_ = goListContent->sizeDelta.y;
   built_ = true;
   shownArrivals_ = db.VisitArrivals;
-  if (txVisitorNum) txVisitorNum->text = std::to_string(db.CurrentVisitor);
+  txVisitorNum->text = std::to_string(db.CurrentVisitor);
   for (const auto& row : goListContent->gameObject().children()) {
     row->SetName("");  // the new rows take the names while the old wait for the end of the frame
     scene().Destroy(*row);
@@ -51,18 +51,17 @@ void UIVisitor::MakeList() {
     UIVisitorBar* bar = row.GetComponent<UIVisitorBar>();
     bar->SetInfo(vi);
     bar->TapAction = [this, vi] {
-      if (uiPopGoPark)
-        uiPopGoPark->ShowPopup(vi.IsOpen, vi.VisitorName, vi.VisitorDisplayName, vi.VisitorWear, vi.VisitorTrick, nullptr);
+      uiPopGoPark->ShowPopup(vi.IsOpen, vi.VisitorName, vi.VisitorDisplayName, vi.VisitorWear, vi.VisitorTrick, nullptr);
     };
     if (static_cast<int>(i) >= kRowsInView) h += kRow;
   }
-  if (uiPopGoPark) uiPopGoPark->ActChangePark = [this] { Show(false); };
+  uiPopGoPark->ActChangePark = [this] { Show(false); };
   goListContent->sizeDelta.y = h;
   goListContent->anchoredPosition.y = -h / 2.0f;
 }
 
 void UIVisitor::ResetTextOnClose() {
-  if (txCloseA) txCloseA->text = ByLang(ProfileOf(*this), "パークを公開しよう", "Let's release the park");
+  txCloseA->text = ByLang(ProfileOf(*this), "パークを公開しよう", "Let's release the park");
   if (txCloseB)
     txCloseB->text = ByLang(ProfileOf(*this), "他の人が遊びに来ます\n獲得したEXは共有されます\n公開は[EDIT PARK]へ",
                             "Other skaters comes to play.\nThe acquired EX is shared.\nRelease from [EDIT PARK]");
@@ -75,8 +74,8 @@ void UIVisitor::Show(bool isShow) {
 
 bool UIVisitor::IsShown() const { return show_hide::Shown(goVisitor); }
 
-bool UIVisitor::IsPopOpen() const { return uiPopGoPark && uiPopGoPark->IsPop(); }
+bool UIVisitor::IsPopOpen() const { return uiPopGoPark->IsPop(); }
 
 void UIVisitor::ClosePop() {
-  if (uiPopGoPark) uiPopGoPark->ToPopClose();
+  uiPopGoPark->ToPopClose();
 }

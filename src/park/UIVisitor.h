@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -20,13 +20,13 @@ class UIVisitor : public kt::Behaviour<UIVisitor>, public VisitorPanel {
   static constexpr float kRow = 150.0f;
   static constexpr int kRowsInView = 5;  // the content grows beyond these
 
-  UIPopGoPark* uiPopGoPark = nullptr;
+  kt::Link<UIPopGoPark> uiPopGoPark{this, "uiPopGoPark"};
   kt::GameObject* goVisitor = nullptr;  // the panel
   kt::RectTransform* goListContent = nullptr;
   kt::GameObject* pfbBar = nullptr;  // the row template, with UIVisitorBar
-  kt::Text* txVisitorNum = nullptr;
+  kt::Link<kt::Text> txVisitorNum{this, "txVisitorNum"};
   kt::GameObject* goClose = nullptr;
-  kt::Text* txCloseA = nullptr;
+  kt::Link<kt::Text> txCloseA{this, "txCloseA"};
   kt::Text* txCloseB = nullptr;
   kt::Text* txEmpty = nullptr;  // says how visits arrive while there are none
 

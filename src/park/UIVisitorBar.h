@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/scene/CloneMap.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -14,21 +13,14 @@ struct VisitorInfo;
 // One row of the visitor list: the visitor's face, name, the time of the visit and the EX it brought.
 class UIVisitorBar : public kt::Behaviour<UIVisitorBar> {
  public:
-  kt::Image* imgFace = nullptr;
-  kt::Text* txName = nullptr;
-  kt::Text* txTime = nullptr;
-  kt::Text* txEx = nullptr;
-  kt::Button* btnThis = nullptr;
+  kt::Link<kt::Image> imgFace{this, "imgFace"};
+  kt::Link<kt::Text> txName{this, "txName"};
+  kt::Link<kt::Text> txTime{this, "txTime"};
+  kt::Link<kt::Text> txEx{this, "txEx"};
+  kt::Link<kt::Button> btnThis{this, "btnThis"};
   std::function<void()> TapAction;
 
   void SetInfo(const VisitorInfo& vi);
-  void RemapReferences(const kt::CloneMap& map) override {
-    imgFace = map.Remap(imgFace);
-    txName = map.Remap(txName);
-    txTime = map.Remap(txTime);
-    txEx = map.Remap(txEx);
-    btnThis = map.Remap(btnThis);
-  }
 
  private:
   bool bound_ = false;

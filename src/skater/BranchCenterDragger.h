@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/CloneMap.h"
+#include "platform/scene/Link.h"
 #include "platform/ui/UiElement.h"
 
 // A knob dragged out from its place and let go: a throw of a fair length (strictly between 90 and 270
@@ -15,7 +15,7 @@ class BranchCenterDragger : public kt::Behaviour<BranchCenterDragger, kt::UiElem
   static constexpr float kMaxThrow = 270.0f;
 
   glm::vec2 defaultPosition{0.0f};  // the anchored position it springs back to
-  kt::RectTransform* rect = nullptr;
+  kt::Link<kt::RectTransform> rect{this, "rect"};
   std::function<void()> ActDragUpReturn;  // thrown up to 22.5° from straight up
   std::function<void()> ActDragUpNose;    // up to 67.5°
   std::function<void()> ActDragUpRun;     // up to 112.5° (sideways)
@@ -27,7 +27,6 @@ class BranchCenterDragger : public kt::Behaviour<BranchCenterDragger, kt::UiElem
   bool WantsDrag() const override { return true; }
   void OnDrag(const kt::PointerEventData& e) override;
   void OnPointerUp(const kt::PointerEventData& e) override;
-  void RemapReferences(const kt::CloneMap& map) override { rect = map.Remap(rect); }
 
   // The action a throw to `offset` (from the knob's place) chooses, or null for none.
   const std::function<void()>* ActionFor(const glm::vec2& offset) const;

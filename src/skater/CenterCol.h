@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 class Skater;
 
@@ -7,8 +7,7 @@ class Skater;
 // a rider that comes down badly tilted fall over.
 class CenterCol : public kt::Behaviour<CenterCol> {
  public:
-  Skater* skater = nullptr;
+  kt::Link<Skater> skater{this, "skater"};
 
   void OnTriggerEnter(kt::Collider& other) override;
-  void RemapReferences(const kt::CloneMap& map) override;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 #include "skater/SkaterRun.h"
@@ -29,7 +28,7 @@ void PenetrateGuard::OnTriggerEnter(kt::Collider& other) { touchJib(other); }
 void PenetrateGuard::OnTriggerStay(kt::Collider& other) { touchJib(other); }
 
 void PenetrateGuard::touchJib(const kt::Collider& other) {
-  if (!skater || !SkaterTags::IsJib(other.gameObject())) return;
+  if (!SkaterTags::IsJib(other.gameObject())) return;
   kt::Transform& rider = skater->transform();
   if (!skater->IsAi && skater->skrun && skater->skrun->OnRun) {
     rider.SetPosition(rider.position() - LevelForward(rider) * kStepBack);
@@ -41,4 +40,3 @@ void PenetrateGuard::touchJib(const kt::Collider& other) {
   if (skater->Rigi) skater->Rigi->SetVelocity(glm::vec3(0.0f));
 }
 
-void PenetrateGuard::RemapReferences(const kt::CloneMap& map) { skater = map.Remap(skater); }

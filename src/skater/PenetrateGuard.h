@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 class Skater;
 
@@ -7,11 +7,10 @@ class Skater;
 // its torso is inside one.
 class PenetrateGuard : public kt::Behaviour<PenetrateGuard> {
  public:
-  Skater* skater = nullptr;
+  kt::Link<Skater> skater{this, "skater"};
 
   void OnTriggerEnter(kt::Collider& other) override;
   void OnTriggerStay(kt::Collider& other) override;
-  void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   void touchJib(const kt::Collider& other);

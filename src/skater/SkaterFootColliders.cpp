@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/scene/CloneMap.h"
-
 SkaterFootColliders::SkaterFootColliders() {
   for (int i = 0; i < kAreaCount; ++i) areas[static_cast<FootArea>(i)] = true;
 }
@@ -18,11 +16,10 @@ bool SkaterFootColliders::IsFoot(FootArea area) const {
 }
 
 void FootCol::OnTriggerEnter(kt::Collider&) {
-  if (sfc) sfc->SetTriggerEnter(footArea);
+  sfc->SetTriggerEnter(footArea);
 }
 
 void FootCol::OnTriggerExit(kt::Collider&) {
-  if (sfc) sfc->SetTriggerExit(footArea);
+  sfc->SetTriggerExit(footArea);
 }
 
-void FootCol::RemapReferences(const kt::CloneMap& map) { sfc = map.Remap(sfc); }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 // Which of the five areas under the board touch something. Kept for the board's feel; no riding rule
 // reads it.
@@ -25,10 +25,9 @@ class SkaterFootColliders : public kt::Behaviour<SkaterFootColliders> {
 // One foot area's trigger: reports every collider entering or leaving it to the rider's foot map.
 class FootCol : public kt::Behaviour<FootCol> {
  public:
-  SkaterFootColliders* sfc = nullptr;
+  kt::Link<SkaterFootColliders> sfc{this, "sfc"};
   SkaterFootColliders::FootArea footArea = SkaterFootColliders::FootArea::CENTER;
 
   void OnTriggerEnter(kt::Collider& other) override;
   void OnTriggerExit(kt::Collider& other) override;
-  void RemapReferences(const kt::CloneMap& map) override;
 };

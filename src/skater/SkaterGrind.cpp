@@ -8,7 +8,6 @@
 #include "core/TrickInfo.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "skater/NoseTailCol.h"
@@ -325,9 +324,3 @@ void SkaterGrind::Update() {
     if (*timer > 0.0f) *timer -= dt;
 }
 
-void SkaterGrind::RemapReferences(const kt::CloneMap& map) {
-  skater = map.Remap(skater);
-  noseCol = map.Remap(noseCol);
-  tailCol = map.Remap(tailCol);
-  for (Sparks*& effect : sparks) effect = map.Remap(effect);
-}

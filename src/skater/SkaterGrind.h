@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/RaycastHit.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "skater/GrindType.h"
 
 class NoseTailCol;
@@ -29,11 +29,12 @@ class SkaterGrind : public kt::Behaviour<SkaterGrind> {
   // "NONE", "EDGE", "PIPE", "RAIL" or "BOOST".
   static std::string_view TypeName(GrindType type);
 
-  Skater* skater = nullptr;
+  // The rider, its nose and tail sensors and its spark effects are found by Init.
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};
   GrindType grindType = GrindType::NONE;  // kind of the rail being ground; NONE when not grinding
   const TrickInfo* currentTrick = nullptr;  // the grind trick of the current contact
-  NoseTailCol* noseCol = nullptr;
-  NoseTailCol* tailCol = nullptr;
+  kt::Link<NoseTailCol> noseCol{this, "noseCol", kt::kOptionalLink};
+  kt::Link<NoseTailCol> tailCol{this, "tailCol", kt::kOptionalLink};
   glm::vec3 sideDir{1.0f, 0.0f, 0.0f};  // horizontal unit vector across the rail
   float railSlowTime = 0.0f;            // time stalled on the rail; cleared by stick and ollie input
   float railRot = 0.0f;                 // heading of sideDir, degrees
@@ -42,7 +43,7 @@ class SkaterGrind : public kt::Behaviour<SkaterGrind> {
   float timeNoGrind = 0.0f;             // no new grind while positive, seconds
   float timeBufRailExit = 0.0f;         // run-out after leaving a rail, seconds
   float timeBufAccelRail = 0.0f;        // the rail's speed change waits while positive, seconds
-  std::array<Sparks*, 3> sparks{};      // small, medium and large
+  kt::LinkArray<Sparks, 3> sparks{this, "sparks", kt::kOptionalLink};  // small, medium and large
 
   // Finds the rider, the nose and tail sensors and the spark effects; stops the sparks. The rider is on
   // no rail afterwards.
@@ -64,7 +65,6 @@ class SkaterGrind : public kt::Behaviour<SkaterGrind> {
 
   void FixedUpdate() override;
   void Update() override;
-  void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   bool onFoot() const;

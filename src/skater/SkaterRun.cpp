@@ -4,7 +4,6 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "skater/Skater.h"
@@ -119,4 +118,3 @@ void SkaterRun::RunUpdate() {
   }
 }
 
-void SkaterRun::RemapReferences(const kt::CloneMap& map) { skater = map.Remap(skater); }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/physics/RaycastHit.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class GameObject;
@@ -15,7 +15,7 @@ class Skater;
 // are shown exactly while the player is on foot.
 class SkaterRun : public kt::Behaviour<SkaterRun> {
  public:
-  Skater* skater = nullptr;
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // found by Init
   bool OnRun = false;                    // the rider is on foot
   std::vector<kt::GameObject*> plates;   // the park's step plates, as last collected
   float runSpeed = 10.0f;
@@ -30,8 +30,6 @@ class SkaterRun : public kt::Behaviour<SkaterRun> {
   void RunEnd();
   // The on-foot step, run by the riding step while on foot.
   void RunUpdate();
-
-  void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   kt::RaycastHit hit_;

@@ -7,7 +7,6 @@
 #include "core/DB.h"
 #include "core/ProfileKeys.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PreferenceStore.h"
@@ -46,10 +45,10 @@ bool Japanese(const DB& profile) { return profile.Lang == "ja"; }
 void UIGuide::Start() {
   if (!wired_) {
     wired_ = true;
-    if (btnGuideSkip) btnGuideSkip->onClick.AddListener([this] { Close(); });
-    if (btnMenu) btnMenu->onClick.AddListener([this] { tick(Menu); });
-    if (btnGuideLangEn) btnGuideLangEn->onClick.AddListener([this] { setLanguage("en"); });
-    if (btnGuideLangJa) btnGuideLangJa->onClick.AddListener([this] { setLanguage("ja"); });
+    btnGuideSkip->onClick.AddListener([this] { Close(); });
+    btnMenu->onClick.AddListener([this] { tick(Menu); });
+    btnGuideLangEn->onClick.AddListener([this] { setLanguage("en"); });
+    btnGuideLangJa->onClick.AddListener([this] { setLanguage("ja"); });
   }
   if (kt::PreferenceStore::Player().GetInt(profile_keys::kGuideShown, 0) != 1) Open();
 }
@@ -64,7 +63,7 @@ void UIGuide::Open() {
 
 void UIGuide::Close() {
   open_ = false;
-  if (goGuide) goGuide->SetActive(false);
+  goGuide->SetActive(false);
   CancelInvoke("closeGuide");
   kt::PreferenceStore::Player().SetInt(profile_keys::kGuideShown, 1);
 }
@@ -94,7 +93,7 @@ void UIGuide::showGoals() {
 }
 
 void UIGuide::Update() {
-  if (!skater || !goGuide) return;
+  if (!skater) return;
   // Only in the own park: battles and others' parks have no menu to open, and their own screens.
   const bool shows = open_ && ProfileOf(*this).gameMode == DB::MYPARK;
   if (goGuide->activeSelf() != shows) goGuide->SetActive(shows);
@@ -117,7 +116,6 @@ void UIGuide::Update() {
 }
 
 void UIGuide::findRail() {
-  if (!txGuideRail) return;
   const glm::vec3 at = skater->transform().position();
   float nearest = 0.0f;
   glm::vec3 to(0.0f);
@@ -140,13 +138,3 @@ void UIGuide::findRail() {
                       std::to_string(static_cast<int>(std::lround(nearest))) + " m";
 }
 
-void UIGuide::RemapReferences(const kt::CloneMap& map) {
-  skater = map.Remap(skater);
-  goGuide = map.Remap(goGuide);
-  for (kt::Text*& t : txGoals) t = map.Remap(t);
-  txGuideRail = map.Remap(txGuideRail);
-  btnGuideSkip = map.Remap(btnGuideSkip);
-  btnGuideLangEn = map.Remap(btnGuideLangEn);
-  btnGuideLangJa = map.Remap(btnGuideLangJa);
-  btnMenu = map.Remap(btnMenu);
-}

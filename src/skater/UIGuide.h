@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -24,14 +24,14 @@ class UIGuide : public kt::Behaviour<UIGuide> {
   // A finished guide stays this long with every goal ticked.
   static constexpr float kDoneSeconds = 3.0f;
 
-  Skater* skater = nullptr;  // the player's rider (set by the HUD)
-  kt::GameObject* goGuide = nullptr;
-  std::array<kt::Text*, kGoals> txGoals{};
-  kt::Text* txGuideRail = nullptr;
-  kt::Button* btnGuideSkip = nullptr;
-  kt::Button* btnGuideLangEn = nullptr;
-  kt::Button* btnGuideLangJa = nullptr;
-  kt::Button* btnMenu = nullptr;  // the riding screen's menu button: opening the menu is a goal
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // the player's rider (set by the HUD)
+  kt::Link<kt::GameObject> goGuide{this, "goGuide"};
+  kt::LinkArray<kt::Text, kGoals> txGoals{this, "txGoals"};
+  kt::Link<kt::Text> txGuideRail{this, "txGuideRail"};
+  kt::Link<kt::Button> btnGuideSkip{this, "btnGuideSkip"};
+  kt::Link<kt::Button> btnGuideLangEn{this, "btnGuideLangEn"};
+  kt::Link<kt::Button> btnGuideLangJa{this, "btnGuideLangJa"};
+  kt::Link<kt::Button> btnMenu{this, "btnMenu"};  // the riding screen's menu button: opening the menu is a goal
 
   // Shows the guide from the start (the first start, or HOW TO PLAY).
   void Open();
@@ -41,7 +41,6 @@ class UIGuide : public kt::Behaviour<UIGuide> {
 
   void Start() override;
   void Update() override;
-  void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   void tick(Goal goal);

@@ -62,28 +62,26 @@ void UISkate::Init(Skater& sk) {
   // The handlers reach the rider through `skater`, so a second start-up only changes the rider.
   if (wired_) return;
   wired_ = true;
-  if (btnOllie) {
-    btnOllie->ActBtnDown = [this] { press(Button::OllieDown); };
-    btnOllie->ActBtnUp = [this] { press(Button::OllieUp); };
-  }
-  if (btnReturn) btnReturn->onClick.AddListener([this] { skater->ToEntry(); });
-  if (btnRun) btnRun->onClick.AddListener([this] { toRun(); });
-  if (btnCoffin) btnCoffin->onClick.AddListener([this] { toCoffin(); });
-  if (btnSkateBack) btnSkateBack->onClick.AddListener([this] { toSkateBack(); });
-  if (goScore) rectScore = goScore->GetComponent<kt::RectTransform>();
-  if (goBgTrickName) rectTrickName = goBgTrickName->GetComponent<kt::RectTransform>();
-  if (goBgTrickNameNext) rectTrickNameNext = goBgTrickNameNext->GetComponent<kt::RectTransform>();
+  btnOllie->ActBtnDown = [this] { press(Button::OllieDown); };
+  btnOllie->ActBtnUp = [this] { press(Button::OllieUp); };
+  btnReturn->onClick.AddListener([this] { skater->ToEntry(); });
+  btnRun->onClick.AddListener([this] { toRun(); });
+  btnCoffin->onClick.AddListener([this] { toCoffin(); });
+  btnSkateBack->onClick.AddListener([this] { toSkateBack(); });
+  rectScore = goScore->GetComponent<kt::RectTransform>();
+  rectTrickName = goBgTrickName->GetComponent<kt::RectTransform>();
+  rectTrickNameNext = goBgTrickNameNext->GetComponent<kt::RectTransform>();
   if (rectTrickNameNext) nextTrickY_ = rectTrickNameNext->anchoredPosition.y;
-  if (auto* r = goSmooth ? goSmooth->GetComponent<kt::RectTransform>() : nullptr) smoothY_ = r->anchoredPosition.y;
-  if (goScore && (scorePanel_ = goScore->GetComponent<kt::Image>())) scorePanelColor_ = scorePanel_->color;
-  if (txScore) scoreFontSize_ = txScore->fontSize;
+  if (auto* r = goSmooth->GetComponent<kt::RectTransform>()) smoothY_ = r->anchoredPosition.y;
+  if ((scorePanel_ = goScore->GetComponent<kt::Image>())) scorePanelColor_ = scorePanel_->color;
+  scoreFontSize_ = txScore->fontSize;
   setBtns(true);
 }
 
 void UISkate::setBtns(bool onBoard) {
-  if (btnRun) btnRun->gameObject().SetActive(onBoard);
-  if (btnCoffin) btnCoffin->gameObject().SetActive(onBoard);
-  if (btnSkateBack) btnSkateBack->gameObject().SetActive(!onBoard);
+  btnRun->gameObject().SetActive(onBoard);
+  btnCoffin->gameObject().SetActive(onBoard);
+  btnSkateBack->gameObject().SetActive(!onBoard);
 }
 
 void UISkate::toRun() {
@@ -146,7 +144,7 @@ void UISkate::playPop(float dt) {
   popLeft_ = std::max(popLeft_ - dt, 0.0f);
   // Eases out: fast at first, settling gently at the resting look.
   const float t = popLeft_ / kPopSeconds;
-  if (txScore && scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_ * (1.0f + (kPopScale - 1.0f) * t * t);
+  if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_ * (1.0f + (kPopScale - 1.0f) * t * t);
   if (scorePanel_) scorePanel_->color = glm::mix(scorePanelColor_, kScoreFlash, t * t);
 }
 
@@ -173,7 +171,7 @@ void UISkate::keyboardShortcuts(const kt::Input& in) {
 }
 
 void UISkate::showScoreLabels() {
-  Show(txTrick ? &txTrick->gameObject() : nullptr, true);
+  Show(&txTrick->gameObject(), true);
   Show(goBgTrickName, true);
   Show(goScore, true);
   CancelInvoke("RemoveScore");
@@ -186,30 +184,26 @@ void UISkate::popScore() {
 }
 
 void UISkate::endLiveTrick() {
-  if (!txTrickLive || !txTrickLive->gameObject().activeSelf() || !skater) return;
+  if (!txTrickLive->gameObject().activeSelf() || !skater) return;
   const State s = skater->skst ? skater->skst->state : State::DEFAULT;
   const bool grinding = skater->grind && skater->grind->grindType != GrindType::NONE;
   if (!grinding && s != State::OLLIE && s != State::AIR && s != State::COFFINJUMP) txTrickLive->gameObject().SetActive(false);
 }
 
 void UISkate::placeNextTrick() {
-  if (rectTrickNameNext) rectTrickNameNext->anchoredPosition.y = goSmooth && goSmooth->activeSelf() ? nextTrickY_ : smoothY_;
+  if (rectTrickNameNext) rectTrickNameNext->anchoredPosition.y = goSmooth->activeSelf() ? nextTrickY_ : smoothY_;
 }
 
 void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
-  if (goBgTrickNameNext && goBgTrickNameNext->activeSelf()) goBgTrickNameNext->SetActive(false);
-  if (txTrick) txTrick->text = " + " + std::to_string(trickInfo.Score);
+  if (goBgTrickNameNext->activeSelf()) goBgTrickNameNext->SetActive(false);
+  txTrick->text = " + " + std::to_string(trickInfo.Score);
   FitWidth(rectTrickName, txTrick, kTrickPadding);
-  Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, false);
-  if (txTrickLive) {
-    const bool chinese = kt::ShellOf(*this).language.mLanguage() == kt::LanguageManager::Chinese;
-    txTrickLive->text = trickInfo.DisplayName(chinese);
-    txTrickLive->gameObject().SetActive(true);
-  }
-  if (txScore) {
-    txScore->color = kScoreRunning;
-    txScore->text = Rounded(score);
-  }
+  Show(&txBonusLabel->gameObject(), false);
+  const bool chinese = kt::ShellOf(*this).language.mLanguage() == kt::LanguageManager::Chinese;
+  txTrickLive->text = trickInfo.DisplayName(chinese);
+  txTrickLive->gameObject().SetActive(true);
+  txScore->color = kScoreRunning;
+  txScore->text = Rounded(score);
   popLeft_ = 0.0f;
   playPop(0.0f);  // a pop still playing ends at once
   FitWidth(rectScore, txScore, kScorePadding);
@@ -217,14 +211,12 @@ void UISkate::SetTrick(const TrickInfo& trickInfo, float score) {
 }
 
 void UISkate::SetTrickNext(const TrickInfo& trickInfo) {
-  if (txTrickNext) {
-    const bool chinese = kt::ShellOf(*this).language.mLanguage() == kt::LanguageManager::Chinese;
-    txTrickNext->text = trickInfo.Type == TrickInfo::TrickType::NOLLIE ? ">>  N " : ">>  ";
-    txTrickNext->text += trickInfo.DisplayName(chinese);
-  }
+  const bool chinese = kt::ShellOf(*this).language.mLanguage() == kt::LanguageManager::Chinese;
+  txTrickNext->text = trickInfo.Type == TrickInfo::TrickType::NOLLIE ? ">>  N " : ">>  ";
+  txTrickNext->text += trickInfo.DisplayName(chinese);
   FitWidth(rectTrickNameNext, txTrickNext, kTrickPadding);
   placeNextTrick();
-  Show(txTrickNext ? &txTrickNext->gameObject() : nullptr, true);
+  Show(&txTrickNext->gameObject(), true);
   Show(goBgTrickNameNext, true);
 }
 
@@ -237,13 +229,11 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
   }
   Show(goSmooth, isSmoots);
   placeNextTrick();
-  if (txTrick) txTrick->text = MultiplierText(bonus);
-  Show(txBonusLabel ? &txBonusLabel->gameObject() : nullptr, true);
-  if (txScore) {
-    txScore->color = kScoreLanded;
-    txScore->text = Rounded(score);
-    if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_;  // the panel fits the resting text
-  }
+  txTrick->text = MultiplierText(bonus);
+  Show(&txBonusLabel->gameObject(), true);
+  txScore->color = kScoreLanded;
+  txScore->text = Rounded(score);
+  if (scoreFontSize_ > 0.0f) txScore->fontSize = scoreFontSize_;  // the panel fits the resting text
   FitWidth(rectScore, txScore, kScorePadding);
   popScore();
   FitWidth(rectTrickName, txTrick, kTrickPadding);
@@ -252,40 +242,31 @@ void UISkate::PutScore(bool isSmoots, float bonus, float score) {
 
 void UISkate::RemoveScore() {
   Show(goScore, false);
-  Show(txTrick ? &txTrick->gameObject() : nullptr, false);
+  Show(&txTrick->gameObject(), false);
   Show(goBgTrickName, false);
-  Show(txTrickNext ? &txTrickNext->gameObject() : nullptr, false);
+  Show(&txTrickNext->gameObject(), false);
   Show(goBgTrickNameNext, false);
   Show(goSmooth, false);
 }
 
 void UISkate::PutBail(float lostScore) {
-  if (txTrickLive) txTrickLive->gameObject().SetActive(false);
-  if (txBailPoints) txBailPoints->text = lostScore > 0.0f ? std::string("-").append(Rounded(lostScore)) : "";
+  txTrickLive->gameObject().SetActive(false);
+  txBailPoints->text = lostScore > 0.0f ? std::string("-").append(Rounded(lostScore)) : "";
   Show(goBail, true);
   CancelInvoke("RemoveBail");
   Invoke("RemoveBail", kBailSeconds, [this] { Show(goBail, false); });
 }
 
 void UISkate::PutAddEx(int num, int p, int s) {
-  if (txEx) txEx->text = "EX + " + std::to_string(num);
-  if (txExDetail) txExDetail->text = "POINT " + std::to_string(p) + "  SCORE " + std::to_string(s);
+  txEx->text = "EX + " + std::to_string(num);
+  txExDetail->text = "POINT " + std::to_string(p) + "  SCORE " + std::to_string(s);
   Show(goEx, true);
   CancelInvoke("RemoveEx");
   Invoke("RemoveEx", kExSeconds, [this] { RemoveEx(); });
 }
 
 void UISkate::RemoveEx() {
-  if (txEx) txEx->text = "EX + 0";
+  txEx->text = "EX + 0";
   Show(goEx, false);
 }
 
-void UISkate::RemapReferences(const kt::CloneMap& map) {
-  skater = map.Remap(skater);
-  for (kt::Button** b : {&btnMenu, &btnReturn, &btnRun, &btnCoffin, &btnSkateBack}) *b = map.Remap(*b);
-  btnOllie = map.Remap(btnOllie);
-  for (kt::GameObject** o : {&goScore, &goBgTrickName, &goBgTrickNameNext, &goSmooth, &goEx, &goBail})
-    *o = map.Remap(*o);
-  for (kt::Text** t : {&txScore, &txTrick, &txTrickNext, &txEx, &txExDetail, &txTrickLive, &txBailPoints, &txComboLabel, &txBonusLabel}) *t = map.Remap(*t);
-  for (kt::RectTransform** r : {&rectScore, &rectTrickName, &rectTrickNameNext}) *r = map.Remap(*r);
-}

@@ -3,8 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/CloneMap.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "skater/RiderCommand.h"
 #include "skater/SkaterLinks.h"
 
@@ -38,35 +37,36 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   static constexpr float kPopScale = 1.3f;
   static constexpr float kPopSeconds = 0.35f;
 
-  Skater* skater = nullptr;
-  kt::Button* btnMenu = nullptr;  // the screen controller wires its own menu button
-  kt::Button* btnReturn = nullptr;
-  kt::Button* btnRun = nullptr;
-  kt::Button* btnCoffin = nullptr;
-  kt::Button* btnSkateBack = nullptr;
-  ButtonUD* btnOllie = nullptr;
-  kt::GameObject* goScore = nullptr;
-  kt::GameObject* goBgTrickName = nullptr;
-  kt::GameObject* goBgTrickNameNext = nullptr;
-  kt::GameObject* goSmooth = nullptr;
-  kt::GameObject* goEx = nullptr;
-  kt::Text* txScore = nullptr;
-  kt::Text* txTrick = nullptr;
-  kt::Text* txTrickNext = nullptr;
-  kt::Text* txEx = nullptr;
-  kt::Text* txExDetail = nullptr;
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // the player's rider, from Init at the start
+  kt::Link<kt::Button> btnMenu{this, "btnMenu"};  // the screen controller wires its own menu button
+  kt::Link<kt::Button> btnReturn{this, "btnReturn"};
+  kt::Link<kt::Button> btnRun{this, "btnRun"};
+  kt::Link<kt::Button> btnCoffin{this, "btnCoffin"};
+  kt::Link<kt::Button> btnSkateBack{this, "btnSkateBack"};
+  kt::Link<ButtonUD> btnOllie{this, "btnOllie"};
+  kt::Link<kt::GameObject> goScore{this, "goScore"};
+  kt::Link<kt::GameObject> goBgTrickName{this, "goBgTrickName"};
+  kt::Link<kt::GameObject> goBgTrickNameNext{this, "goBgTrickNameNext"};
+  kt::Link<kt::GameObject> goSmooth{this, "goSmooth"};
+  kt::Link<kt::GameObject> goEx{this, "goEx"};
+  kt::Link<kt::Text> txScore{this, "txScore"};
+  kt::Link<kt::Text> txTrick{this, "txTrick"};
+  kt::Link<kt::Text> txTrickNext{this, "txTrickNext"};
+  kt::Link<kt::Text> txEx{this, "txEx"};
+  kt::Link<kt::Text> txExDetail{this, "txExDetail"};
   // The trick being done, by name, from take-off or the rail's start until the landing or the fall.
-  kt::Text* txTrickLive = nullptr;
+  kt::Link<kt::Text> txTrickLive{this, "txTrickLive"};
   // What the run's score and multiplier are ("COMBO", "BONUS"): with the score panel, and with the
   // multiplier once landed.
-  kt::Text* txComboLabel = nullptr;
-  kt::Text* txBonusLabel = nullptr;
+  kt::Link<kt::Text> txComboLabel{this, "txComboLabel"};
+  kt::Link<kt::Text> txBonusLabel{this, "txBonusLabel"};
   // A fall: "BAIL" (txBail, goBail's label) and the points lost.
-  kt::GameObject* goBail = nullptr;
-  kt::Text* txBailPoints = nullptr;
-  kt::RectTransform* rectScore = nullptr;
-  kt::RectTransform* rectTrickName = nullptr;
-  kt::RectTransform* rectTrickNameNext = nullptr;
+  kt::Link<kt::GameObject> goBail{this, "goBail"};
+  kt::Link<kt::Text> txBailPoints{this, "txBailPoints"};
+  // Found by Init on the panels above.
+  kt::Link<kt::RectTransform> rectScore{this, "rectScore", kt::kOptionalLink};
+  kt::Link<kt::RectTransform> rectTrickName{this, "rectTrickName", kt::kOptionalLink};
+  kt::Link<kt::RectTransform> rectTrickNameNext{this, "rectTrickNameNext", kt::kOptionalLink};
 
   // SkaterHud.
   void Init(Skater& sk) override;
@@ -85,7 +85,6 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
-  void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   // The on-board set shows getting off and lying down; the off-board set shows getting back on.

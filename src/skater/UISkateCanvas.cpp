@@ -81,15 +81,19 @@ void AddScoreCluster(kt::GameObject& canvas, UISkate& hud) {
   hud.txScore = &kt::ui::CreateText(score.gameObject(), "txScore", "0", 112.0f);
   hud.txScore->outlineWidth = 4.0f;
 
-  hud.goBgTrickName = &Label(canvas, "goBgTrickName", "txTrick", 214.0f, 96.0f, kTrickColor, 64.0f, hud.txTrick).gameObject();
+  kt::Text* trick = nullptr;
+  hud.goBgTrickName = &Label(canvas, "goBgTrickName", "txTrick", 214.0f, 96.0f, kTrickColor, 64.0f, trick).gameObject();
+  hud.txTrick = trick;
   hud.txTrick->outlineWidth = 3.0f;
   kt::Text* smooth = nullptr;
   hud.goSmooth = &Label(canvas, "goSmooth", "txSmooth", 326.0f, 76.0f, kSmoothColor, 46.0f, smooth).gameObject();
   smooth->text = "SMOOTH!";
   kt::ui::RectOf(*hud.goSmooth).SetWidth(300.0f);
+  kt::Text* trickNext = nullptr;
   hud.goBgTrickNameNext =
-      &Label(canvas, "goBgTrickNameNext", "txTrickNext", 418.0f, 76.0f, kt::theme::kPanel, 44.0f, hud.txTrickNext)
+      &Label(canvas, "goBgTrickNameNext", "txTrickNext", 418.0f, 76.0f, kt::theme::kPanel, 44.0f, trickNext)
            .gameObject();
+  hud.txTrickNext = trickNext;
   hud.txTrickNext->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.9f);
 
   kt::Image& ex = kt::ui::CreatePanel(canvas, "goEx", {560.0f, 170.0f});

@@ -1,7 +1,6 @@
 #include "skater/UnderCol.h"
 
 #include "platform/physics/Collider.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 #include "skater/SkaterState.h"
@@ -18,10 +17,9 @@ void UnderCol::OnTriggerStay(kt::Collider& other) {
 }
 
 void UnderCol::checkRand(const kt::Collider& other) {
-  if (!skater || !skater->skst) return;
+  if (!skater->skst) return;
   const State s = skater->skst->state;
   if (s != State::AIR && s != State::OLLIE && s != State::RUNJUMP && s != State::COFFINJUMP) return;
   if (SkaterTags::IsSurface(other.gameObject())) skater->Randing();
 }
 
-void UnderCol::RemapReferences(const kt::CloneMap& map) { skater = map.Remap(skater); }

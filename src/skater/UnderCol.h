@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 class Skater;
 
@@ -9,12 +9,11 @@ class Skater;
 // lands. Checked on entering and on every 11th step of staying.
 class UnderCol : public kt::Behaviour<UnderCol> {
  public:
-  Skater* skater = nullptr;
+  kt::Link<Skater> skater{this, "skater"};
   int32_t frameSpan = 0;  // counts stay reports
 
   void OnTriggerEnter(kt::Collider& other) override;
   void OnTriggerStay(kt::Collider& other) override;
-  void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   void checkRand(const kt::Collider& other);

@@ -3,7 +3,6 @@
 
 #include "core/DB.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "skater/Skater.h"
 #include "skater/SkaterTags.h"
@@ -30,7 +29,3 @@ void WarpCol::OnTriggerExit(kt::Collider& other) {
   if (Skater* rider = riderOf(other)) rider->TimeBufWarp -= 2.0f;
 }
 
-void WarpCol::RemapReferences(const kt::CloneMap& map) {
-  ToWarp = map.Remap(ToWarp);
-  currentSkaterGo = map.Remap(currentSkaterGo);
-}

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class GameObject;
@@ -10,16 +10,16 @@ class Skater;
 // or, without one, to the paired gate of the park's warp list.
 class WarpCol : public kt::Behaviour<WarpCol> {
  public:
-  kt::GameObject* ToWarp = nullptr;           // the twin gate; none until the park editor links a pair
-  kt::GameObject* currentSkaterGo = nullptr;  // the rider object last seen
-  Skater* currentSkater = nullptr;            // and its rider
+  // The twin gate; none until the park editor links a pair.
+  kt::Link<kt::GameObject> ToWarp{this, "ToWarp", kt::kOptionalLink};
+  // The rider object last seen, and its rider.
+  kt::Link<kt::GameObject> currentSkaterGo{this, "currentSkaterGo", kt::kOptionalLink};
+  Skater* currentSkater = nullptr;
 
   // A rider entering is warped, unless its warp lock-out still runs; it then stays locked for 4 s.
   void OnTriggerEnter(kt::Collider& other) override;
   // Leaving a gate shortens the lock-out by 2 s.
   void OnTriggerExit(kt::Collider& other) override;
-  // Links inside a copied tree follow the copy; links to gates outside it stay.
-  void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   // The rider of a collider tagged "Skater", or null.

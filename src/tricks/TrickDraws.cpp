@@ -51,7 +51,7 @@ void TrickDraws::StartGacha(int32_t len) {
 void TrickDraws::enterDrawScene(int32_t len) {
   UIController& ui = *uiController;
   // The menu opened on the skater editor's root; the draw shows none of the menu screens.
-  if (ui.uiEditSkater && ui.uiEditSkater->IsRootActive()) ui.uiEditSkater->ShowRootMenu(false);
+  if (ui.uiEditSkater->IsRootActive()) ui.uiEditSkater->ShowRootMenu(false);
   ui.OpenSkate();
   ui.skaterPosBack = ui.skater->transform().position();
   ui.ShowSkateUI(false);
@@ -65,11 +65,11 @@ void TrickDraws::EndGacha() {
   UIController& ui = *uiController;
   ui.OpenMenu();
   // The menu opens on the skater editor's root; after a draw it is the trick editor that opens.
-  if (ui.uiEditSkater && ui.uiEditSkater->IsRootActive()) ui.OpenEditSkater(false);
+  if (ui.uiEditSkater->IsRootActive()) ui.OpenEditSkater(false);
   Skater& rider = *ui.skater;
   rider.transform().SetPosition(ui.skaterPosBack);
   rider.Rigi->SetVelocity(glm::vec3(0.0f));
-  if (ui.uiMainMenu) ui.uiMainMenu->ShowBtns(false);
+  ui.uiMainMenu->ShowBtns(false);
   uiEditTrick->MakeList();
   ui.OpenEditTrick(true);
   stage->AppearPark();

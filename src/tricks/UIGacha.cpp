@@ -41,7 +41,7 @@ const TrickInfo& UIGacha::drawnTrick() const {
 }
 
 void UIGacha::Update() {
-  if (!skater && uiController) skater = uiController->GetSkater();
+  if (!skater) skater = uiController->GetSkater();
   if (!skater || !skater->skst || !stage || !stage->IsShotReady()) return;
   const State s = skater->skst->state;
   if (!InJump(s)) {
@@ -128,5 +128,5 @@ void UIGacha::endGacha() {
   btnTap->gameObject().SetActive(false);
   setSkaterEffects(0);
   scene().time().timeScale = 1.0f;
-  if (uiController) uiController->EndGacha();
+  uiController->EndGacha();
 }

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -29,7 +29,7 @@ class UIGacha : public kt::Behaviour<UIGacha> {
   static constexpr float kCardTrickSize = 76.0f;  // the card's trick name, unless it has to shrink to fit
   static constexpr float kTapAfterCrouch = 0.8f;  // share of the crouch clip before the tap button shows
 
-  TrickScreenHost* uiController = nullptr;
+  kt::Link<TrickScreenHost> uiController{this, "uiController"};
   DrawStage* stage = nullptr;
   kt::GameObject* goCard = nullptr;
   kt::GameObject* goResult = nullptr;

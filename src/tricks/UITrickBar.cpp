@@ -6,7 +6,6 @@
 
 #include "core/DB.h"
 #include "core/TrickInfo.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
@@ -75,13 +74,3 @@ void UITrickBar::HideTuta() {
 
 bool UITrickBar::IsOn() const { return goTutaOn->activeSelf(); }
 
-void UITrickBar::RemapReferences(const kt::CloneMap& map) {
-  goTutaOn = map.Remap(goTutaOn);
-  goTutaOff = map.Remap(goTutaOff);
-  txIconType = map.Remap(txIconType);
-  txStar = map.Remap(txStar);
-  txTrickName = map.Remap(txTrickName);
-  txScoreAdd = map.Remap(txScoreAdd);
-  txScore = map.Remap(txScore);
-  button = map.Remap(button);
-}

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -33,14 +33,14 @@ class UITrickBar : public kt::Behaviour<UITrickBar> {
   bool onGachaResult = false;
   glm::vec4 colorAdd = kColorAdd;
   glm::vec4 colorMinus = kColorMinus;
-  kt::GameObject* goTutaOn = nullptr;
-  kt::GameObject* goTutaOff = nullptr;
-  kt::Text* txIconType = nullptr;
-  kt::Text* txStar = nullptr;
-  kt::Text* txTrickName = nullptr;
-  kt::Text* txScoreAdd = nullptr;
-  kt::Text* txScore = nullptr;
-  kt::Button* button = nullptr;
+  kt::Link<kt::GameObject> goTutaOn{this, "goTutaOn"};
+  kt::Link<kt::GameObject> goTutaOff{this, "goTutaOff"};
+  kt::Link<kt::Text> txIconType{this, "txIconType"};
+  kt::Link<kt::Text> txStar{this, "txStar"};
+  kt::Link<kt::Text> txTrickName{this, "txTrickName"};
+  kt::Link<kt::Text> txScoreAdd{this, "txScoreAdd"};
+  kt::Link<kt::Text> txScore{this, "txScore"};
+  kt::Link<kt::Button> button{this, "button"};
 
   // Fills the row from a count (negative: switched off) and a catalogue row; `onres` marks a result row.
   void SetInfo(int32_t n, const TrickInfo& ti, bool onres);
@@ -50,8 +50,6 @@ class UITrickBar : public kt::Behaviour<UITrickBar> {
   void toggleTextColor(bool is_active);
   void HideTuta();
   bool IsOn() const;
-
-  void RemapReferences(const kt::CloneMap& map) override;
 
  private:
   // The score after `steps` tenths up (or down) from the base, with its "+20%" or "-20%" text.

@@ -8,9 +8,9 @@
 
 void UIClass::SetClassInfo(int c, int p) {
   if (c < 0 || c >= kClasses) return;
-  if (goLine) goLine->anchoredPosition.y = linePosY[c] + p * kRungSpacing / 100.0f;
-  if (txName) txName->text = ProfileOf(*this).UserDisplayName;
-  if (txNum) txNum->text = std::string("[ ") + StrClasses[c] + " ]  -  " + std::to_string(p) + "%";
+  goLine->anchoredPosition.y = linePosY[c] + p * kRungSpacing / 100.0f;
+  txName->text = ProfileOf(*this).UserDisplayName;
+  txNum->text = std::string("[ ") + StrClasses[c] + " ]  -  " + std::to_string(p) + "%";
 }
 
 int UIClass::IndexOf(const std::string& letter) {

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -21,9 +21,9 @@ class UIClass : public kt::Behaviour<UIClass>, public MenuPanel {
   static constexpr std::array<float, kClasses> linePosY = {-224, -168, -112, -56, 0, 56, 112, 168, 224, 287};
 
   kt::GameObject* goClass = nullptr;  // the panel
-  kt::RectTransform* goLine = nullptr;
-  kt::Text* txName = nullptr;
-  kt::Text* txNum = nullptr;
+  kt::Link<kt::RectTransform> goLine{this, "goLine"};
+  kt::Link<kt::Text> txName{this, "txName"};
+  kt::Link<kt::Text> txNum{this, "txNum"};
   kt::Text* txNote = nullptr;  // how classes are counted, beside the ladder
 
   // Class `c` (an index into StrClasses) and `p` percent of the way to the next one.

@@ -35,26 +35,24 @@ void UIController::wideResolutionSupport() {
   db.SetWideScreen(IsWideScreen(screen.x, screen.y), kWideMargin);
   if (!db.IsWide) return;
   // The ollie stick stays where it rests under the OLLIE button, which keeps its place on every screen.
-  if (rectUiJoyStick) rectUiJoyStick->anchoredPosition.x += kWideShift;
-  if (btnMenu) btnMenu->rectTransform().anchoredPosition.x += kWideShift;
+  rectUiJoyStick->anchoredPosition.x += kWideShift;
+  btnMenu->rectTransform().anchoredPosition.x += kWideShift;
   // The back button keeps clear of a wide phone's rounded corner like the menu button.
-  if (btnBack) btnBack->rectTransform().anchoredPosition.x += kWideShift;
+  btnBack->rectTransform().anchoredPosition.x += kWideShift;
 }
 
 void UIController::Init(Skater& sk) {
   skater = &sk;
   if (!wired_) {
     wired_ = true;
-    if (btnBack) btnBack->onClick.AddListener([this] { back(); });
-    if (btnMenu) btnMenu->onClick.AddListener([this] { skater->ToMenu(); });
+    btnBack->onClick.AddListener([this] { back(); });
+    btnMenu->onClick.AddListener([this] { skater->ToMenu(); });
   }
-  if (uiMainMenu) uiMainMenu->Init();
-  if (uiHeader) {
-    uiHeader->Init();
-    uiHeader->ShowHeader(false);
-  }
-  if (uiEditTrick) uiEditTrick->Init();
-  if (uiEditPark) uiEditPark->Init();
+  uiMainMenu->Init();
+  uiHeader->Init();
+  uiHeader->ShowHeader(false);
+  uiEditTrick->Init();
+  uiEditPark->Init();
   OpenSkate();
 }
 
@@ -64,10 +62,10 @@ void UIController::OpenSkate() {
   ShowSkateUI(true);
   ShowHeader(false);
   Show(btnBack, false);
-  if (uiMainMenu) uiMainMenu->ShowBtns(false);
-  if (cameraController) cameraController->SetSkatePosition();
+  uiMainMenu->ShowBtns(false);
+  cameraController->SetSkatePosition();
   if (skater) skater->MenuToSkate();
-  if (parkEditor) db.SetWarps(parkEditor->GetAllWarps());
+  db.SetWarps(parkEditor->GetAllWarps());
   endPauseBots();
 }
 
@@ -79,7 +77,7 @@ void UIController::OpenMenu() {
   toMain();
   pauseBots();
   if (ProfileOf(*this).gameMode == DB::MYPARK) rental();
-  if (uiMainMenu) uiMainMenu->ToEditSkater();
+  uiMainMenu->ToEditSkater();
 }
 
 void UIController::ShowSkateUI(bool isShow) {
@@ -97,8 +95,8 @@ void UIController::ShowBattleUI() {
 
 void UIController::toMain() {
   Show(btnBack, true);
-  if (uiMainMenu) uiMainMenu->ShowBtns(true);
-  if (cameraController) cameraController->SetMenuPosition();
+  uiMainMenu->ShowBtns(true);
+  cameraController->SetMenuPosition();
   if (!skater) return;
   skater->PoseOnMenu(false);
   skater->SoundStop();
@@ -110,17 +108,17 @@ void UIController::toMainLast() {
 }
 
 void UIController::OpenEditSkater(bool isOpen) {
-  if (uiEditSkater) uiEditSkater->ShowRootMenu(isOpen);
-  if (uiHeader) uiHeader->ShowNameBtn(isOpen);
+  uiEditSkater->ShowRootMenu(isOpen);
+  uiHeader->ShowNameBtn(isOpen);
   if (!isOpen) toMain();
 }
 
 void UIController::OpenEditTrick(bool isOpen) {
-  if (cameraController) cameraController->SetTabTrickPosition();
-  if (uiEditTrick) uiEditTrick->Show(isOpen);
+  cameraController->SetTabTrickPosition();
+  uiEditTrick->Show(isOpen);
   if (isOpen) {
     if (skater) skater->IdleOnMenu();
-    if (cameraController) cameraController->SetTabTrickPosition();
+    cameraController->SetTabTrickPosition();
   } else {
     toMain();
   }
@@ -133,9 +131,9 @@ void UIController::ShowMenuButtons(bool isShow) {
 void UIController::OpenEditPark(bool isOpen) {
   ShowHeader(!isOpen);
   Show(btnBack, !isOpen);
-  if (uiEditPark) uiEditPark->Show(isOpen);
+  uiEditPark->Show(isOpen);
   if (isOpen) {
-    if (uiEditPark) uiEditPark->StartDesign();
+    uiEditPark->StartDesign();
     return;
   }
   if (skater && skater->skrun) skater->skrun->InitStepPlate();
@@ -143,9 +141,9 @@ void UIController::OpenEditPark(bool isOpen) {
 }
 
 void UIController::OpenOtherPark(bool isOpen) {
-  if (uiOtherPark) uiOtherPark->ShowList(isOpen);
+  uiOtherPark->ShowList(isOpen);
   if (isOpen) {
-    if (cameraController) cameraController->SetTabParkPosition();
+    cameraController->SetTabParkPosition();
   } else {
     toMain();
   }
@@ -155,15 +153,15 @@ void UIController::GoOtherPark(int parkId) {
   DB& db = ProfileOf(*this);
   db.RemoveBots();
   db.EnterPark(parkId);
-  if (parkEditor) parkEditor->ChangePark();
+  parkEditor->ChangePark();
   if (skater) skater->ChangePark();
   OpenSkate();
-  if (uiOtherPark && uiOtherPark->IsShown()) uiOtherPark->ShowList(false);
+  if (uiOtherPark->IsShown()) uiOtherPark->ShowList(false);
   if (ActParkBots && db.gameMode != DB::BATTLE) ActParkBots();
 }
 
 bool UIController::drawShowing() const {
-  return cameraController && cameraController->Mode() == ModeCamera::GACHA;
+  return cameraController->Mode() == ModeCamera::GACHA;
 }
 
 bool UIController::IsMenu() const {
@@ -172,14 +170,14 @@ bool UIController::IsMenu() const {
   return !(skater && skater->skst && skater->skst->state == State::TIRED);
 }
 
-bool UIController::trickEditorShown() const { return uiEditTrick && uiEditTrick->IsShown(); }
+bool UIController::trickEditorShown() const { return uiEditTrick->IsShown(); }
 
 void UIController::SetSelector() {
-  if (uiEditSkater) uiEditSkater->SetAllSelector(ProfileOf(*this).Textures);
+  uiEditSkater->SetAllSelector(ProfileOf(*this).Textures);
 }
 
 void UIController::rental() {
-  if (uiGacha) uiGacha->Rental();
+  uiGacha->Rental();
 }
 
 void UIController::stopSkater() {
@@ -197,23 +195,21 @@ void UIController::endPauseBots() {
 }
 
 void UIController::ShowHeader(bool isShow) {
-  if (uiHeader) uiHeader->ShowHeader(isShow);
+  uiHeader->ShowHeader(isShow);
 }
 
 void UIController::ResetHeaderInfo() {
-  if (uiHeader) uiHeader->ResetHeaderInfo();
+  uiHeader->ResetHeaderInfo();
 }
 
-bool UIController::IsDialogActive() const { return dialog && dialog->IsDialogActive(); }
+bool UIController::IsDialogActive() const { return dialog->IsDialogActive(); }
 
 void UIController::PutDialogOk(const std::string& text, Action actOk) {
-  if (!dialog) return;
   dialog->PutDialogOk(text);
   dialog->ActOk = std::move(actOk);
 }
 
 void UIController::PutDialogYesNo(const std::string& text, Action actYes, Action actNo) {
-  if (!dialog) return;
   dialog->PutDialogYesNo(text);
   dialog->ActYes = std::move(actYes);
   dialog->ActNo = std::move(actNo);
@@ -225,15 +221,15 @@ std::string_view UIController::ScreenName() const {
   if (drawShowing()) return "draw";
   if (onCapture) return "face-capture";
   if (Shown(goUiOnSkate) || !skater) return "riding";
-  if (uiEditPark && uiEditPark->IsShown()) return "park-editor";
+  if (uiEditPark->IsShown()) return "park-editor";
   if (trickEditorShown()) return "trick-editor";
-  if (uiOtherPark && uiOtherPark->IsShown()) return "other-parks";
-  if (uiSetting && uiSetting->IsShown()) return "settings";
-  if ((uiClass && uiClass->IsShown()) || (uiRank && uiRank->IsShown())) return "class";
-  if (uiVisitor && uiVisitor->IsShown()) return "visitors";
-  if (uiEx && uiEx->IsShown()) return "ex";
-  if (uiEditSkater && (uiEditSkater->IsRootActive() || uiEditSkater->IsThmActive())) return "skater-editor";
-  if (uiMainMenu && uiMainMenu->IsActive()) return "main-menu";
+  if (uiOtherPark->IsShown()) return "other-parks";
+  if (uiSetting->IsShown()) return "settings";
+  if (uiClass->IsShown() || uiRank->IsShown()) return "class";
+  if (uiVisitor->IsShown()) return "visitors";
+  if (uiEx->IsShown()) return "ex";
+  if (uiEditSkater->IsRootActive() || uiEditSkater->IsThmActive()) return "skater-editor";
+  if (uiMainMenu->IsActive()) return "main-menu";
   return "riding";
 }
 

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "skater/SkaterLinks.h"
 #include "ui/ScreenLinks.h"
 
@@ -37,34 +37,34 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens, p
   // How long the rider holds still for the face picture.
   static constexpr float kCaptureSeconds = 0.5f;
 
-  // --- Set in the scene (the sub-screens by app; a screen left null keeps its menu button hidden) ------
-  Skater* skater = nullptr;
-  ScreenCamera* cameraController = nullptr;
-  ScreenPark* parkEditor = nullptr;
-  UIDialog* dialog = nullptr;
-  UIHeader* uiHeader = nullptr;
-  UIMainMenu* uiMainMenu = nullptr;
-  TrickDrawScreen* uiGacha = nullptr;
-  PictureController* pictureController = nullptr;
-  UIClass* uiClass = nullptr;
-  UIRank* uiRank = nullptr;
-  VisitorPanel* uiVisitor = nullptr;
-  UIEx* uiEx = nullptr;
-  UISetting* uiSetting = nullptr;
-  EditSkaterScreen* uiEditSkater = nullptr;
-  EditTrickScreen* uiEditTrick = nullptr;
-  EditParkScreen* uiEditPark = nullptr;
-  OtherParkScreen* uiOtherPark = nullptr;
-  BattleRoom* battleRoom = nullptr;
+  // --- Set in the scene (the sub-screens by app; the start checks that each is set) --------------------
+  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // the player's rider, from Init at the start
+  kt::Link<ScreenCamera> cameraController{this, "cameraController"};
+  kt::Link<ScreenPark> parkEditor{this, "parkEditor"};
+  kt::Link<UIDialog> dialog{this, "dialog"};
+  kt::Link<UIHeader> uiHeader{this, "uiHeader"};
+  kt::Link<UIMainMenu> uiMainMenu{this, "uiMainMenu"};
+  kt::Link<TrickDrawScreen> uiGacha{this, "uiGacha"};
+  kt::Link<PictureController> pictureController{this, "pictureController"};
+  kt::Link<UIClass> uiClass{this, "uiClass"};
+  kt::Link<UIRank> uiRank{this, "uiRank"};
+  kt::Link<VisitorPanel> uiVisitor{this, "uiVisitor"};
+  kt::Link<UIEx> uiEx{this, "uiEx"};
+  kt::Link<UISetting> uiSetting{this, "uiSetting"};
+  kt::Link<EditSkaterScreen> uiEditSkater{this, "uiEditSkater"};
+  kt::Link<EditTrickScreen> uiEditTrick{this, "uiEditTrick"};
+  kt::Link<EditParkScreen> uiEditPark{this, "uiEditPark"};
+  kt::Link<OtherParkScreen> uiOtherPark{this, "uiOtherPark"};
+  kt::Link<BattleRoom> battleRoom{this, "battleRoom"};
   // Brings the riders of the park GoOtherPark arrived in (the scene's bots); a battle brings its own.
   Action ActParkBots;
-  kt::GameObject* goUiOnSkate = nullptr;  // the riding overlay
-  kt::GameObject* goUiJs = nullptr;       // the joysticks
-  kt::RectTransform* rectUiJoyStick = nullptr;
-  kt::RectTransform* rectUiJoyStickOllie = nullptr;
-  kt::GameObject* goUiBattle = nullptr;
-  kt::Button* btnBack = nullptr;
-  kt::Button* btnMenu = nullptr;
+  kt::Link<kt::GameObject> goUiOnSkate{this, "goUiOnSkate"};  // the riding overlay
+  kt::Link<kt::GameObject> goUiJs{this, "goUiJs"};       // the joysticks
+  kt::Link<kt::RectTransform> rectUiJoyStick{this, "rectUiJoyStick"};
+  kt::Link<kt::RectTransform> rectUiJoyStickOllie{this, "rectUiJoyStickOllie"};
+  kt::Link<kt::GameObject> goUiBattle{this, "goUiBattle"};
+  kt::Link<kt::Button> btnBack{this, "btnBack"};
+  kt::Link<kt::Button> btnMenu{this, "btnMenu"};
   glm::vec3 skaterPosBack{0.0f};  // where the rider stood before a trick draw or rental
   bool onCapture = false;
 

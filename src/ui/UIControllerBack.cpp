@@ -22,7 +22,7 @@ using screen_text::ByLang;
 
 void UIController::back() {
   kt::ShellOf(*this).ads.AdInGame();
-  if (dialog && dialog->IsDialogActive()) {
+  if (dialog->IsDialogActive()) {
     // Back takes the quit question away and does nothing more: going on would ask it again at once.
     const std::string* open = dialog->OpenText();
     const bool quitQuestion = open && *open == quitQuestionText();
@@ -32,20 +32,20 @@ void UIController::back() {
   // A battle, the face picture and the draw run to their own end; back only closes a dialog there.
   if (ProfileOf(*this).gameMode == DB::BATTLE || onCapture || drawShowing()) return;
   // The header's top-up pop-ups close first, like the other screens' pop-ups.
-  if (dialog && dialog->IsXPanelShown()) {
+  if (dialog->IsXPanelShown()) {
     dialog->LeaveXPanel();
     return;
   }
-  if (uiHeader && uiHeader->IsAddPanelShown()) {
+  if (uiHeader->IsAddPanelShown()) {
     uiHeader->hideAddPanel();
     return;
   }
-  if (uiMainMenu && uiMainMenu->IsActive()) {
+  if (uiMainMenu->IsActive()) {
     OpenSkate();
     return;
   }
   if (backOnPanels()) return;
-  if (uiEditSkater && uiEditSkater->IsRootActive()) {
+  if (uiEditSkater->IsRootActive()) {
     backFromEditSkater();
     return;
   }
@@ -55,7 +55,7 @@ void UIController::back() {
     toMain();
     return;
   }
-  if (uiOtherPark && uiOtherPark->IsShown()) {
+  if (uiOtherPark->IsShown()) {
     if (uiOtherPark->IsPopOpen()) {
       uiOtherPark->ClosePop();
       return;
@@ -64,11 +64,11 @@ void UIController::back() {
     toMain();
     return;
   }
-  if (uiEditSkater && uiEditSkater->IsThmActive()) {
+  if (uiEditSkater->IsThmActive()) {
     uiEditSkater->BackRoot();
     return;
   }
-  if (uiEditPark && uiEditPark->IsShown()) {
+  if (uiEditPark->IsShown()) {
     uiEditPark->BackAction();
     return;
   }
@@ -79,7 +79,7 @@ bool UIController::backOnPanels() {
   // Every panel goes back to the main-menu buttons under the header, the way the menu showed them before
   // (the visitor list covers the header while it shows).
   auto toButtons = [this] {
-    if (uiMainMenu) uiMainMenu->ShowBtns(true);
+    uiMainMenu->ShowBtns(true);
     ShowHeader(true);
   };
   for (MenuPanel* panel : {static_cast<MenuPanel*>(uiClass), static_cast<MenuPanel*>(uiRank)}) {
@@ -89,7 +89,7 @@ bool UIController::backOnPanels() {
       return true;
     }
   }
-  if (uiVisitor && uiVisitor->IsShown()) {
+  if (uiVisitor->IsShown()) {
     if (uiVisitor->IsPopOpen()) {
       uiVisitor->ClosePop();
     } else {
@@ -98,17 +98,17 @@ bool UIController::backOnPanels() {
     }
     return true;
   }
-  if (uiEx && uiEx->IsShown()) {
+  if (uiEx->IsShown()) {
     uiEx->Show(false);
     toButtons();
     return true;
   }
-  if (uiSetting && uiSetting->IsShown()) {
+  if (uiSetting->IsShown()) {
     if (uiSetting->IsPolicyBack()) return true;
     uiSetting->Show(false);
     ProfileOf(*this).SaveSettings();
-    if (uiVisitor) uiVisitor->ResetExplanation();
-    if (uiEditTrick) uiEditTrick->ResetExplanation();
+    uiVisitor->ResetExplanation();
+    uiEditTrick->ResetExplanation();
     toButtons();
     return true;
   }
@@ -122,14 +122,14 @@ void UIController::backFromEditSkater() {
                                       "There are unlocked props here. Do you want to return before changing？")),
                    [this] {
                      uiEditSkater->ShowRootMenu(false);
-                     if (uiHeader) uiHeader->ShowNameBtn(false);
+                     uiHeader->ShowNameBtn(false);
                      toMainLast();
                    },
                    nullptr);
     return;
   }
   uiEditSkater->ShowRootMenu(false);
-  if (uiHeader) uiHeader->ShowNameBtn(false);
+  uiHeader->ShowNameBtn(false);
   const bool faceChanged = uiEditSkater->IsChangeFace();
   uiEditSkater->ReserveTextures();
   if (faceChanged) CaptureFace();
@@ -149,9 +149,9 @@ void UIController::askQuit() {
 
 void UIController::CaptureFace() {
   onCapture = true;
-  if (cameraController) cameraController->SetCaptureFacePosition(ProfileOf(*this).Textures["Persons"]);
+  cameraController->SetCaptureFacePosition(ProfileOf(*this).Textures["Persons"]);
   if (skater && skater->skst) skater->skst->StopForCapture(true);
-  if (pictureController) pictureController->TakeFace();
+  pictureController->TakeFace();
   Invoke("endCapFace", kCaptureSeconds, [this] { endCapFace(); });
 }
 

@@ -94,7 +94,7 @@ void UIDialog::bindPanels() {
 }
 
 void UIDialog::showBox(const std::string& str, bool yesNo) {
-  if (txQuestion) txQuestion->text = str;
+  txQuestion->text = str;
   if (str == strLoading) timeLoading = 0.0f;
   Show(btnYes, yesNo);
   Show(btnNo, yesNo);
@@ -108,15 +108,15 @@ void UIDialog::PutDialogCoin() { Show(goXtoCoin, true); }
 void UIDialog::PutDialogX() { Show(goX, true); }
 
 void UIDialog::PutDialogReview() {
-  if (txReview01) txReview01->text = ByLang(ProfileOf(*this), "Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
+  txReview01->text = ByLang(ProfileOf(*this), "Kickturn を楽しんでいますか？", "Enjoying Kickturn ?");
 #ifdef __EMSCRIPTEN__
   // The page is played in a browser, where no app store rates it.
-  if (txReview02) txReview02->text = ByLang(ProfileOf(*this), "「評価する」をタップして評価してください。", "Tap RATE to rate it.");
+  txReview02->text = ByLang(ProfileOf(*this), "「評価する」をタップして評価してください。", "Tap RATE to rate it.");
 #else
-  if (txReview02) txReview02->text = ByLang(ProfileOf(*this), "リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
+  txReview02->text = ByLang(ProfileOf(*this), "リンクをタップして GooglePlay で評価してください。", "Tap a link to rate it on the GooglePlay.");
 #endif
-  if (txBtnReviewYes) txBtnReviewYes->text = ByLang(ProfileOf(*this), "評価する", "RATE");
-  if (txBtnReviewNo) txBtnReviewNo->text = ByLang(ProfileOf(*this), "閉じる", "CLOSE");
+  txBtnReviewYes->text = ByLang(ProfileOf(*this), "評価する", "RATE");
+  txBtnReviewNo->text = ByLang(ProfileOf(*this), "閉じる", "CLOSE");
 }
 
 void UIDialog::RemoveDialog() {
@@ -140,7 +140,7 @@ void UIDialog::RemoveDialogLoading() {
   if (IsLoading()) RemoveDialog();
 }
 
-bool UIDialog::IsLoading() const { return Shown(goDialog) && txQuestion && txQuestion->text == strLoading; }
+bool UIDialog::IsLoading() const { return Shown(goDialog) && txQuestion->text == strLoading; }
 
 bool UIDialog::IsDialogActive() const {
   if (ProfileOf(*this).gameMode == DB::BATTLE) return Shown(goDialog);
@@ -148,7 +148,7 @@ bool UIDialog::IsDialogActive() const {
 }
 
 const std::string* UIDialog::OpenText() const {
-  return Shown(goDialog) && txQuestion ? &txQuestion->text : nullptr;
+  return Shown(goDialog) ? &txQuestion->text : nullptr;
 }
 
 void UIDialog::toActCoin(int numCoin) {
@@ -170,11 +170,11 @@ void UIDialog::Buy10X() {
 }
 
 void UIDialog::refreshHeader() {
-  if (uiController && uiController->uiHeader) uiController->uiHeader->ResetHeaderInfo();
+  uiController->uiHeader->ResetHeaderInfo();
 }
 
 void UIDialog::Update() {
-  if (Shown(goDialog) && txQuestion && txQuestion->text == strLoading) {
+  if (Shown(goDialog) && txQuestion->text == strLoading) {
     timeLoading += scene().time().deltaTime;
     if (timeLoading > kLoadingTimeout) txQuestion->text = ByLang(ProfileOf(*this), "応答がありません\n", "No response.");
   }

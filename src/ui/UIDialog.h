@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -21,9 +21,9 @@ class UIDialog : public kt::Behaviour<UIDialog> {
   // A loading indicator without an answer turns into "No response." after this long.
   static constexpr float kLoadingTimeout = 20.0f;
 
-  UIController* uiController = nullptr;
+  kt::Link<UIController> uiController{this, "uiController"};
   kt::GameObject* goDialog = nullptr;  // the box with the dimmer behind it
-  kt::Text* txQuestion = nullptr;
+  kt::Link<kt::Text> txQuestion{this, "txQuestion"};
   kt::Button* btnYes = nullptr;
   kt::Button* btnNo = nullptr;
   kt::Button* btnOk = nullptr;
@@ -40,10 +40,10 @@ class UIDialog : public kt::Behaviour<UIDialog> {
   kt::Button* btnX300 = nullptr;
   kt::Button* btnXBack = nullptr;
   kt::GameObject* goReview = nullptr;
-  kt::Text* txReview01 = nullptr;
-  kt::Text* txReview02 = nullptr;
-  kt::Text* txBtnReviewYes = nullptr;
-  kt::Text* txBtnReviewNo = nullptr;
+  kt::Link<kt::Text> txReview01{this, "txReview01"};
+  kt::Link<kt::Text> txReview02{this, "txReview02"};
+  kt::Link<kt::Text> txBtnReviewYes{this, "txBtnReviewYes"};
+  kt::Link<kt::Text> txBtnReviewNo{this, "txBtnReviewNo"};
   kt::Button* btnReviewYes = nullptr;
   kt::Button* btnReviewNo = nullptr;
 

@@ -13,13 +13,13 @@
 void UIEx::Show(bool isShow) {
   if (!bound_) {
     bound_ = true;
-    if (btnExSta) btnExSta->onClick.AddListener([this] { toChangeSta(); });
-    if (btnExCoin) btnExCoin->onClick.AddListener([this] { toChangeCoin(); });
-    if (btnExX) btnExX->onClick.AddListener([this] { toChangeX(); });
+    btnExSta->onClick.AddListener([this] { toChangeSta(); });
+    btnExCoin->onClick.AddListener([this] { toChangeCoin(); });
+    btnExX->onClick.AddListener([this] { toChangeX(); });
   }
   if (isShow && !shownOnce_) {
     shownOnce_ = true;
-    if (txEx) txEx->text = std::to_string(ProfileOf(*this).CurrentEx) + " EX";
+    txEx->text = std::to_string(ProfileOf(*this).CurrentEx) + " EX";
   }
   (goEx ? goEx : &gameObject())->SetActive(isShow);
 }
@@ -36,13 +36,13 @@ void UIEx::playVideo(const char* placement, void (*reward)(DB& profile)) {
       return;
     }
     reward(ProfileOf(*this));
-    if (uiController) uiController->ResetHeaderInfo();
+    uiController->ResetHeaderInfo();
   });
 }
 
 void UIEx::toChangeSta() {
   if (ProfileOf(*this).CurrentSta >= 100) {
-    if (uiController) uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), "スタミナは満タンです", screen_text::ByInterface(kt::ShellOf(*this).language, "体力已将是满的了", "Vitality is full.")), nullptr);
+    uiController->PutDialogOk(screen_text::ByLang(ProfileOf(*this), "スタミナは満タンです", screen_text::ByInterface(kt::ShellOf(*this).language, "体力已将是满的了", "Vitality is full.")), nullptr);
     return;
   }
   playVideo("FreeSta", [](DB& profile) { profile.FluctStamina(100); });

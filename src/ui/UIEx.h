@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -17,12 +17,12 @@ class UIEx : public kt::Behaviour<UIEx>, public MenuPanel {
   static constexpr int kCoinReward = 100;
   static constexpr int kXReward = 10;
 
-  UIController* uiController = nullptr;
+  kt::Link<UIController> uiController{this, "uiController"};
   kt::GameObject* goEx = nullptr;  // the panel
-  kt::Button* btnExSta = nullptr;
-  kt::Button* btnExCoin = nullptr;
-  kt::Button* btnExX = nullptr;
-  kt::Text* txEx = nullptr;
+  kt::Link<kt::Button> btnExSta{this, "btnExSta"};
+  kt::Link<kt::Button> btnExCoin{this, "btnExCoin"};
+  kt::Link<kt::Button> btnExX{this, "btnExX"};
+  kt::Link<kt::Text> txEx{this, "txEx"};
 
   void toChangeSta();
   void toChangeCoin();

@@ -59,8 +59,8 @@ void UIHeader::Init() {
     bound_ = true;
     // A purchase short of coins, in any screen, offers the same coin exchange as the header's own top-up.
     coinsPanel_.id = kt::ShellOf(*this).panels.coinsPanelRequested.AddListener([this] { ShowAddCoin(); });
-    if (btnName) btnName->onClick.AddListener([this] { changeName(); });
-    if (inputName) inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
+    btnName->onClick.AddListener([this] { changeName(); });
+    inputName->onEndEdit.AddListener([this](const std::string& s) { endEdit(s); });
     for (kt::Button* add : {btnAddX, btnAddCoin, btnAddSta})
       if (add) add->onClick.AddListener([this] { showAddPanel(); });
     // Each top-up choice closes the choices and opens its own panel or dialog.
@@ -76,7 +76,7 @@ void UIHeader::Init() {
     if (rectBtnName) defRectX_btnName = rectBtnName->anchoredPosition.x;
     moveForWideScreen();
   }
-  if (inputName) inputName->gameObject().SetActive(false);
+  inputName->gameObject().SetActive(false);
   ResetHeaderInfo();
   showName(ProfileOf(*this).UserDisplayName);
 }
@@ -98,7 +98,7 @@ void UIHeader::moveForWideScreen() {
     if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
   };
   for (kt::GameObject* box : {goSta, goCoin, goX}) shift(box, -db.WideMargin / 2.0f);
-  shift(inputName ? &inputName->gameObject() : nullptr, db.WideMargin / 2.0f);
+  shift(&inputName->gameObject(), db.WideMargin / 2.0f);
   shift(txName ? &txName->gameObject() : nullptr, db.WideMargin / 2.0f);
   if (rectBtnName) defRectX_btnName += db.WideMargin / 2.0f;
 }
@@ -122,18 +122,17 @@ void UIHeader::placeNameButton() {
 }
 
 void UIHeader::changeName() {
-  if (btnName) btnName->gameObject().SetActive(false);
-  if (!inputName) return;
+  btnName->gameObject().SetActive(false);
   inputName->gameObject().SetActive(true);
   inputName->SetText(ProfileOf(*this).UserDisplayName);
   inputName->ActivateInputField();
 }
 
 void UIHeader::endEdit(const std::string& str) {
-  if (inputName) inputName->gameObject().SetActive(false);
-  if (btnName) btnName->gameObject().SetActive(true);
+  inputName->gameObject().SetActive(false);
+  btnName->gameObject().SetActive(true);
   if (const std::string problem = NameProblem(ProfileOf(*this), str); !problem.empty()) {
-    if (uiController && uiController->dialog) uiController->dialog->PutDialogOk(problem);
+    uiController->dialog->PutDialogOk(problem);
     return;
   }
   ProfileOf(*this).ChangeName(str);
@@ -153,8 +152,7 @@ void UIHeader::hideAddPanel() {
 }
 
 void UIHeader::ShowAddCoin() {
-  UIDialog* dialog = uiController ? uiController->dialog : nullptr;
-  if (!dialog) return;
+  UIDialog* dialog = uiController->dialog;
   dialog->ActCoin = [dialog, &db = ProfileOf(*this)](int nc) {
     const int price = nc / 10;
     if (db.GetTotalX() < price) {
@@ -168,12 +166,11 @@ void UIHeader::ShowAddCoin() {
 }
 
 void UIHeader::showAddX() {
-  if (uiController && uiController->dialog) uiController->dialog->PutDialogX();
+  uiController->dialog->PutDialogX();
 }
 
 void UIHeader::showAddSta() {
-  UIDialog* dialog = uiController ? uiController->dialog : nullptr;
-  if (!dialog) return;
+  UIDialog* dialog = uiController->dialog;
   if (ProfileOf(*this).CurrentSta >= 100) {
     dialog->PutDialogOk(ByLang(ProfileOf(*this), "スタミナは満タンです\n", ByInterface(kt::ShellOf(*this).language, "能量已经是满的了。\n", "The energy is full.\n")));
     return;

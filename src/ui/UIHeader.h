@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -25,11 +25,11 @@ class UIHeader : public kt::Behaviour<UIHeader> {
   // The currency amounts; one too long for its box is drawn smaller.
   static constexpr float kAmountFont = 44.0f;
 
-  UIController* uiController = nullptr;
+  kt::Link<UIController> uiController{this, "uiController"};
   kt::GameObject* goHeader = nullptr;
   kt::Text* txName = nullptr;
-  kt::InputField* inputName = nullptr;
-  kt::Button* btnName = nullptr;
+  kt::Link<kt::InputField> inputName{this, "inputName"};
+  kt::Link<kt::Button> btnName{this, "btnName"};
   kt::RectTransform* rectBtnName = nullptr;
   float defRectX_btnName = 0.0f;
   kt::GameObject* goX = nullptr;

@@ -122,13 +122,10 @@ void UIMainMenu::toGoOtherPark() {
 
 void UIMainMenu::toOnlineBattle() {
   // What each place wins, before the question.
-  std::string prizes;
-  if (uiController->battleRoom) {
-    const std::array<int32_t, 3> ex = uiController->battleRoom->Prizes();
-    const auto n = [&](size_t i) { return std::to_string(ex[i]); };
-    prizes = ByLang(ProfileOf(*this), "1位 " + n(0) + " EX / 2位 " + n(1) + " EX / 3位 " + n(2) + " EX\n",
-                    "1st " + n(0) + " EX / 2nd " + n(1) + " EX / 3rd " + n(2) + " EX\n");
-  }
+  const std::array<int32_t, 3> ex = uiController->battleRoom->Prizes();
+  const auto n = [&](size_t i) { return std::to_string(ex[i]); };
+  const std::string prizes = ByLang(ProfileOf(*this), "1位 " + n(0) + " EX / 2位 " + n(1) + " EX / 3位 " + n(2) + " EX\n",
+                                    "1st " + n(0) + " EX / 2nd " + n(1) + " EX / 3rd " + n(2) + " EX\n");
   uiController->PutDialogYesNo(
       ByLang(ProfileOf(*this), "10人同時バトルです\nスタミナを30消費します\n" + prizes + "入場しますか?",
              "Battle with 10 skaters at once.\nIt uses 30 stamina.\n" + prizes + "Enter?"),
@@ -151,7 +148,6 @@ void UIMainMenu::toOnlineBattle() {
 void UIMainMenu::toClass() {
   // The message about how classes are counted stands beside the ladder, which no dialog box covers.
   UIClass* ladder = uiController->uiClass;
-  if (!ladder) return;
   ShowBtns(false);
   ladder->SetClassInfo(UIClass::IndexOf(DB::GetClass(ProfileOf(*this).CurrentRankHistory)), 0);
   if (ladder->txNote)
@@ -162,33 +158,31 @@ void UIMainMenu::toClass() {
 
 void UIMainMenu::toSetting() {
   ShowBtns(false);
-  if (uiController->uiSetting) uiController->uiSetting->Show(true);
+  uiController->uiSetting->Show(true);
 }
 
 void UIMainMenu::toVisitor() {
   ShowBtns(false);
   uiController->ShowHeader(false);
-  if (VisitorPanel* visitors = uiController->uiVisitor) {
-    visitors->SetInfo();
-    visitors->Show(true);
-  }
+  uiController->uiVisitor->SetInfo();
+  uiController->uiVisitor->Show(true);
 }
 
 void UIMainMenu::toEx() {
   ShowBtns(false);
-  if (uiController->uiEx) uiController->uiEx->Show(true);
+  uiController->uiEx->Show(true);
 }
 
 void UIMainMenu::SetClassOnBtn(const std::string& c) {
-  if (txClass) txClass->text = c;
+  txClass->text = c;
 }
 
 void UIMainMenu::SetVisitorOnBtn(int v) {
-  if (txVisitor) txVisitor->text = std::to_string(v);
+  txVisitor->text = std::to_string(v);
 }
 
 void UIMainMenu::SetExOnBtn(int e) {
-  if (txEx) txEx->text = std::to_string(e);
+  txEx->text = std::to_string(e);
 }
 
 void UIMainMenu::SetInfoVisit() {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -19,7 +19,7 @@ class UIMainMenu : public kt::Behaviour<UIMainMenu> {
  public:
   static constexpr int kBattleStamina = 30;
 
-  UIController* uiController = nullptr;
+  kt::Link<UIController> uiController{this, "uiController"};
   kt::GameObject* goMainBtns = nullptr;
   kt::GameObject* goSideBtns = nullptr;  // the column of the class, settings, visitor and EX buttons
   kt::Button* btnEditSkater = nullptr;
@@ -35,9 +35,9 @@ class UIMainMenu : public kt::Behaviour<UIMainMenu> {
   kt::GameObject* goInfoVisit = nullptr;
   kt::Text* txInfoVisit = nullptr;
   kt::Button* btnCloseInfoVisit = nullptr;
-  kt::Text* txVisitor = nullptr;  // the child "txVisitor" of btnVisitor
-  kt::Text* txEx = nullptr;       // the child "txEx" of btnEx
-  kt::Text* txClass = nullptr;    // the child "txClass" of btnClass
+  kt::Link<kt::Text> txVisitor{this, "txVisitor"};  // the child "txVisitor" of btnVisitor
+  kt::Link<kt::Text> txEx{this, "txEx"};       // the child "txEx" of btnEx
+  kt::Link<kt::Text> txClass{this, "txClass"};    // the child "txClass" of btnClass
 
   void Init();
   void ShowBtns(bool isShow);

@@ -39,16 +39,16 @@ bool UISetting::IsShown() const { return goSetting ? goSetting->activeSelf() : g
 
 void UISetting::SetInfo() {
   const DB& db = ProfileOf(*this);
-  if (txId) txId->text = db.UserID.substr(0, kIdLength);
+  txId->text = db.UserID.substr(0, kIdLength);
   placeKnob(rectLang, db.Lang == "ja" ? kKnobRight : kKnobLeft);
   placeKnob(rectSound, db.IsSound ? kKnobLeft : kKnobRight);
   // The bot knob follows the stored setting too, so that the panel never shows the other side.
   placeKnob(rectBot, db.IsBot ? kKnobLeft : kKnobRight);
-  if (graphics) graphics->Refresh();
-  if (controlsPage) controlsPage->Refresh();
+  graphics->Refresh();
+  controlsPage->Refresh();
   const SoundVolumes volumes = SoundVolumes::Load();
-  if (sliderMusic) sliderMusic->SetValueWithoutNotify(volumes.music);
-  if (sliderEffects) sliderEffects->SetValueWithoutNotify(volumes.effects);
+  sliderMusic->SetValueWithoutNotify(volumes.music);
+  sliderEffects->SetValueWithoutNotify(volumes.effects);
   resetPolicyText();
   bind();
 }
@@ -57,8 +57,8 @@ void UISetting::bind() {
   if (bound_) return;
   bound_ = true;
   for (size_t i = 0; i < pages.size(); ++i) pages[i].first->onClick.AddListener([this, i] { ShowPage(i); });
-  if (btnPolicy) btnPolicy->onClick.AddListener([this] { show_hide::Show(goPolicy, true); });
-  if (btnHowToPlay) btnHowToPlay->onClick.AddListener([this] {
+  btnPolicy->onClick.AddListener([this] { show_hide::Show(goPolicy, true); });
+  btnHowToPlay->onClick.AddListener([this] {
     if (ActHowToPlay) ActHowToPlay();
   });
   if (btnPolicyDetail)
@@ -101,7 +101,7 @@ void UISetting::setBot(bool on) {
 }
 
 void UISetting::setVolumes() {
-  const SoundVolumes volumes{sliderMusic ? sliderMusic->value() : 1.0f, sliderEffects ? sliderEffects->value() : 1.0f};
+  const SoundVolumes volumes{sliderMusic->value(), sliderEffects->value()};
   volumes.Save();
   if (ActVolumes) ActVolumes(volumes);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/SoundVolumes.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -30,9 +30,9 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   static constexpr float kDragSwitch = 20.0f;
   static constexpr int kIdLength = 10;
 
-  UIController* uiController = nullptr;
+  kt::Link<UIController> uiController{this, "uiController"};
   kt::GameObject* goSetting = nullptr;  // the panel
-  kt::Text* txId = nullptr;
+  kt::Link<kt::Text> txId{this, "txId"};
   ButtonUD* btnLangJa = nullptr;
   ButtonUD* btnLangEn = nullptr;
   ButtonUD* btnSoundOn = nullptr;
@@ -42,13 +42,13 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   kt::RectTransform* rectLang = nullptr;
   kt::RectTransform* rectSound = nullptr;
   kt::RectTransform* rectBot = nullptr;
-  kt::Button* btnPolicy = nullptr;
+  kt::Link<kt::Button> btnPolicy{this, "btnPolicy"};
   kt::GameObject* goPolicy = nullptr;
   kt::GameObject* goTxPolicyJa = nullptr;
   kt::GameObject* goTxPolicyEn = nullptr;
   kt::Button* btnPolicyDetail = nullptr;
-  QualitySetting* graphics = nullptr;  // the GRAPHICS choice
-  ControlsPage* controlsPage = nullptr;  // CONTROLS
+  kt::Link<QualitySetting> graphics{this, "graphics"};  // the GRAPHICS choice
+  kt::Link<ControlsPage> controlsPage{this, "controlsPage"};  // CONTROLS
   // The pages' tabs and their pages, in order (settings_pages::AddPage); the first shows when the panel opens.
   std::vector<std::pair<kt::Button*, kt::GameObject*>> pages;
   // Where the policy detail button sends the player's browser.
@@ -56,11 +56,11 @@ class UISetting : public kt::Behaviour<UISetting>, public MenuPanel {
   // Told when the player switches bots off or on (the scene takes them out of the park or brings a draw).
   std::function<void(bool on)> ActSwitchBots;
   // The music and effects volumes' sliders (0 … 1), and who is told of a new value (the game's sound).
-  kt::Slider* sliderMusic = nullptr;
-  kt::Slider* sliderEffects = nullptr;
+  kt::Link<kt::Slider> sliderMusic{this, "sliderMusic"};
+  kt::Link<kt::Slider> sliderEffects{this, "sliderEffects"};
   std::function<void(const SoundVolumes&)> ActVolumes;
   // HOW TO PLAY: the first ride's guide again, on the riding screen (the scene opens it).
-  kt::Button* btnHowToPlay = nullptr;
+  kt::Link<kt::Button> btnHowToPlay{this, "btnHowToPlay"};
   std::function<void()> ActHowToPlay;
 
   // Fills the panel and binds its switches; runs when the panel is first shown.

@@ -41,7 +41,7 @@ class OtherParkScreenTest : public ScreensTest {
     Tap("btnMenu");
     Back();
   }
-  UIOtherPark& browser() { return *static_cast<UIOtherPark*>(screens->uiOtherPark); }
+  UIOtherPark& browser() { return *static_cast<UIOtherPark*>(screens->uiOtherPark.get()); }
   UIPopGoPark& pop() { return *browser().uiPopGoPark; }
   glm::vec2 at(const std::string& name) { return scene->Find(name)->GetComponent<kt::RectTransform>()->anchoredPosition; }
   std::string text(const std::string& name) { return kt::ui::TextOf(*scene, name); }
@@ -194,7 +194,7 @@ TEST_F(OtherParkScreenTest, TheVisitorListGrowsPastFiveRowsAndOpensThePopup) {
   StartOnMainMenu();
   ASSERT_TRUE(Tap("btnVisitor"));
   EXPECT_EQ(screen(), "visitors");
-  auto& list = *static_cast<UIVisitor*>(screens->uiVisitor);
+  auto& list = *static_cast<UIVisitor*>(screens->uiVisitor.get());
   EXPECT_FLOAT_EQ(list.goListContent->sizeDelta.y, 5 * 150.0f + 300.0f);
   EXPECT_EQ(text("txVisitorNum"), "7");
   EXPECT_FLOAT_EQ(at("barVisitor1").y - at("barVisitor0").y, -150.0f);

@@ -36,7 +36,7 @@ class ParkPicturesTest : public ScreensTest {
     Tap("btnOtherPark");
     Tap("btnTabNew");
   }
-  const std::vector<kt::Image*>& places() { return static_cast<UIOtherPark*>(screens->uiOtherPark)->imgThms; }
+  const std::vector<kt::Image*>& places() { return static_cast<UIOtherPark*>(screens->uiOtherPark.get())->imgThms; }
   bool pictured(size_t i) { return places().at(i)->sprite != nullptr; }
   // Lets frames pass until `ready` holds, or 30 s of the wall clock have; whether it holds.
   bool framesUntil(const std::function<bool()>& ready) {

@@ -16,7 +16,7 @@ using share_files::Tricks;
 
 class PopupModelTest : public ScreensTest {
  protected:
-  UIPopGoPark& pop() { return *static_cast<UIOtherPark*>(screens->uiOtherPark)->uiPopGoPark; }
+  UIPopGoPark& pop() { return *static_cast<UIOtherPark*>(screens->uiOtherPark.get())->uiPopGoPark; }
 };
 
 // The scene's own model dresses for the skater shown, stands apart from the park's riders and is pictured
@@ -24,7 +24,7 @@ class PopupModelTest : public ScreensTest {
 TEST_F(PopupModelTest, ThePopupsModelWearsTheShownSkatersLookOutsideThePark) {
   Start();
   const size_t riders = db().Skaters.size();
-  auto* model = dynamic_cast<SkaterEdit*>(pop().skaterEdit);
+  auto* model = dynamic_cast<SkaterEdit*>(pop().skaterEdit.get());
   ASSERT_NE(model, nullptr);
   const std::string hoodedWoman = "1,5,9,3,2,6,2,3,2,2,3,1,2,0,1,0,1";
   pop().ShowPopup(true, "a1", "A", hoodedWoman, Tricks(), nullptr);

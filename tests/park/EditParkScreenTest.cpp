@@ -178,6 +178,7 @@ TEST_F(EditParkScreenTest, WideScreensBringTheEdgeControlsIn) {
   db().IsWide = true;
   db().WideMargin = 100;
   UIEditPark& wide = BuildEditParkCanvas(*scene, *editor);
+  wide.cameraController = &parkCamera;
   wide.Show(true);
   scene->Tick(1.0f / 60.0f);  // it starts when first shown
   EXPECT_FLOAT_EQ(x(wide.RightBoard), right - 100);

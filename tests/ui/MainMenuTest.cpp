@@ -101,6 +101,7 @@ TEST(ClassLadder, TheMarkerStandsAtTheClassAndItsProgress) {
   UIClass& ladder = o.AddComponent<UIClass>();
   ladder.goLine = &o.AddChild("goLine").AddComponent<kt::RectTransform>();
   ladder.txNum = &o.AddChild("txNum").AddComponent<kt::Text>();
+  ladder.txName = &o.AddChild("txName").AddComponent<kt::Text>();
   for (const Case& c : {Case{0, 0, -224.0f, "[ N ]  -  0%"}, Case{4, 50, 28.0f, "[ D ]  -  50%"},
                         Case{9, 100, 343.0f, "[ KING ]  -  100%"}}) {
     ladder.SetClassInfo(c.c, c.p);

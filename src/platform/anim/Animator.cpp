@@ -303,8 +303,6 @@ void SkinnedPart::Hold() {
   if (renderer_) PoseJoints(renderer_->boneMatrices);
 }
 
-void SkinnedPart::RemapReferences(const CloneMap& map) { body_ = map.Remap(body_); }
-
 void SkinnedPart::PoseJoints(std::vector<glm::mat4>& boneMatrices) {
   if (!body_ || !inverseBind) return;
   const std::vector<glm::mat4>& worldBones = body_->WorldBoneMatrices();

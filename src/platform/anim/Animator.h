@@ -7,7 +7,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/render/JointPoser.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 
@@ -147,13 +147,12 @@ class SkinnedPart : public Behaviour<SkinnedPart>, public JointPoser {
 
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const CloneMap& map) override;
 
  private:
   friend class Animator;
   // Takes the body's pose of this moment into the renderer, which keeps it once the part stops following.
   void Hold();
-  Animator* body_ = nullptr;
+  Link<Animator> body_{this, "body", kOptionalLink};
   MeshRenderer* renderer_ = nullptr;  // on this object, found when enabled
   bool registered_ = false;                 // listed with body_ while enabled
 };

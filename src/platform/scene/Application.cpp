@@ -3,11 +3,15 @@
 #include <map>
 
 #include "platform/scene/Log.h"
+#include "platform/scene/SceneWiring.h"
 
 namespace kt {
 namespace {
+struct Builder {
+  Application::SceneBuilder assemble, start;
+};
 struct State {
-  std::map<std::string, Application::SceneBuilder> builders;
+  std::map<std::string, Builder> builders;
   std::string requested;
   bool quit = false;
 };
@@ -17,19 +21,24 @@ State& state() {
 }
 }  // namespace
 
-void Application::RegisterScene(const std::string& name, SceneBuilder builder) {
-  state().builders[name] = std::move(builder);
+void Application::RegisterScene(const std::string& name, SceneBuilder assemble, SceneBuilder start) {
+  state().builders[name] = {std::move(assemble), std::move(start)};
 }
 
 bool Application::HasScene(const std::string& name) { return state().builders.count(name) > 0; }
 
-void Application::BuildScene(const std::string& name, Scene& scene) {
+bool Application::BuildScene(const std::string& name, Scene& scene) {
   auto it = state().builders.find(name);
   if (it == state().builders.end()) {
     Log("No scene named \"" + name + "\"");
-    return;
+    return false;
   }
-  it->second(scene);
+  it->second.assemble(scene);
+  const std::vector<std::string> unset = UnsetLinks(scene);
+  for (const std::string& line : unset) Log("The scene \"" + name + "\" cannot start: " + line);
+  if (!unset.empty()) return false;
+  if (it->second.start) it->second.start(scene);
+  return true;
 }
 
 void Application::LoadScene(const std::string& name) { state().requested = name; }

@@ -12,10 +12,12 @@ class Application {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
 
-  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  // `assemble` makes the scene's objects and sets their links; `start` (if any) then sets the game going.
+  static void RegisterScene(const std::string& name, SceneBuilder assemble, SceneBuilder start = {});
   static bool HasScene(const std::string& name);
-  // Fills a new, empty scene with the objects of `name`.
-  static void BuildScene(const std::string& name, Scene& scene);
+  // Fills a new, empty scene with the objects of `name` and starts it, unless a link its components need was
+  // left unset: then each such link is logged, nothing starts and the answer is false.
+  static bool BuildScene(const std::string& name, Scene& scene);
 
   // Asks the loop to replace the current scene by a fresh one of `name` after this frame.
   static void LoadScene(const std::string& name);

@@ -4,6 +4,8 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/scene/LinkTable.h"
+
 namespace kt {
 
 class Collider;
@@ -61,19 +63,29 @@ class Component {
   // Whether it declares a trigger hook, as found when it was added to its object.
   bool hearsTriggers() const { return hearsTriggers_; }
 
-  // A copy for a cloned object; field values are copied as they are, then RemapReferences runs.
+  // A copy for a cloned object; field values are copied as they are, then its links are pointed into the
+  // copied tree.
   virtual std::unique_ptr<Component> Clone() const = 0;
-  // Points references into the original object tree at the matching objects of the clone.
-  virtual void RemapReferences(const CloneMap& map) {}
+  // The links this component lists (see Link.h).
+  const LinkTable& links() const { return links_; }
 
  protected:
   Component() = default;
-  Component(const Component& other) : enabled_(other.enabled_), hearsTriggers_(other.hearsTriggers_) {}
+  Component(const Component& other)
+      : enabled_(other.enabled_), hearsTriggers_(other.hearsTriggers_), links_(other.links_) {}
   Component& operator=(const Component&) = delete;
 
  private:
   friend class GameObject;
   friend class Scene;
+  template <class T>
+  friend class Link;
+  template <class T, std::size_t N>
+  friend class LinkArray;
+  void AddLink(const void* field, const char* name, bool optional, void (*remap)(void*, const CloneMap&),
+               bool (*isSet)(const void*)) {
+    links_.Add(this, field, name, optional, remap, isSet);
+  }
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool hearsTriggers_ = true;
@@ -81,6 +93,7 @@ class Component {
   bool started_ = false;
   bool enabledState_ = false;  // last state reported through OnEnable/OnDisable
   bool destroyed_ = false;
+  LinkTable links_;
 };
 
 // Base for concrete components: supplies Clone() through the copy constructor.

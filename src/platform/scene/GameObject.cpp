@@ -164,7 +164,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
   std::unique_ptr<GameObject> root = CloneNode(map);
   std::vector<Component*> all;
   root->GetComponentsInChildren(all);
-  for (Component* c : all) c->RemapReferences(map);
+  for (Component* c : all) c->links_.RemapAll(c, map);
   root->UpdateActiveInHierarchy();
   return root;
 }

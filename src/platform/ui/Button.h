@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/CloneMap.h"
+#include "platform/scene/Link.h"
 #include "platform/ui/UiElement.h"
 #include "platform/scene/Event.h"
 
@@ -15,7 +15,7 @@ class Button : public Behaviour<Button, UiElement> {
   // A click is announced to the UI system (UiSystem::clicked); off for game controls such as the ollie button.
   bool announcesClick = true;
   // Tinted by the button's state; the graphic on the same object when left null.
-  Graphic* targetGraphic = nullptr;
+  Link<Graphic> targetGraphic{this, "targetGraphic", kOptionalLink};
   glm::vec4 pressedTint{0.72f, 0.72f, 0.72f, 1.0f};
   glm::vec4 disabledTint{0.65f, 0.65f, 0.65f, 0.5f};
 
@@ -27,7 +27,6 @@ class Button : public Behaviour<Button, UiElement> {
   void OnPointerDown(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
   void OnLayout() override;
-  void RemapReferences(const CloneMap& map) override { targetGraphic = map.Remap(targetGraphic); }
 
  private:
   void click();

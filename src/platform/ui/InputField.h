@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/scene/CloneMap.h"
+#include "platform/scene/Link.h"
 #include "platform/ui/UiElement.h"
 #include "platform/scene/Event.h"
 
@@ -14,8 +14,9 @@ class Input;
 // edit; Escape ends it with the text it had when the edit began.
 class InputField : public Behaviour<InputField, UiElement> {
  public:
-  GameObject* textObject = nullptr;   // a child Text that shows the text
-  GameObject* placeholder = nullptr;  // a child shown while the text is empty
+  // Parts the widget does without when they are left unset.
+  Link<GameObject> textObject{this, "textObject", kOptionalLink};  // a child Text that shows the text
+  Link<GameObject> placeholder{this, "placeholder", kOptionalLink};  // a child shown while the text is empty
   int characterLimit = 0;             // in characters; 0 for none
   bool interactable = true;
   glm::vec4 caretColor{1.0f};
@@ -40,10 +41,6 @@ class InputField : public Behaviour<InputField, UiElement> {
   void OnPointerDown(const PointerEventData& e) override;
   void OnLayout() override;
   void Draw(UiBatch& batch) override;
-  void RemapReferences(const CloneMap& map) override {
-    textObject = map.Remap(textObject);
-    placeholder = map.Remap(placeholder);
-  }
 
  private:
   bool Insert(std::string_view typed);

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/CloneMap.h"
+#include "platform/scene/Link.h"
 #include "platform/ui/UiElement.h"
 
 namespace kt {
@@ -9,7 +9,8 @@ namespace kt {
 // that starts dragging becomes a scroll, not a click.
 class ScrollList : public Behaviour<ScrollList, UiElement> {
  public:
-  GameObject* content = nullptr;
+  // Parts the widget does without when they are left unset.
+  Link<GameObject> content{this, "content", kOptionalLink};
   bool vertical = true;
   bool horizontal = false;
   bool inertia = true;
@@ -33,7 +34,6 @@ class ScrollList : public Behaviour<ScrollList, UiElement> {
   bool OnScroll(float notches) override;
   void OnLayout() override { Scroll(glm::vec2(0.0f)); }
   void Update() override;
-  void RemapReferences(const CloneMap& map) override { content = map.Remap(content); }
 
  private:
   RectTransform* Content() const;

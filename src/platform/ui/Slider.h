@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/CloneMap.h"
+#include "platform/scene/Link.h"
 #include "platform/ui/UiElement.h"
 #include "platform/scene/Event.h"
 
@@ -13,8 +13,9 @@ class Slider : public Behaviour<Slider, UiElement> {
   bool wholeNumbers = false;
   bool interactable = true;
   Event<float> onValueChanged;
-  GameObject* fill = nullptr;    // stretched from the left end to the value
-  GameObject* handle = nullptr;  // centred on the value
+  // Parts the widget does without when they are left unset.
+  Link<GameObject> fill{this, "fill", kOptionalLink};  // stretched from the left end to the value
+  Link<GameObject> handle{this, "handle", kOptionalLink};  // centred on the value
 
   float value() const { return value_; }
   float normalizedValue() const;
@@ -27,10 +28,6 @@ class Slider : public Behaviour<Slider, UiElement> {
   void OnPointerDown(const PointerEventData& e) override { FollowPointer(e); }
   void OnDrag(const PointerEventData& e) override { FollowPointer(e); }
   void OnLayout() override;
-  void RemapReferences(const CloneMap& map) override {
-    fill = map.Remap(fill);
-    handle = map.Remap(handle);
-  }
 
  private:
   void FollowPointer(const PointerEventData& e);

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/input/Input.h"
-#include "platform/scene/CloneMap.h"
+#include "platform/scene/Link.h"
 #include "platform/ui/UiElement.h"
 
 namespace kt {
@@ -18,8 +18,9 @@ class VirtualStick : public Behaviour<VirtualStick, UiElement> {
   float curve = 0.5f;      // 0: linear; up to 1: finer near the centre (the rim still reads 1)
   float sensitivity = 1.0f;  // the shaped deflection times this, up to full
   glm::vec2 restPosition{0.0f};  // the base's centre while untouched, from the area's bottom left
-  GameObject* base = nullptr;    // child drawn at the base (anchored at the area's bottom left)
-  GameObject* knob = nullptr;    // child drawn under the thumb
+  // Parts the widget does without when they are left unset.
+  Link<GameObject> base{this, "base", kOptionalLink};  // child drawn at the base (anchored at the area's bottom left)
+  Link<GameObject> knob{this, "knob", kOptionalLink};  // child drawn under the thumb
   glm::vec4 idleTint{1.0f, 1.0f, 1.0f, 0.45f};
 
   const glm::vec2& value() const { return value_; }
@@ -34,10 +35,6 @@ class VirtualStick : public Behaviour<VirtualStick, UiElement> {
   void OnPointerUp(const PointerEventData& e) override;
   void OnDisable() override { Release(); }
   void OnLayout() override;
-  void RemapReferences(const CloneMap& map) override {
-    base = map.Remap(base);
-    knob = map.Remap(knob);
-  }
 
  private:
   void Follow(const glm::vec2& areaPoint);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/Handed.h"
+#include "platform/scene/Link.h"
 #include "platform/scene/Random.h"
 #include "platform/resources/Resources.h"
 
@@ -26,8 +26,7 @@ class Recorder : public Behaviour<Recorder> {
 
   std::vector<std::string>* journal_;
   std::string id_;
-  GameObject* partner = nullptr;
-  void RemapReferences(const CloneMap& map) override { partner = map.Remap(partner); }
+  Link<GameObject> partner{this, "partner", kOptionalLink};
 };
 
 class StepSystem : public SceneSystem {
