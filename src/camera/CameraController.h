@@ -42,7 +42,7 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   kt::Camera* mainCam = nullptr;
   kt::GlowEffect* glow = nullptr;
   // The player's chase camera (distance, height, field of view); the usual one while null.
-  const PlayerControls* controls = nullptr;
+  kt::Link<const PlayerControls> controls{this, "controls", kt::kOptionalLink};
 
   void Awake() override;
   void Start() override;

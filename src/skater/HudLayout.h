@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class GameObject;
@@ -24,10 +25,10 @@ class HudLayout : public kt::Behaviour<HudLayout> {
   // The on-screen sticks' dead zone is this share of the pad's (0.08 against the pad's 0.15).
   static constexpr float kOnScreenDeadZone = 0.08f / 0.15f;
 
-  const PlayerControls* controls = nullptr;
-  kt::GameObject* canvasJoy = nullptr;            // the sticks
+  kt::Link<const PlayerControls> controls{this, "controls"};
+  kt::Link<kt::GameObject> canvasJoy{this, "canvasJoy"};  // the sticks
   std::vector<kt::GameObject*> sized;             // the OLLIE button and the riding buttons
-  kt::GameObject* guide = nullptr;                // stays as it is: it sits in the middle
+  kt::Link<kt::GameObject> guide{this, "guide"};  // stays as it is: it sits in the middle
 
   void Update() override;
   bool mirrored() const { return mirrored_; }

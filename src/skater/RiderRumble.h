@@ -3,6 +3,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 #include "skater/SkaterLinks.h"
 
 class PlayerControls;
@@ -17,7 +18,7 @@ class RiderRumble : public kt::Behaviour<RiderRumble>, public SkaterRumble {
   static constexpr double kGrindRenewal = 0.1;
   static constexpr int kGrindMs = 150;
 
-  const PlayerControls* controls = nullptr;  // the vibration switch; on while null
+  kt::Link<const PlayerControls> controls{this, "controls", kt::kOptionalLink};  // the vibration switch; on while unset
 
   // The rumble of a moment (a landing's grows with `strength`), and of a grind at `speed` m/s.
   static kt::Rumble Of(Moment moment, float strength);

@@ -5,6 +5,7 @@
 #include "core/ControlSettings.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Link.h"
 
 namespace kt {
 class Button;
@@ -30,10 +31,10 @@ class ControlsPage : public kt::Behaviour<ControlsPage> {
   };
   enum Slide { Size, Distance, Height, FieldOfView, DeadZone, Sensitivity, kSlides };
 
-  PlayerControls* controls = nullptr;
-  kt::Text* txNote = nullptr;
-  kt::Button* btnDefaults = nullptr;
-  kt::Button* btnSwap = nullptr;
+  kt::Link<PlayerControls> controls{this, "controls"};
+  kt::Link<kt::Text> txNote{this, "txNote"};
+  kt::Link<kt::Button> btnDefaults{this, "btnDefaults"};
+  kt::Link<kt::Button> btnSwap{this, "btnSwap"};
   std::array<kt::Button*, kt::kActions> keyButtons{}, padButtons{};
   Switch vibration, leftHanded, invertLook;
   std::array<kt::Slider*, kSlides> sliders{};
