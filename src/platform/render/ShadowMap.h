@@ -8,8 +8,8 @@ namespace kt {
 // The sun's shadow map in two layers. The still one holds the park's casters that do not move and is drawn
 // again only when they or the light's square change (its key). The frame's map is the still layer with the
 // moving casters (riders, a rolling board) drawn over it: each frame puts back the still texels only where
-// the moving ones were drawn the frame before, since a whole copy of the map costs a software rasteriser
-// more than the rest of the frame. Needs a current GL context for its whole life.
+// the moving ones were drawn the frame before, a few small squares instead of the whole map. Needs a current
+// GL context for its whole life.
 class ShadowMap {
  public:
   ShadowMap() = default;
