@@ -609,11 +609,12 @@ struct Renderer::Impl {
     glBindSampler(0, 0);
   }
 
-  // The sky behind the opaque meshes already drawn: its triangle lies at the far end of the depth range, so
-  // only the pixels they left open run its shader.
+  // The sky behind the opaque meshes already drawn: its triangle lies on the far plane, where the cleared
+  // depth is, so only the pixels they left open run its shader.
   void DrawSky(const Lighting& light, const RenderView& v, Stats& stats) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
     glUseProgram(sky.program);
     glUniformMatrix4fv(sky.Get("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(v.viewProjection)));
     glUniform3fv(sky.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
@@ -625,6 +626,7 @@ struct Renderer::Impl {
     stats.uniformCalls += 6;
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
   }
