@@ -471,7 +471,23 @@ struct Renderer::Impl {
     return key;
   }
 
-  void DrawCasters(const std::vector<Item>& items, const glm::mat4& lightViewProjection, Stats& stats) {
+  // The shadow map's texels (x, y, width, height) that `item` can cover, a texel to spare on each side.
+  glm::ivec4 ShadowTexelsOf(const Item& item, const glm::mat4& lightViewProjection) const {
+    const Sphere s = BoundsOf(*item.renderer, item.model);
+    const glm::vec4 centre = lightViewProjection * glm::vec4(s.center, 1.0f);
+    const glm::mat4 rows = glm::transpose(lightViewProjection);
+    const glm::vec2 radius = s.radius * glm::vec2(glm::length(glm::vec3(rows[0])), glm::length(glm::vec3(rows[1])));
+    const float texels = static_cast<float>(shadowMap.size()) * 0.5f;
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor((glm::vec2(centre) - radius + 1.0f) * texels)) - 1, 0,
+                                      shadowMap.size());
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil((glm::vec2(centre) + radius + 1.0f) * texels)) + 1, 0,
+                                       shadowMap.size());
+    return {low, high - low};
+  }
+
+  // Draws `items` into the bound shadow map; `confined`: each inside its own texels of the frame's map.
+  void DrawCasters(const std::vector<Item>& items, const glm::mat4& lightViewProjection, bool confined,
+                   Stats& stats) {
     if (items.empty()) return;
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -480,6 +496,7 @@ struct Renderer::Impl {
     glUniformMatrix4fv(shadow.Get("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     ++stats.uniformCalls;
     for (const Item& item : items) {
+      if (confined) shadowMap.DrawingInside(ShadowTexelsOf(item, lightViewProjection));
       Upload(*item.renderer->mesh);
       SetBones(shadow, *item.renderer, item.model, stats);
       glBindVertexArray(item.renderer->mesh->gpu->vao);
@@ -495,12 +512,13 @@ struct Renderer::Impl {
     shadowMap.Resize(SettingsOf(quality).shadowMapSize);
     const uint64_t key = SplitCasters(lightViewProjection);
     if (shadowMap.BeginStill(key)) {
-      DrawCasters(stillCasters, lightViewProjection, stats);
+      DrawCasters(stillCasters, lightViewProjection, false, stats);
       ++stats.shadowRedraws;
     }
     if (movingCasters.empty()) return;
     shadowMap.BeginMoving();
-    DrawCasters(movingCasters, lightViewProjection, stats);
+    DrawCasters(movingCasters, lightViewProjection, true, stats);
+    shadowMap.EndMoving();
   }
 
   // A picture's uniforms into the frame block.
@@ -591,6 +609,28 @@ struct Renderer::Impl {
     glBindSampler(0, 0);
   }
 
+  // The sky behind the opaque meshes already drawn: its triangle lies on the far plane, where the cleared
+  // depth is, so only the pixels they left open run its shader.
+  void DrawSky(const Lighting& light, const RenderView& v, Stats& stats) {
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glUseProgram(sky.program);
+    glUniformMatrix4fv(sky.Get("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(v.viewProjection)));
+    glUniform3fv(sky.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
+    glUniform3fv(sky.Get("uZenith"), 1, glm::value_ptr(light.skyZenith));
+    glUniform3fv(sky.Get("uHorizon"), 1, glm::value_ptr(light.skyHorizon));
+    const glm::vec3 sun = glm::normalize(light.sunDirection);
+    glUniform3fv(sky.Get("uSunDirection"), 1, glm::value_ptr(sun));
+    glUniform3fv(sky.Get("uSunColor"), 1, glm::value_ptr(light.sunColor));
+    stats.uniformCalls += 6;
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+  }
+
   // The backdrop and the collected meshes into `framebuffer` of `width` x `height`, over the shadow map
   // already drawn.
   void DrawCollected(const Lighting& light, const RenderView& v, const glm::mat4& lightViewProjection,
@@ -602,26 +642,8 @@ struct Renderer::Impl {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
-    if (backdrop.sky) {
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      glDepthMask(GL_FALSE);
-      glUseProgram(sky.program);
-      glUniformMatrix4fv(sky.Get("uInverseViewProjection"), 1, GL_FALSE,
-                         glm::value_ptr(glm::inverse(v.viewProjection)));
-      glUniform3fv(sky.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
-      glUniform3fv(sky.Get("uZenith"), 1, glm::value_ptr(light.skyZenith));
-      glUniform3fv(sky.Get("uHorizon"), 1, glm::value_ptr(light.skyHorizon));
-      const glm::vec3 sun = glm::normalize(light.sunDirection);
-      glUniform3fv(sky.Get("uSunDirection"), 1, glm::value_ptr(sun));
-      glUniform3fv(sky.Get("uSunColor"), 1, glm::value_ptr(light.sunColor));
-      stats.uniformCalls += 6;
-      glBindVertexArray(emptyVao);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      glDepthMask(GL_TRUE);
-    } else {
-      glClearColor(backdrop.color.r, backdrop.color.g, backdrop.color.b, backdrop.color.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    if (!backdrop.sky) glClearColor(backdrop.color.r, backdrop.color.g, backdrop.color.b, backdrop.color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     SendFrame(light, v, lightViewProjection);
     // Opaque draws go by program and texture, so that each changes as seldom as it can; the blended ones
@@ -645,6 +667,7 @@ struct Renderer::Impl {
     glCullFace(GL_BACK);
     const bool cheap = SettingsOf(quality).cheapShading;
     DrawRange(0, opaqueEnd, cheap, stats);
+    if (backdrop.sky) DrawSky(light, v, stats);
     glEnable(GL_BLEND);
     // Colour blends by alpha; the picture's own alpha gathers coverage, for shots shown over the UI.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -786,7 +809,7 @@ void Renderer::DrawShot(Scene& scene, const OffscreenShot& shot) {
     // A shot looks from elsewhere: all of its casters are drawn, and the still layer is left as it is.
     d.shadowMap.Resize(SettingsOf(d.quality).shadowMapSize);
     d.shadowMap.BeginAll();
-    d.DrawCasters(d.casters, lightViewProjection, ignored);
+    d.DrawCasters(d.casters, lightViewProjection, false, ignored);
   }
   d.DrawCollected(light, v, lightViewProjection, d.shotTarget.Bind(width, height), width, height,
                   Backdrop{shot.sky, shot.background}, shot.shadows, ignored);

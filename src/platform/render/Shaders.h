@@ -211,12 +211,14 @@ void main() {
 }
 )";
 
+// On the far plane itself: drawn after the opaque surfaces with a depth test of less-or-equal, it covers only
+// the pixels that nothing was drawn on, however far.
 inline constexpr const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
   vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
   vNdc = corner;
-  gl_Position = vec4(corner, 0.9999, 1.0);
+  gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 

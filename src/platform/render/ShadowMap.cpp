@@ -43,6 +43,7 @@ void ShadowMap::Resize(int size) {
   Make(still_);
   Make(frame_);
   stillValid_ = false;
+  frameCopied_ = false;
 }
 
 bool ShadowMap::BeginStill(uint64_t key) {
@@ -50,6 +51,7 @@ bool ShadowMap::BeginStill(uint64_t key) {
   if (stillValid_ && key == stillKey_) return false;
   stillValid_ = true;
   stillKey_ = key;
+  frameCopied_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
   glViewport(0, 0, size_, size_);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -60,13 +62,31 @@ void ShadowMap::BeginMoving() {
   sampleFrame_ = true;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
-  glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  const auto copy = [](int x0, int y0, int x1, int y1) {
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  };
+  if (!frameCopied_) {
+    copy(0, 0, size_, size_);
+    frameCopied_ = true;
+  } else {
+    for (const glm::ivec4& r : drawn_) copy(r.x, r.y, r.x + r.z, r.y + r.w);
+  }
+  drawn_.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
   glViewport(0, 0, size_, size_);
+  glEnable(GL_SCISSOR_TEST);
 }
+
+void ShadowMap::DrawingInside(const glm::ivec4& texels) {
+  glScissor(texels.x, texels.y, texels.z, texels.w);
+  drawn_.push_back(texels);
+}
+
+void ShadowMap::EndMoving() { glDisable(GL_SCISSOR_TEST); }
 
 void ShadowMap::BeginAll() {
   sampleFrame_ = true;
+  frameCopied_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
   glViewport(0, 0, size_, size_);
   glClear(GL_DEPTH_BUFFER_BIT);

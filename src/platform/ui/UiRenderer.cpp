@@ -1,6 +1,7 @@
 #include "platform/ui/UiRenderer.h"
 
 #include <cstddef>
+#include <string>
 
 #include "platform/render/Gl.h"
 #include "platform/render/GpuResources.h"
@@ -14,8 +15,10 @@
 namespace kt {
 
 struct UiRenderer::Impl {
-  GLuint program = 0, vao = 0, vertexBuffer = 0, indexBuffer = 0, atlas = 0;
-  GLint screenLocation = -1;
+  // The programs for a run of quads, by kind.
+  enum Kind { kGlyphs, kPlainShapes, kSpriteShapes, kKinds };
+  GLuint programs[kKinds] = {}, vao = 0, vertexBuffer = 0, indexBuffer = 0, atlas = 0;
+  GLint screenLocations[kKinds] = {-1, -1, -1};
   size_t vertexCapacity = 0, indexCapacity = 0;
   uint64_t atlasGeneration = 0;
   Texture white{1, 1};
@@ -60,11 +63,15 @@ UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {
   d.white.pixels = {255, 255, 255, 255};
   d.white.repeat = false;
   d.white.mipmaps = false;
-  d.program = LinkShaderProgram(shaders::kUiVertex, shaders::kUiFragment);
-  d.screenLocation = glGetUniformLocation(d.program, "uScreen");
-  glUseProgram(d.program);
-  glUniform1i(glGetUniformLocation(d.program, "uTexture"), 0);
-  glUniform1i(glGetUniformLocation(d.program, "uAtlas"), 1);
+  const char* defines[Impl::kKinds] = {"#define GLYPH\n", "", "#define SPRITE\n"};
+  for (int kind = 0; kind < Impl::kKinds; ++kind) {
+    const GLuint program = d.programs[kind] =
+        LinkShaderProgram(shaders::kUiVertex, std::string(defines[kind]) + shaders::kUiFragment);
+    d.screenLocations[kind] = glGetUniformLocation(program, "uScreen");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    glUniform1i(glGetUniformLocation(program, "uAtlas"), 1);
+  }
   glUseProgram(0);
 
   glGenVertexArrays(1, &d.vao);
@@ -84,8 +91,6 @@ UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, shape)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(5);
-  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, mode)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.indexBuffer);
   glBindVertexArray(0);
 
@@ -100,7 +105,7 @@ UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {
 UiRenderer::~UiRenderer() {
   if (!GlContextAlive()) return;
   Impl& d = *impl_;
-  glDeleteProgram(d.program);
+  for (GLuint program : d.programs) glDeleteProgram(program);
   glDeleteVertexArrays(1, &d.vao);
   glDeleteBuffers(1, &d.vertexBuffer);
   glDeleteBuffers(1, &d.indexBuffer);
@@ -126,8 +131,10 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(d.program);
-  glUniform2f(d.screenLocation, static_cast<float>(width), static_cast<float>(height));
+  for (int kind = 0; kind < Impl::kKinds; ++kind) {
+    glUseProgram(d.programs[kind]);
+    glUniform2f(d.screenLocations[kind], static_cast<float>(width), static_cast<float>(height));
+  }
   glActiveTexture(GL_TEXTURE1);
   d.UploadAtlas(font);
   glActiveTexture(GL_TEXTURE0);
@@ -135,6 +142,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
   d.UploadGeometry();
 
   const Texture* bound = nullptr;
+  GLuint program = d.programs[Impl::kKinds - 1];
   bool scissor = false;
   for (const UiDrawCommand& c : d.batch.commands()) {
     Texture* texture = c.texture ? c.texture : &d.white;
@@ -148,9 +156,21 @@ void UiRenderer::Draw(Scene& scene, int width, int height) {
       scissor ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
     }
     if (c.clipped) glScissor(c.scissor.x, c.scissor.y, c.scissor.z, c.scissor.w);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
-    ++stats_.drawCalls;
+    // The command's quads in runs of one kind, in their order.
+    const auto& vertices = d.batch.vertices();
+    const auto& indices = d.batch.indices();
+    const uint32_t end = c.firstIndex + c.indexCount;
+    for (uint32_t first = c.firstIndex; first < end;) {
+      const bool glyph = vertices[indices[first]].mode == UiBatch::kGlyph;
+      uint32_t last = first + 6;
+      while (last < end && (vertices[indices[last]].mode == UiBatch::kGlyph) == glyph) last += 6;
+      const Impl::Kind kind = glyph ? Impl::kGlyphs : texture == &d.white ? Impl::kPlainShapes : Impl::kSpriteShapes;
+      if (d.programs[kind] != program) glUseProgram(program = d.programs[kind]);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last - first), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(uint32_t)));
+      ++stats_.drawCalls;
+      first = last;
+    }
   }
   stats_.quads = static_cast<int>(d.batch.indices().size() / 6);
 

@@ -1,5 +1,5 @@
 // The main view's rules, held by what the renderer counts: the scene's size by preset, the shadow map's
-// still layer drawn once, uniforms that do not grow with the objects, and the shader that may discard only
+// still layer drawn once and put back under moving casters, uniforms that do not grow with the objects, and the shader that may discard only
 // where a material has holes.
 #include <gtest/gtest.h>
 
@@ -112,6 +112,27 @@ TEST_F(SceneDraw, StillCastersAreDrawnIntoTheShadowMapOnlyWhenTheyChange) {
   EXPECT_EQ(Draw().shadowRedraws, 0);
   camera_->transform().SetPosition({40.0f, 0.0f, 0.0f});
   EXPECT_EQ(Draw().shadowRedraws, 1);
+}
+
+// Each frame puts the still layer back only where a moving caster was drawn the frame before: a caster that
+// moves by more than its size leaves no shadow behind, and the picture is the one a renderer that saw it
+// standing there all along draws.
+TEST_F(SceneDraw, AMovingCastersShadowLeavesNothingWhereItWas) {
+  auto material = Material::Make("lit", glm::vec4(0.6f, 0.6f, 0.6f, 1.0f));
+  Box(*scene_, {0.0f, -2.0f, 8.0f}, material).transform().SetLocalScale({14.0f, 0.5f, 10.0f});  // the ground
+  GameObject& rolling = Box(*scene_, {-4.0f, -1.0f, 8.0f}, material);
+  Image first;
+  for (int frame = 0; frame <= 5; ++frame) {
+    rolling.transform().SetPosition({-4.0f + 1.6f * static_cast<float>(frame), -1.0f, 8.0f});
+    Draw();
+    if (frame == 1) first = renderer_->Capture(kWidth, kHeight);
+  }
+  const Image moved = renderer_->Capture(kWidth, kHeight);
+  renderer_ = std::make_unique<Renderer>();
+  Draw();
+  const Image still = renderer_->Capture(kWidth, kHeight);
+  EXPECT_NE(first.rgb, moved.rgb);  // the box and its shadow did move
+  EXPECT_EQ(moved.rgb, still.rgb);
 }
 
 // Each draw's pose and material go in one buffer of blocks: the single uniforms set do not grow with the
