@@ -10,6 +10,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "skater/CenterCol.h"
+#include "skater/DustPuff.h"
 #include "skater/EventReceiver.h"
 #include "skater/NoseTailCol.h"
 #include "skater/PenetrateGuard.h"
@@ -119,6 +120,7 @@ kt::GameObject& BuildSkaterTemplate(kt::Scene& scene, const std::string& modelPa
     end.AddComponent<NoseTailCol>();
   }
   AddGrindSparks(peer);
+  AddLandingDust(peer);
 
   struct Foot {
     const char* name;

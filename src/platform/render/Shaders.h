@@ -220,6 +220,9 @@ void main() {
 }
 )";
 
+// The sky: a gradient from the haze at the horizon to the zenith, the sun, drifting fair-weather clouds and
+// a line of far hills standing in the haze (out of reach of any camera, so they never move against it).
+// With CHEAP defined the clouds take one octave of noise instead of three.
 inline constexpr const char* kSkyFragment = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -229,6 +232,24 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 in vec2 vNdc;
 out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x), f.y);
+}
+float clouds(vec2 p) {
+#ifdef CHEAP
+  return noise(p);
+#else
+  return 0.55 * noise(p) + 0.3 * noise(p * 2.3 + 7.0) + 0.15 * noise(p * 5.1 + 3.0);
+#endif
+}
+// The hills' height above the horizon (as a sine of the elevation) in the direction `azimuth`.
+float ridge(float azimuth, float scale, float phase) {
+  return scale * (0.55 + 0.25 * sin(azimuth * 3.0 + phase) + 0.15 * sin(azimuth * 7.0 + phase * 2.1) +
+                  0.05 * sin(azimuth * 17.0 + phase * 3.7));
+}
 void main() {
   vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
   vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
@@ -236,6 +257,19 @@ void main() {
   vec3 color = mix(uHorizon, uZenith, pow(up, 0.55));
   float toSun = max(dot(direction, -uSunDirection), 0.0);
   color += uSunColor * (pow(toSun, 900.0) * 1.5 + pow(toSun, 12.0) * 0.18);
+  if (direction.y > 0.02) {
+    // Clouds on a flat layer overhead, thinning towards the horizon where they would crowd.
+    vec2 p = direction.xz / direction.y * 0.9;
+    float c = smoothstep(0.52, 0.78, clouds(p));
+    float lit = 0.85 + 0.15 * toSun;
+    color = mix(color, vec3(lit) * mix(uSunColor, vec3(1.0), 0.6), c * smoothstep(0.02, 0.25, direction.y) * 0.85);
+  }
+  float azimuth = atan(direction.z, direction.x);
+  float backHills = ridge(azimuth, 0.06, 1.3), nearHills = ridge(azimuth, 0.035, 4.2);
+  // The hills' feet sink into the haze; the nearer line is greener and clearer.
+  if (direction.y < backHills) color = mix(vec3(0.58, 0.68, 0.78), uHorizon, 0.5);
+  if (direction.y < nearHills)
+    color = mix(vec3(0.42, 0.56, 0.46), uHorizon, 0.3 + 0.5 * (1.0 - smoothstep(-0.01, nearHills, direction.y)));
   fragColor = vec4(min(color, vec3(1.0)), 1.0);
 }
 )";
