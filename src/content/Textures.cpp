@@ -120,6 +120,30 @@ Pattern BankConcrete() {
            Weathering(u, v, 0, 0, 1, seam, false, 93u);
   };
 }
+// Bank concrete with a painted tag on it: a row of bubble letters (overlapping blobs) in a fill colour
+// with a dark outline and a white highlight, faded by the sun and scuffed where the concrete shows through.
+Pattern TaggedConcrete() {
+  const Pattern concrete = BankConcrete();
+  return [concrete](float u, float v) {
+    glm::vec3 c = concrete(u, v);
+    // Five letters of two blobs each across the middle of the panel, in tile units.
+    float field = 1e9f;
+    for (int i = 0; i < 5; ++i) {
+      const float x = 0.18f + 0.16f * i, y = 0.5f + 0.05f * std::sin(i * 2.1f);
+      const float wobble = 0.04f * std::sin(i * 4.7f + 1.0f);
+      for (int k = 0; k < 2; ++k) {
+        const float dx = u - (x + (k ? 0.03f : -0.03f)), dy = v - (y + (k ? -0.06f : 0.05f) + wobble);
+        field = std::min(field, std::sqrt(dx * dx * 1.4f + dy * dy) - 0.075f);
+      }
+    }
+    const glm::vec3 fill = glm::mix(glm::vec3(0.95f, 0.35f, 0.55f), glm::vec3(0.30f, 0.75f, 0.95f), SmoothStep(0.2f, 0.85f, u));
+    const float scuffed = SmoothStep(0.55f, 0.7f, TilingFractal(u * 8.0f, v * 8.0f, 8, 3, 41u));
+    glm::vec3 paint = c;
+    if (field < 0.0f) paint = fill * (field > -0.012f ? 1.15f : 1.0f) * (0.85f + 0.15f * c.r);
+    else if (field < 0.018f) paint = glm::vec3(0.10f, 0.08f, 0.14f);
+    return glm::mix(paint, c, scuffed * 0.6f);
+  };
+}
 // Paint on steel, worn through to the dark metal in scuffs where trucks have ground it.
 Pattern WornPaint() {
   return [](float u, float v) {
@@ -146,6 +170,7 @@ void RegisterTextures() {
     return Paint(FloorPattern(n));
   });
   kt::Resources::Register<kt::Texture>("Texture/jib/concrete", [](const std::string&) { return Paint(BankConcrete()); });
+  kt::Resources::Register<kt::Texture>("Texture/jib/concrete_tagged", [](const std::string&) { return Paint(TaggedConcrete()); });
   kt::Resources::Register<kt::Texture>("Texture/jib/worn_paint", [](const std::string&) { return Paint(WornPaint()); });
   kt::Resources::Register<kt::Texture>("Texture/jib/plywood", [](const std::string&) { return Paint(Plywood()); });
 }

@@ -22,7 +22,8 @@ constexpr float kSwell = 2.2f;     // a puff grows to this many times its first 
 constexpr float kSoftest = 1.5f;   // landings slower than this (metres per second down) raise no dust
 constexpr float kHardest = 9.0f;   // and harder ones no more than this
 constexpr float kBailImpact = 7.0f;
-constexpr glm::vec3 kDust{0.74f, 0.68f, 0.58f};
+constexpr float kFallMemory = 0.8f;  // a frame's share of the fall speed still remembered the next frame
+constexpr glm::vec3 kDust{0.86f, 0.82f, 0.74f};
 
 const std::shared_ptr<kt::Material>& DustMaterial() {
   static const std::shared_ptr<kt::Material> material = [] {
@@ -66,6 +67,11 @@ void DustPuff::Awake() {
 void DustPuff::Update() {
   const float dt = scene().time().deltaTime;
   if (dt <= 0.0f) return;
+  // How fast the board was falling a moment ago: the speed of the landing it makes.
+  const float y = transform().position().y;
+  if (hasLastY_) fallSpeed_ = std::max(fallSpeed_ * kFallMemory, (lastY_ - y) / dt);
+  lastY_ = y;
+  hasLastY_ = true;
   watchRider();
   drift(dt);
   if (alive_ > 0 || (renderer_ && renderer_->enabled())) rebuildMesh();
@@ -79,7 +85,7 @@ void DustPuff::watchRider() {
   if (now == lastState_) return;
   lastState_ = now;
   const glm::vec3 where = transform().position();
-  if (state->state == SkaterState::State::RANDING) Throw(where, -state->VelRandY, false);
+  if (state->state == SkaterState::State::RANDING) Throw(where, fallSpeed_, false);
   if (state->state == SkaterState::State::FALLOVER) Throw(where, kBailImpact, true);
 }
 
@@ -132,7 +138,7 @@ void DustPuff::rebuildMesh() {
     const Puff& p = puffs_[static_cast<size_t>(i)];
     const float t = p.age / p.lifetime;
     const float radius = p.size * (1.0f + (kSwell - 1.0f) * std::sqrt(t));
-    const float alpha = 0.55f * (1.0f - t) * std::min(1.0f, t * 8.0f + 0.3f);
+    const float alpha = 0.45f * (1.0f - t) * std::min(1.0f, t * 8.0f + 0.3f);
     const glm::vec3 middle = glm::vec3(toLocal * glm::vec4(p.position, 1.0f));
     glm::vec3* v = &mesh_->positions[static_cast<size_t>(i * kVerticesPerPuff)];
     glm::vec4* c = &mesh_->colors[static_cast<size_t>(i * kVerticesPerPuff)];

@@ -50,6 +50,8 @@ class DustPuff : public kt::Behaviour<DustPuff> {
 
   Skater* skater_ = nullptr;
   int lastState_ = -1;
+  float lastY_ = 0.0f, fallSpeed_ = 0.0f;
+  bool hasLastY_ = false;
   std::vector<Puff> puffs_;  // the first alive_ are out
   int alive_ = 0;
   std::minstd_rand random_{0xd057};  // its own generator, so effects never change the game's random draws
