@@ -262,14 +262,16 @@ void main() {
     vec2 p = direction.xz / direction.y * 0.9;
     float c = smoothstep(0.52, 0.78, clouds(p));
     float lit = 0.85 + 0.15 * toSun;
-    color = mix(color, vec3(lit) * mix(uSunColor, vec3(1.0), 0.6), c * smoothstep(0.02, 0.25, direction.y) * 0.85);
+    vec3 cloud = lit * mix(uSunColor, vec3(1.0), 0.6) * mix(uHorizon, vec3(1.0), 0.5);  // greyer as the sky dims
+    color = mix(color, cloud, c * smoothstep(0.02, 0.25, direction.y) * 0.85);
   }
   float azimuth = atan(direction.z, direction.x);
   float backHills = ridge(azimuth, 0.06, 1.3), nearHills = ridge(azimuth, 0.035, 4.2);
   // The hills' feet sink into the haze; the nearer line is greener and clearer.
-  if (direction.y < backHills) color = mix(vec3(0.58, 0.68, 0.78), uHorizon, 0.5);
+  // Their colours come from the sky's, so they darken and warm with it.
+  if (direction.y < backHills) color = mix(mix(uHorizon, uZenith, 0.3) * 0.85, uHorizon, 0.5);
   if (direction.y < nearHills)
-    color = mix(vec3(0.42, 0.56, 0.46), uHorizon, 0.3 + 0.5 * (1.0 - smoothstep(-0.01, nearHills, direction.y)));
+    color = mix(uHorizon * vec3(0.55, 0.68, 0.55), uHorizon, 0.3 + 0.5 * (1.0 - smoothstep(-0.01, nearHills, direction.y)));
   fragColor = vec4(min(color, vec3(1.0)), 1.0);
 }
 )";
