@@ -1,9 +1,11 @@
 #include "content/ParkSurroundings.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -33,6 +35,34 @@ struct Side {
 constexpr Side kSides[] = {{{0, 0, 1}, {1, 0, 0}}, {{0, 0, -1}, {-1, 0, 0}}, {{1, 0, 0}, {0, 0, -1}},
                            {{-1, 0, 0}, {0, 0, 1}}};
 
+// The neighbourhood in pieces, three along each side, so the renderer leaves out those behind the view.
+class Pieces {
+ public:
+  explicit Pieces(float edge) : third_(edge / 3.0f) {
+    builders_.reserve(meshes_.size());
+    for (auto& mesh : meshes_) {
+      mesh = std::make_shared<kt::Mesh>();
+      builders_.emplace_back(*mesh);
+    }
+  }
+  // The builder of what stands `along` side `side`.
+  MeshBuilder& At(int side, float along) {
+    const int part = along < -third_ ? 0 : along > third_ ? 2 : 1;
+    return builders_[static_cast<size_t>(side * 3 + part)];
+  }
+  // The pieces' bounds at the borders between them, for what runs the whole side.
+  float Border(int part) const { return part == 0 ? -third_ : third_; }
+  std::vector<std::shared_ptr<kt::Mesh>> Finish() {
+    for (MeshBuilder& b : builders_) b.Finish();
+    return {meshes_.begin(), meshes_.end()};
+  }
+
+ private:
+  float third_;
+  std::array<std::shared_ptr<kt::Mesh>, 12> meshes_;
+  std::vector<MeshBuilder> builders_;
+};
+
 // A box lying along a side: `length` along it, `depth` outwards, its foot at `foot`.
 void AddSideBox(MeshBuilder& b, const Side& side, const glm::vec3& foot, float length, float depth, float height) {
   const glm::vec3 size = glm::abs(side.across) * length + glm::abs(side.outward) * depth + glm::vec3(0, height, 0);
@@ -40,32 +70,43 @@ void AddSideBox(MeshBuilder& b, const Side& side, const glm::vec3& foot, float l
 }
 
 // Steel posts on the edge wall with two rails between them: the line that holds riders in, seen as a fence.
-void AddFence(MeshBuilder& b, float edge, float wallHeight) {
-  constexpr float kPostSpacing = 4.0f, kPostHeight = 1.5f, kPost = 0.09f, kRail = 0.06f;
-  b.SetColor(Shade({0.22f, 0.34f, 0.30f}, 1.0f));
-  for (const Side& side : kSides) {
-    for (float along = -edge; along <= edge; along += kPostSpacing)
+void AddFence(Pieces& pieces, float edge, float wallHeight) {
+  constexpr float kPostSpacing = 5.0f, kPostHeight = 1.5f, kPost = 0.09f, kRail = 0.06f;
+  const glm::vec4 steel = Shade({0.22f, 0.34f, 0.30f}, 1.0f);
+  for (int si = 0; si < 4; ++si) {
+    const Side& side = kSides[si];
+    for (float along = -edge; along <= edge; along += kPostSpacing) {
+      MeshBuilder& b = pieces.At(si, along);
+      b.SetColor(steel);
       AddSideBox(b, side, side.At(edge, along, 0.5f, wallHeight), kPost, kPost, kPostHeight);
-    for (float y : {0.75f, kPostHeight - kRail})
-      AddSideBox(b, side, side.At(edge, 0.0f, 0.5f, wallHeight + y), 2 * edge + 1.0f, kRail, kRail);
+    }
+    // The rails in three lengths, one in each piece of the side.
+    const float ends[] = {-edge - 0.5f, pieces.Border(0), pieces.Border(2), edge + 0.5f};
+    for (int part = 0; part < 3; ++part) {
+      const float middle = 0.5f * (ends[part] + ends[part + 1]), length = ends[part + 1] - ends[part];
+      MeshBuilder& b = pieces.At(si, middle);
+      b.SetColor(steel);
+      for (float y : {0.75f, kPostHeight - kRail})
+        AddSideBox(b, side, side.At(edge, middle, 0.5f, wallHeight + y), length, kRail, kRail);
+    }
   }
 }
 
 // Grass from the pavement's kerb out past where the haze hides everything, in patches of a few greens.
-void AddGrass(MeshBuilder& b, float edge) {
+void AddGrass(Pieces& pieces, float edge) {
   constexpr float kFar = 720.0f, kPatch = 40.0f, kY = -0.02f;
   const float inner = edge + kPavementWidth;
-  b.SetColor(Shade({0.78f, 0.78f, 0.76f}, 1.0f));
-  for (const Side& side : kSides) {  // the kerb between the pavement and the grass
-    AddSideBox(b, side, side.At(edge, 0.0f, kPavementWidth - 0.15f, kY), 2 * inner, 0.3f, 0.14f);
-  }
   for (int si = 0; si < 4; ++si) {
     const Side& side = kSides[si];
+    MeshBuilder& kerb = pieces.At(si, 0.0f);  // between the pavement and the grass
+    kerb.SetColor(Shade({0.78f, 0.78f, 0.76f}, 1.0f));
+    AddSideBox(kerb, side, side.At(edge, 0.0f, kPavementWidth - 0.15f, kY), 2 * inner, 0.3f, 0.14f);
     // Each side's strip runs corner to corner on its outer rim, so the four tile the ring.
     for (float out = 0.0f; out < kFar - inner; out += kPatch) {
       const float r0 = inner + out, r1 = std::min(kFar, r0 + kPatch);
       for (float along = -r1; along < r1; along += kPatch) {
         const float a1 = std::min(r1, along + kPatch);
+        MeshBuilder& b = pieces.At(si, 0.5f * (along + a1));
         const float tone = 0.9f + 0.2f * Hash(static_cast<uint32_t>(si * 1000 + out), static_cast<uint32_t>(along + 1000));
         b.SetColor(Shade({0.40f, 0.56f, 0.27f}, tone));
         // Clip the patch to the trapezoid between the rims (|along| below its distance out).
@@ -143,12 +184,13 @@ void AddBuilding(MeshBuilder& b, const Side& side, const glm::vec3& foot, float 
 
 // Along each side, past the pavement: a row of trees, low buildings behind them with gaps, and far behind
 // those a skyline of towers that the haze turns pale.
-void AddNeighbourhood(MeshBuilder& b, float edge) {
+void AddNeighbourhood(Pieces& pieces, float edge) {
   const float treeLine = kPavementWidth + 6.0f, blockLine = kPavementWidth + 34.0f, skyline = 230.0f;
   for (int si = 0; si < 4; ++si) {
     const Side& side = kSides[si];
     const auto seed = static_cast<uint32_t>(si + 1);
-    for (float along = -edge - 20.0f; along < edge + 20.0f; along += 9.0f) {
+    for (float along = -edge - 20.0f; along < edge + 20.0f; along += 11.0f) {
+      MeshBuilder& b = pieces.At(si, along);
       const float pick = Hash(seed, static_cast<uint32_t>(along + 1000.0f));
       const float out = treeLine + 14.0f * Hash(seed + 10, static_cast<uint32_t>(along + 1000.0f));
       AddTree(b, side.At(edge, along + 6.0f * (pick - 0.5f), out), pick, 0.8f + 0.6f * Hash(seed + 20, static_cast<uint32_t>(along + 1000.0f)));
@@ -156,6 +198,7 @@ void AddNeighbourhood(MeshBuilder& b, float edge) {
     for (float along = -edge - 40.0f; along < edge + 40.0f;) {
       const float pick = Hash(seed + 30, static_cast<uint32_t>(along + 1000.0f));
       const float length = 14.0f + 18.0f * pick;
+      MeshBuilder& b = pieces.At(si, along + length * 0.5f);
       if (pick > 0.18f) {  // now and then a gap: a street running away from the park
         const float depth = 12.0f + 10.0f * Hash(seed + 40, static_cast<uint32_t>(along + 1000.0f));
         const int floors = 2 + static_cast<int>(4.0f * Hash(seed + 50, static_cast<uint32_t>(along + 1000.0f)));
@@ -167,6 +210,7 @@ void AddNeighbourhood(MeshBuilder& b, float edge) {
       const float pick = Hash(seed + 60, static_cast<uint32_t>(along + 1000.0f));
       const float width = 14.0f + 16.0f * pick;
       const float height = 18.0f + 36.0f * Hash(seed + 70, static_cast<uint32_t>(along + 1000.0f));
+      MeshBuilder& b = pieces.At(si, along);
       b.SetColor(Shade({0.50f, 0.56f, 0.66f}, 0.85f + 0.25f * pick));
       AddSideBox(b, side, side.At(edge, along, skyline + 60.0f * pick), width, width, height);
       along += width + 30.0f + 50.0f * Hash(seed + 80, static_cast<uint32_t>(along + 1000.0f));
@@ -176,12 +220,10 @@ void AddNeighbourhood(MeshBuilder& b, float edge) {
 
 }  // namespace
 
-std::shared_ptr<kt::Mesh> BuildParkSurroundings(float edgeHalfSize, float wallHeight) {
-  auto mesh = std::make_shared<kt::Mesh>();
-  MeshBuilder builder(*mesh);
-  AddFence(builder, edgeHalfSize, wallHeight);
-  AddGrass(builder, edgeHalfSize);
-  AddNeighbourhood(builder, edgeHalfSize);
-  builder.Finish();
-  return mesh;
+std::vector<std::shared_ptr<kt::Mesh>> BuildParkSurroundings(float edgeHalfSize, float wallHeight) {
+  Pieces pieces(edgeHalfSize);
+  AddFence(pieces, edgeHalfSize, wallHeight);
+  AddGrass(pieces, edgeHalfSize);
+  AddNeighbourhood(pieces, edgeHalfSize);
+  return pieces.Finish();
 }

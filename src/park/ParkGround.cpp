@@ -79,12 +79,13 @@ void AddBackfield(kt::GameObject& root) {
 
 // The neighbourhood beyond the pavement, drawn only: it stands outside the wall and has no collider.
 void AddSurroundings(kt::GameObject& root) {
-  kt::GameObject& place = root.AddChild("surroundings");
   auto material = kt::Material::Make("surroundings", glm::vec4(1.0f));
   material->specular = 0.02f;
-  auto& renderer = place.AddComponent<kt::MeshRenderer>(BuildParkSurroundings(kParkEdgeHalfSize, kWallHeight), material);
-  renderer.castShadows = false;
-  renderer.receiveShadows = false;
+  for (auto& mesh : BuildParkSurroundings(kParkEdgeHalfSize, kWallHeight)) {
+    auto& renderer = root.AddChild("surroundings").AddComponent<kt::MeshRenderer>(std::move(mesh), material);
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+  }
 }
 
 void AddWalls(kt::GameObject& root) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/ParkSurroundings.h"
 #include "park/ParkGround.h"
 #include "platform/physics/Collider.h"
@@ -15,19 +17,25 @@ TEST(Surroundings, StandOutsideTheEdgeWithoutColliders) {
   kt::Scene scene("park");
   kt::GameObject& root = scene.CreateObject("park");
   AddParkGround(root);
-  const kt::GameObject* place = root.FindChild("surroundings");
-  ASSERT_NE(place, nullptr);
-  for (const auto& component : place->components())
-    EXPECT_EQ(dynamic_cast<const kt::Collider*>(component.get()), nullptr);
-  const kt::Mesh& mesh = *place->GetComponent<kt::MeshRenderer>()->mesh;
-  ASSERT_GT(mesh.vertexCount(), 1000u);
+  std::vector<glm::vec3> positions;
+  int pieces = 0;
+  for (const auto& child : root.children()) {
+    if (child->name() != "surroundings") continue;
+    ++pieces;
+    for (const auto& component : child->components())
+      EXPECT_EQ(dynamic_cast<const kt::Collider*>(component.get()), nullptr);
+    const kt::Mesh& mesh = *child->GetComponent<kt::MeshRenderer>()->mesh;
+    positions.insert(positions.end(), mesh.positions.begin(), mesh.positions.end());
+  }
+  EXPECT_GT(pieces, 4);  // in pieces, so what is behind the view can be left out
+  ASSERT_GT(positions.size(), 1000u);
   int inside = 0;
-  for (const glm::vec3& p : mesh.positions) inside += WithinParkEdge(p);
+  for (const glm::vec3& p : positions) inside += WithinParkEdge(p);
   EXPECT_EQ(inside, 0);
   // Something stands beyond every side.
   for (const glm::vec3& dir : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
     bool reached = false;
-    for (const glm::vec3& p : mesh.positions) reached = reached || (glm::dot(p, dir) > kParkEdgeHalfSize + 100.0f && p.y > 5.0f);
+    for (const glm::vec3& p : positions) reached = reached || (glm::dot(p, dir) > kParkEdgeHalfSize + 100.0f && p.y > 5.0f);
     EXPECT_TRUE(reached) << dir.x << " " << dir.z;
   }
 }

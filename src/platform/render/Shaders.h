@@ -222,7 +222,7 @@ void main() {
 
 // The sky: a gradient from the haze at the horizon to the zenith, the sun, drifting fair-weather clouds and
 // a line of far hills standing in the haze (out of reach of any camera, so they never move against it).
-// With CHEAP defined the clouds take one octave of noise instead of three.
+// With CHEAP defined the clouds take one octave of noise instead of two.
 inline constexpr const char* kSkyFragment = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -232,7 +232,12 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 in vec2 vNdc;
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A hash of plain arithmetic: a sine per lattice point would cost a software rasteriser dearly.
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 float noise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
   f = f * f * (3.0 - 2.0 * f);
@@ -242,7 +247,7 @@ float clouds(vec2 p) {
 #ifdef CHEAP
   return noise(p);
 #else
-  return 0.55 * noise(p) + 0.3 * noise(p * 2.3 + 7.0) + 0.15 * noise(p * 5.1 + 3.0);
+  return 0.65 * noise(p) + 0.35 * noise(p * 2.7 + 7.0);
 #endif
 }
 // The hills' height above the horizon (as a sine of the elevation) in the direction `azimuth`.
@@ -265,13 +270,15 @@ void main() {
     vec3 cloud = lit * mix(uSunColor, vec3(1.0), 0.6) * mix(uHorizon, vec3(1.0), 0.5);  // greyer as the sky dims
     color = mix(color, cloud, c * smoothstep(0.02, 0.25, direction.y) * 0.85);
   }
-  float azimuth = atan(direction.z, direction.x);
-  float backHills = ridge(azimuth, 0.06, 1.3), nearHills = ridge(azimuth, 0.035, 4.2);
-  // The hills' feet sink into the haze; the nearer line is greener and clearer.
-  // Their colours come from the sky's, so they darken and warm with it.
-  if (direction.y < backHills) color = mix(mix(uHorizon, uZenith, 0.3) * 0.85, uHorizon, 0.5);
-  if (direction.y < nearHills)
-    color = mix(uHorizon * vec3(0.55, 0.68, 0.55), uHorizon, 0.3 + 0.5 * (1.0 - smoothstep(-0.01, nearHills, direction.y)));
+  if (direction.y < 0.1) {  // no hill stands higher
+    float azimuth = atan(direction.z, direction.x);
+    float backHills = ridge(azimuth, 0.06, 1.3), nearHills = ridge(azimuth, 0.035, 4.2);
+    // The hills' feet sink into the haze, the nearer line greener and clearer; their colours come from the
+    // sky's, so they darken and warm with it.
+    if (direction.y < backHills) color = mix(mix(uHorizon, uZenith, 0.3) * 0.85, uHorizon, 0.5);
+    if (direction.y < nearHills)
+      color = mix(uHorizon * vec3(0.55, 0.68, 0.55), uHorizon, 0.3 + 0.5 * (1.0 - smoothstep(-0.01, nearHills, direction.y)));
+  }
   fragColor = vec4(min(color, vec3(1.0)), 1.0);
 }
 )";
