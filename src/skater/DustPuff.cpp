@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
+#include "platform/render/EffectMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -55,13 +56,7 @@ void DustPuff::Awake() {
   // Only the puffs that are out are drawn: the one piece of the mesh covers the first alive_ hexagons.
   mesh_->submeshes.push_back({0, 0});
   renderer_ = GetComponent<kt::MeshRenderer>();
-  if (renderer_) {
-    renderer_->mesh = mesh_;
-    renderer_->materials.assign(1, DustMaterial());
-    renderer_->castShadows = false;
-    renderer_->receiveShadows = false;
-    renderer_->SetEnabled(false);
-  }
+  if (renderer_) kt::AttachEffectMesh(*renderer_, mesh_, DustMaterial());
 }
 
 void DustPuff::Update() {
@@ -133,7 +128,6 @@ void DustPuff::rebuildMesh() {
   const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), toEye) + glm::vec3(1e-4f, 0, 0));
   const glm::vec3 up = glm::cross(toEye, side);
   const glm::vec3 axisU = toLocalDirection * side, axisV = toLocalDirection * up;
-  glm::vec3 low(1e30f), high(-1e30f);
   for (int i = 0; i < alive_; ++i) {
     const Puff& p = puffs_[static_cast<size_t>(i)];
     const float t = p.age / p.lifetime;
@@ -149,15 +143,8 @@ void DustPuff::rebuildMesh() {
       v[1 + k] = middle + (axisU * std::cos(a) + axisV * std::sin(a)) * radius;
       c[1 + k] = glm::vec4(kDust * 0.92f, alpha * 0.35f);  // soft rims
     }
-    for (int k = 0; k < kVerticesPerPuff; ++k) {
-      low = glm::min(low, v[k]);
-      high = glm::max(high, v[k]);
-    }
   }
-  mesh_->submeshes[0].indexCount = static_cast<uint32_t>(alive_ * kIndicesPerPuff);
-  mesh_->boundsMin = low;
-  mesh_->boundsMax = high;
-  mesh_->MarkChanged();
+  kt::ShowFirstPieces(*mesh_, alive_, kVerticesPerPuff, kIndicesPerPuff);
 }
 
 void AddLandingDust(kt::GameObject& rider) {
