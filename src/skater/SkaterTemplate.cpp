@@ -20,6 +20,7 @@
 #include "skater/SkaterRun.h"
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
+#include "skater/SlideMarks.h"
 #include "skater/SkaterTags.h"
 #include "skater/SkaterTuning.h"
 #include "skater/Sparks.h"
@@ -121,6 +122,7 @@ kt::GameObject& BuildSkaterTemplate(kt::Scene& scene, const std::string& modelPa
   }
   AddGrindSparks(peer);
   AddLandingDust(peer);
+  AddSlideMarks(peer);
 
   struct Foot {
     const char* name;
