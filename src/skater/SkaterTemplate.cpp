@@ -21,6 +21,7 @@
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
 #include "skater/SlideMarks.h"
+#include "skater/SpeedTrail.h"
 #include "skater/SkaterTags.h"
 #include "skater/SkaterTuning.h"
 #include "skater/Sparks.h"
@@ -123,6 +124,7 @@ kt::GameObject& BuildSkaterTemplate(kt::Scene& scene, const std::string& modelPa
   AddGrindSparks(peer);
   AddLandingDust(peer);
   AddSlideMarks(peer);
+  AddSpeedTrail(peer);
 
   struct Foot {
     const char* name;
