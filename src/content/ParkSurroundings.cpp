@@ -191,29 +191,32 @@ void AddNeighbourhood(Pieces& pieces, float edge) {
     const auto seed = static_cast<uint32_t>(si + 1);
     for (float along = -edge - 20.0f; along < edge + 20.0f; along += 11.0f) {
       MeshBuilder& b = pieces.At(si, along);
-      const float pick = Hash(seed, static_cast<uint32_t>(along + 1000.0f));
-      const float out = treeLine + 14.0f * Hash(seed + 10, static_cast<uint32_t>(along + 1000.0f));
-      AddTree(b, side.At(edge, along + 6.0f * (pick - 0.5f), out), pick, 0.8f + 0.6f * Hash(seed + 20, static_cast<uint32_t>(along + 1000.0f)));
+      const auto spot = static_cast<uint32_t>(along + 1000.0f);
+      const float pick = Hash(seed, spot);
+      const float out = treeLine + 14.0f * Hash(seed + 10, spot);
+      AddTree(b, side.At(edge, along + 6.0f * (pick - 0.5f), out), pick, 0.8f + 0.6f * Hash(seed + 20, spot));
     }
     for (float along = -edge - 40.0f; along < edge + 40.0f;) {
-      const float pick = Hash(seed + 30, static_cast<uint32_t>(along + 1000.0f));
+      const auto spot = static_cast<uint32_t>(along + 1000.0f);
+      const float pick = Hash(seed + 30, spot);
       const float length = 14.0f + 18.0f * pick;
       MeshBuilder& b = pieces.At(si, along + length * 0.5f);
       if (pick > 0.18f) {  // now and then a gap: a street running away from the park
-        const float depth = 12.0f + 10.0f * Hash(seed + 40, static_cast<uint32_t>(along + 1000.0f));
-        const int floors = 2 + static_cast<int>(4.0f * Hash(seed + 50, static_cast<uint32_t>(along + 1000.0f)));
+        const float depth = 12.0f + 10.0f * Hash(seed + 40, spot);
+        const int floors = 2 + static_cast<int>(4.0f * Hash(seed + 50, spot));
         AddBuilding(b, side, side.At(edge, along + length * 0.5f, blockLine + depth * 0.5f), length, depth, floors, pick);
       }
       along += length + 3.0f;
     }
     for (float along = -edge - 150.0f; along < edge + 150.0f;) {
-      const float pick = Hash(seed + 60, static_cast<uint32_t>(along + 1000.0f));
+      const auto spot = static_cast<uint32_t>(along + 1000.0f);
+      const float pick = Hash(seed + 60, spot);
       const float width = 14.0f + 16.0f * pick;
-      const float height = 18.0f + 36.0f * Hash(seed + 70, static_cast<uint32_t>(along + 1000.0f));
+      const float height = 18.0f + 36.0f * Hash(seed + 70, spot);
       MeshBuilder& b = pieces.At(si, along);
       b.SetColor(Shade({0.50f, 0.56f, 0.66f}, 0.85f + 0.25f * pick));
       AddSideBox(b, side, side.At(edge, along, skyline + 60.0f * pick), width, width, height);
-      along += width + 30.0f + 50.0f * Hash(seed + 80, static_cast<uint32_t>(along + 1000.0f));
+      along += width + 30.0f + 50.0f * Hash(seed + 80, spot);
     }
   }
 }
