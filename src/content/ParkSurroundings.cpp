@@ -71,7 +71,7 @@ void AddSideBox(MeshBuilder& b, const Side& side, const glm::vec3& foot, float l
 
 // Steel posts on the edge wall with two rails between them: the line that holds riders in, seen as a fence.
 void AddFence(Pieces& pieces, float edge, float wallHeight) {
-  constexpr float kPostSpacing = 5.0f, kPostHeight = 1.5f, kPost = 0.09f, kRail = 0.06f;
+  constexpr float kPostSpacing = 8.0f, kPostHeight = 1.5f, kPost = 0.09f, kRail = 0.06f;
   const glm::vec4 steel = Shade({0.22f, 0.34f, 0.30f}, 1.0f);
   for (int si = 0; si < 4; ++si) {
     const Side& side = kSides[si];
