@@ -27,12 +27,7 @@ constexpr float kFallMemory = 0.8f;  // a frame's share of the fall speed still 
 constexpr glm::vec3 kDust{0.86f, 0.82f, 0.74f};
 
 const std::shared_ptr<kt::Material>& DustMaterial() {
-  static const std::shared_ptr<kt::Material> material = [] {
-    auto m = kt::Material::Make("landing_dust", glm::vec4(1.0f));
-    m->unlit = true;
-    m->transparent = true;
-    return m;
-  }();
+  static const std::shared_ptr<kt::Material> material = kt::MakeBlendedEffectMaterial("landing_dust");
   return material;
 }
 }  // namespace
@@ -42,19 +37,12 @@ float DustPuff::random(float min, float max) { return std::uniform_real_distribu
 void DustPuff::Awake() {
   if (kt::GameObject* rider = gameObject().parent()) skater_ = rider->GetComponent<Skater>();
   puffs_.assign(kCapacity, Puff{});
-  mesh_ = std::make_shared<kt::Mesh>();
-  const auto vertices = static_cast<size_t>(kCapacity * kVerticesPerPuff);
-  mesh_->positions.assign(vertices, glm::vec3(0.0f));
-  mesh_->normals.assign(vertices, glm::vec3(0.0f, 1.0f, 0.0f));
-  mesh_->colors.assign(vertices, glm::vec4(kDust, 0.0f));
-  mesh_->indices.reserve(static_cast<size_t>(kCapacity * kIndicesPerPuff));
+  mesh_ = kt::MakeEffectMesh(kCapacity, kVerticesPerPuff, kIndicesPerPuff, glm::vec4(kDust, 0.0f));
   for (uint32_t i = 0; i < kCapacity; ++i) {
     const uint32_t middle = i * kVerticesPerPuff;
     for (uint32_t k = 0; k < kSides; ++k)
       mesh_->indices.insert(mesh_->indices.end(), {middle, middle + 1 + k, middle + 1 + (k + 1) % kSides});
   }
-  // Only the puffs that are out are drawn: the one piece of the mesh covers the first alive_ hexagons.
-  mesh_->submeshes.push_back({0, 0});
   renderer_ = GetComponent<kt::MeshRenderer>();
   if (renderer_) kt::AttachEffectMesh(*renderer_, mesh_, DustMaterial());
 }

@@ -23,12 +23,7 @@ constexpr float kLongestStep = 1.0f;  // a jump further than this in a frame is 
 constexpr glm::vec3 kRubber{0.16f, 0.15f, 0.14f};
 
 const std::shared_ptr<kt::Material>& MarkMaterial() {
-  static const std::shared_ptr<kt::Material> material = [] {
-    auto m = kt::Material::Make("slide_marks", glm::vec4(1.0f));
-    m->unlit = true;
-    m->transparent = true;
-    return m;
-  }();
+  static const std::shared_ptr<kt::Material> material = kt::MakeBlendedEffectMaterial("slide_marks");
   return material;
 }
 }  // namespace
@@ -36,19 +31,13 @@ const std::shared_ptr<kt::Material>& MarkMaterial() {
 void SlideMarks::Awake() {
   if (kt::GameObject* rider = gameObject().parent()) skater_ = rider->GetComponent<Skater>();
   marks_.assign(kCapacity, Mark{});
-  mesh_ = std::make_shared<kt::Mesh>();
-  const auto vertices = static_cast<size_t>(kCapacity * kVerticesPerMark);
-  mesh_->positions.assign(vertices, glm::vec3(0.0f));
-  mesh_->normals.assign(vertices, glm::vec3(0.0f, 1.0f, 0.0f));
-  mesh_->colors.assign(vertices, glm::vec4(kRubber, 0.0f));
-  mesh_->indices.reserve(static_cast<size_t>(kCapacity * kIndicesPerMark));
+  mesh_ = kt::MakeEffectMesh(kCapacity, kVerticesPerMark, kIndicesPerMark, glm::vec4(kRubber, 0.0f));
   for (uint32_t i = 0; i < kCapacity; ++i)
     for (uint32_t strip = 0; strip < 2; ++strip) {
       const uint32_t b = i * kVerticesPerMark + strip * 4;
       // Wound to face up (the strip's corners go round it the other way, see rebuildMesh).
       mesh_->indices.insert(mesh_->indices.end(), {b, b + 3, b + 2, b, b + 2, b + 1});
     }
-  mesh_->submeshes.push_back({0, 0});
   renderer_ = GetComponent<kt::MeshRenderer>();
   if (renderer_) kt::AttachEffectMesh(*renderer_, mesh_, MarkMaterial());
 }

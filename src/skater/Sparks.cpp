@@ -58,15 +58,8 @@ float Sparks::random(float min, float max) { return std::uniform_real_distributi
 void Sparks::Awake() {
   const int n = capacity();
   sparks_.assign(static_cast<size_t>(n), Spark{});
-  mesh_ = std::make_shared<kt::Mesh>();
-  const auto vertices = static_cast<size_t>(n * kVerticesPerSpark);
-  mesh_->positions.assign(vertices, glm::vec3(0.0f));
-  mesh_->normals.assign(vertices, glm::vec3(0.0f, 1.0f, 0.0f));
-  mesh_->colors.assign(vertices, kHot);
-  mesh_->indices.reserve(static_cast<size_t>(n * kIndicesPerSpark));
+  mesh_ = kt::MakeEffectMesh(n, kVerticesPerSpark, kIndicesPerSpark, kHot);
   for (int i = 0; i < n; ++i) DiamondIndices(mesh_->indices, static_cast<uint32_t>(i));
-  // Only the sparks in flight are drawn: the one piece of the mesh covers the first alive_ diamonds.
-  mesh_->submeshes.push_back({0, 0});
   renderer_ = GetComponent<kt::MeshRenderer>();
   if (renderer_) kt::AttachEffectMesh(*renderer_, mesh_, SparkMaterial());
   lastPosition_ = transform().position();

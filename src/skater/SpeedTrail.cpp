@@ -20,28 +20,17 @@ constexpr float kFastestStep = 40.0f;   // a warp is no speed to trail
 constexpr glm::vec3 kAir{0.95f, 0.97f, 1.0f};
 
 const std::shared_ptr<kt::Material>& TrailMaterial() {
-  static const std::shared_ptr<kt::Material> material = [] {
-    auto m = kt::Material::Make("speed_trail", glm::vec4(1.0f));
-    m->unlit = true;
-    m->transparent = true;
-    return m;
-  }();
+  static const std::shared_ptr<kt::Material> material = kt::MakeBlendedEffectMaterial("speed_trail");
   return material;
 }
 }  // namespace
 
 void SpeedTrail::Awake() {
-  mesh_ = std::make_shared<kt::Mesh>();
-  const auto vertices = static_cast<size_t>(kSegments * kVerticesPerSegment);
-  mesh_->positions.assign(vertices, glm::vec3(0.0f));
-  mesh_->normals.assign(vertices, glm::vec3(0.0f, 1.0f, 0.0f));
-  mesh_->colors.assign(vertices, glm::vec4(kAir, 0.0f));
-  mesh_->indices.reserve(static_cast<size_t>(kSegments * kIndicesPerSegment));
+  mesh_ = kt::MakeEffectMesh(kSegments, kVerticesPerSegment, kIndicesPerSegment, glm::vec4(kAir, 0.0f));
   for (uint32_t i = 0; i < kSegments * 2; ++i) {
     const uint32_t b = i * 4;
     mesh_->indices.insert(mesh_->indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3, b, b + 2, b + 1, b, b + 3, b + 2});
   }
-  mesh_->submeshes.push_back({0, 0});
   renderer_ = GetComponent<kt::MeshRenderer>();
   if (renderer_) kt::AttachEffectMesh(*renderer_, mesh_, TrailMaterial());
 }
