@@ -1,5 +1,7 @@
 // The park scene "SoloPark": the objects and references the game's one scene holds. The start-up itself
 // runs when "Attach" wakes, once the assembled scene is found wired, so every object it refers to exists.
+#include <chrono>
+#include <ctime>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/CommandLine.h"
@@ -10,6 +12,8 @@
 #include "appearance/UIEditSkater.h"
 #include "app/Scenes.h"
 #include "app/TrickScreens.h"
+#include "content/DaylightGrade.h"
+#include "core/GameClock.h"
 #include "bots/RiderLabels.h"
 #include "bots/SkaterAI.h"
 #include "camera/CameraController.h"
@@ -34,6 +38,7 @@
 #include "park/VisitRecorder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlowEffect.h"
+#include "platform/render/Lighting.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -86,7 +91,17 @@ UIController& BuildScreens(kt::Scene& scene, kt::GameObject& canvasSkate, kt::Ga
   return screens;
 }
 
+// The hour of the player's day on the device clock, in their own time zone.
+float LocalHour(DateTime now) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return static_cast<float>(local.tm_hour) + static_cast<float>(local.tm_min) / 60.0f;
+}
+
 void BuildSoloPark(kt::Scene& scene) {
+  // The park's light follows the player's hour.
+  GradeDaylight(scene.System<kt::Lighting>(), LocalHour(GameClock::DeviceNow()));
   ParkEditor& parkEditor = CreatePark(scene);
   parkEditor.gameObject().AddComponent<VisitRecorder>();
 

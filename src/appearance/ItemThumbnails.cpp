@@ -22,6 +22,13 @@ const Avater& Names() {
 
 std::string Sex(int sex) { return sex == 1 ? "w" : "m"; }
 
+// Tops are pictured each in a colour of its own from the wardrobe's brighter ones, so the panel reads as
+// clothes in colour rather than a row of white shapes.
+std::string ShowcaseColour(int item) {
+  static const char* kBright[] = {"_red", "_blue", "_yellow", "_green", "_purple", "_gb"};
+  return kBright[item % 6];
+}
+
 // The starting look's parts of a body.
 std::vector<std::string> DressedBody(int body) {
   if (body == 1) return {"person_women_t1p1", "head_w4", "tops_w1_tp0", "pants_w1"};
@@ -79,7 +86,7 @@ std::shared_ptr<kt::Texture> ItemThumbnails::Item(kt::Scene& scene, int category
     case 1: return Variant(scene, 1, sex, item, 0);
     case 2: {
       const std::string model = n.getNameModelTops(item, 0).replace(5, 1, s);
-      return shot(scene, key, {model}, {{"tops", "Texture/tops/" + n.topsTextureNames[item] + "_white"}}, false);
+      return shot(scene, key, {model}, {{"tops", "Texture/tops/" + n.topsTextureNames[item] + ShowcaseColour(item)}}, false);
     }
     case 3: return shot(scene, key, {"pants_" + s + std::to_string(item)}, {}, false);
     case 4:
@@ -100,5 +107,5 @@ std::shared_ptr<kt::Texture> ItemThumbnails::Variant(kt::Scene& scene, int categ
     return shot(scene, key, {model}, {}, false);
   }
   std::string model = n.getNameModelTops(item, variant).replace(5, 1, s);
-  return shot(scene, key, {model}, {{"tops", "Texture/tops/" + n.topsTextureNames[item] + "_white"}}, false);
+  return shot(scene, key, {model}, {{"tops", "Texture/tops/" + n.topsTextureNames[item] + ShowcaseColour(item)}}, false);
 }

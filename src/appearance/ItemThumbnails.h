@@ -11,7 +11,7 @@ struct Texture;
 }  // namespace kt
 
 // Pictures of the wardrobe's items for the skater editor's buttons, drawn away from the screen from the
-// items' own models in their starting colours: the bodies dressed in the starting look, each head, top,
+// items' own models in their starting colours (each top in a bright colour of its own): the bodies dressed in the starting look, each head, top,
 // pants and variant model of the man or the woman, the shoes and the decks (from below, where their
 // graphic is). Made on first asking and kept; without a window the pictures stay clear.
 class ItemThumbnails {

@@ -42,8 +42,10 @@ JibMaterials ConcreteLook(const glm::vec3& coping, const std::string& name) {
   JibMaterials m;
   m[int(Slot::Body)] = Textured("concrete", {0.86f, 0.84f, 0.80f}, "Texture/jib/concrete", 2.0f);
   m[int(Slot::Side)] = Textured("concrete_side", {0.76f, 0.74f, 0.71f}, "Texture/jib/concrete", 2.0f);
-  m[int(Slot::Coping)] = Make("coping_" + name, coping, 0.7f, 0.7f);
-  m[int(Slot::Accent)] = Make("paint_" + name, coping, 0.2f, 0.3f);
+  m[int(Slot::Coping)] = Textured("coping_" + name, coping, "Texture/jib/worn_paint", 1.5f);
+  m[int(Slot::Coping)]->specular = 0.7f;
+  m[int(Slot::Coping)]->smoothness = 0.7f;
+  m[int(Slot::Accent)] = Textured("paint_" + name, coping, "Texture/jib/worn_paint", 2.5f);
   return Steelwork(m);
 }
 
@@ -64,8 +66,12 @@ JibMaterials Build(JibLook look) {
   switch (look) {
     case JibLook::Concrete:
       return ConcreteLook({0.96f, 0.76f, 0.12f}, "yellow");
-    case JibLook::ConcreteRed:
-      return ConcreteLook({0.86f, 0.18f, 0.13f}, "red");
+    case JibLook::ConcreteRed: {
+      // The red-coped family carries paint on its sides, so it reads apart from the yellow at a glance.
+      JibMaterials m = ConcreteLook({0.86f, 0.18f, 0.13f}, "red");
+      m[int(Slot::Side)] = Textured("concrete_tagged", {0.80f, 0.78f, 0.75f}, "Texture/jib/concrete_tagged", 4.0f);
+      return m;
+    }
     case JibLook::Plywood: {
       JibMaterials m;
       m[int(Slot::Body)] = Textured("plywood", {0.88f, 0.74f, 0.56f}, "Texture/jib/plywood", 2.44f);

@@ -22,7 +22,7 @@ uint32_t JibShape::AddVertex(JibSlot slot, const glm::vec3& p, const glm::vec3& 
   // Contact shade: a touch darker in the lowest half metre, never on metal that is lit for its highlight.
   float shade = 1.0f;
   if (groundShading_ && slot != JibSlot::Steel && slot != JibSlot::Coping)
-    shade = 0.8f + 0.2f * glm::smoothstep(0.0f, 0.6f, world.y);
+    shade = 0.72f + 0.28f * glm::smoothstep(0.0f, 0.8f, world.y);
   m.colors.emplace_back(shade, shade, shade, 1.0f);
   return static_cast<uint32_t>(m.positions.size() - 1);
 }

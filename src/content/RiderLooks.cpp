@@ -152,7 +152,9 @@ void AddShoes(RiderMeshBuilder& b, bool painted) {
     const glm::vec3 ankle = J(kFootOf[side]);
     const float sole = ankle.y - kAnkleHeight;
     b.SetColor(1, 1, 1);
-    b.Box({ankle.x, sole + 0.05f, ankle.z + 0.035f}, {0.112f, 0.07f, 0.245f});
+    // The upper a box to behind the toes, which round off in a faceted cap: a shoe, not a brick.
+    b.Box({ankle.x, sole + 0.05f, ankle.z + 0.0f}, {0.112f, 0.07f, 0.175f});
+    b.Blob({ankle.x, sole + 0.046f, ankle.z + 0.09f}, {0.056f, 0.036f, 0.068f}, 4, 8);  // toe cap
     b.Blob({ankle.x, sole + 0.08f, ankle.z - 0.01f}, {0.06f, 0.05f, 0.065f}, 3, 6);  // collar
     shade(0.55f, 0.55f, 0.58f);
     b.Box({ankle.x, sole + 0.011f, ankle.z + 0.035f}, {0.122f, 0.022f, 0.262f});

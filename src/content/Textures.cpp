@@ -22,14 +22,37 @@ float Seam(float f, float width, float dark) {
 }
 float Fract(float x) { return x - std::floor(x); }
 
+float SmoothStep(float a, float b, float x) {
+  const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
+
+// What years of weather and wheels leave on poured concrete, as a factor on its colour: a tone of its own
+// for each slab (`cellU`, `cellV` of `cells` across), faint stains, hairline cracks in some slabs (none
+// when `cracks` is false) and chipped light edges along the joints (`seam`: the distance to the nearest
+// joint in slab units).
+float Weathering(float u, float v, int cellU, int cellV, int cells, float seam, bool cracks, uint32_t seed) {
+  const float tone = 1.0f + 0.07f * (TilingNoise(static_cast<float>(cellU), static_cast<float>(cellV), cells, seed + 13) - 0.5f);
+  const float stain = SmoothStep(0.62f, 0.78f, TilingFractal(u * 5.0f, v * 5.0f, 5, 4, seed + 7));
+  float crack = 0.0f;
+  if (cracks && TilingNoise(u * 3.0f, v * 3.0f, 3, seed + 11) > 0.7f)
+    crack = 1.0f - SmoothStep(0.0f, 0.004f, std::abs(TilingFractal(u * 3.0f, v * 3.0f, 3, 3, seed + 9) - 0.5f));
+  const float chips = seam < 0.03f ? std::max(0.0f, Grain(u * 2.0f, v * 2.0f, seed + 17)) * (1.0f - seam / 0.03f) : 0.0f;
+  return tone * (1.0f - 0.1f * stain) * (1.0f - 0.3f * crack) * (1.0f + 0.3f * chips);
+}
+
 // The ground textures a park can choose, one tile covering a few metres of floor.
 Pattern FloorPattern(int n) {
   const uint32_t seed = static_cast<uint32_t>(n) * 31u + 5u;
   // Poured slabs, `across` of them over a tile, with saw-cut joints.
   auto slabs = [seed](glm::vec3 tint, int across, float joint) -> Pattern {
     return [=](float u, float v) {
-      const float s = Seam(Fract(u * across), joint, 0.6f) * Seam(Fract(v * across), joint, 0.6f);
-      return tint * (0.93f + 0.16f * Mottle(u, v, 4, seed) + 0.07f * Grain(u, v, seed + 1)) * s;
+      const float fu = Fract(u * across), fv = Fract(v * across);
+      const float s = Seam(fu, joint, 0.6f) * Seam(fv, joint, 0.6f);
+      const float seam = std::min(std::min(fu, 1.0f - fu), std::min(fv, 1.0f - fv));
+      const float wear =
+          Weathering(u, v, static_cast<int>(u * across), static_cast<int>(v * across), across, seam, true, seed);
+      return tint * (0.93f + 0.16f * Mottle(u, v, 4, seed) + 0.07f * Grain(u, v, seed + 1)) * s * wear;
     };
   };
   // Bricks or pavers in running bond: `rows` courses, `perRow` units each, colours varied per unit.
@@ -92,7 +115,41 @@ Pattern FloorPattern(int n) {
 Pattern BankConcrete() {
   return [](float u, float v) {
     const float s = Seam(Fract(u), 0.006f, 0.7f) * Seam(Fract(v), 0.006f, 0.7f);
-    return glm::vec3(1.0f) * (0.95f + 0.1f * Mottle(u, v, 4, 91u) + 0.04f * Grain(u, v, 92u)) * s;
+    const float seam = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));
+    return glm::vec3(1.0f) * (0.95f + 0.1f * Mottle(u, v, 4, 91u) + 0.04f * Grain(u, v, 92u)) * s *
+           Weathering(u, v, 0, 0, 1, seam, false, 93u);
+  };
+}
+// Bank concrete with a painted tag on it: a row of bubble letters (overlapping blobs) in a fill colour
+// with a dark outline and a white highlight, faded by the sun and scuffed where the concrete shows through.
+Pattern TaggedConcrete() {
+  const Pattern concrete = BankConcrete();
+  return [concrete](float u, float v) {
+    glm::vec3 c = concrete(u, v);
+    // Five letters of two blobs each across the middle of the panel, in tile units.
+    float field = 1e9f;
+    for (int i = 0; i < 5; ++i) {
+      const float x = 0.18f + 0.16f * i, y = 0.5f + 0.05f * std::sin(i * 2.1f);
+      const float wobble = 0.04f * std::sin(i * 4.7f + 1.0f);
+      for (int k = 0; k < 2; ++k) {
+        const float dx = u - (x + (k ? 0.03f : -0.03f)), dy = v - (y + (k ? -0.06f : 0.05f) + wobble);
+        field = std::min(field, std::sqrt(dx * dx * 1.4f + dy * dy) - 0.075f);
+      }
+    }
+    const glm::vec3 fill = glm::mix(glm::vec3(0.95f, 0.35f, 0.55f), glm::vec3(0.30f, 0.75f, 0.95f), SmoothStep(0.2f, 0.85f, u));
+    const float scuffed = SmoothStep(0.55f, 0.7f, TilingFractal(u * 8.0f, v * 8.0f, 8, 3, 41u));
+    glm::vec3 paint = c;
+    if (field < 0.0f) paint = fill * (field > -0.012f ? 1.15f : 1.0f) * (0.85f + 0.15f * c.r);
+    else if (field < 0.018f) paint = glm::vec3(0.10f, 0.08f, 0.14f);
+    return glm::mix(paint, c, scuffed * 0.6f);
+  };
+}
+// Paint on steel, worn through to the dark metal in scuffs where trucks have ground it.
+Pattern WornPaint() {
+  return [](float u, float v) {
+    const float scuff = SmoothStep(0.58f, 0.70f, TilingFractal(u * 8.0f, v * 2.0f, 8, 4, 61u));
+    const float speck = std::max(0.0f, Grain(u, v, 62u)) * 0.3f;
+    return glm::vec3(1.0f) * (0.97f - speck * 0.3f) * (1.0f - 0.55f * scuff);
   };
 }
 Pattern Plywood() {
@@ -113,5 +170,7 @@ void RegisterTextures() {
     return Paint(FloorPattern(n));
   });
   kt::Resources::Register<kt::Texture>("Texture/jib/concrete", [](const std::string&) { return Paint(BankConcrete()); });
+  kt::Resources::Register<kt::Texture>("Texture/jib/concrete_tagged", [](const std::string&) { return Paint(TaggedConcrete()); });
+  kt::Resources::Register<kt::Texture>("Texture/jib/worn_paint", [](const std::string&) { return Paint(WornPaint()); });
   kt::Resources::Register<kt::Texture>("Texture/jib/plywood", [](const std::string&) { return Paint(Plywood()); });
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,4 +217,10 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   // Moves a jib just added to the nearest free ground where the design camera looks (ParkEditorPlacement.cpp).
   void placeOnFreeGround(kt::GameObject& jib);
   void applyEntryMaterials(int32_t idp, kt::GameObject& jib, const std::array<int32_t, 4>& matIds);
+  // The haze of riding, put back when design mode ends; none while riding (ParkEditorDesign.cpp).
+  struct Haze {
+    float start, end;
+  };
+  std::optional<Haze> ridingHaze_;
+  void clearTheAir(bool design);
 };

@@ -6,8 +6,15 @@
 #include "park/JibName.h"
 #include "park/ParkEditor.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Lighting.h"
+#include "platform/scene/Scene.h"
 
 namespace {
+
+// From the design camera high above, the riding haze would veil the whole park: the air is clear out to the
+// neighbourhood while designing.
+constexpr float kDesignFogStart = 420.0f;
+constexpr float kDesignFogEnd = 1200.0f;
 
 void SetColliders(const kt::GameObject& object, bool enabled) {
   for (const auto& component : object.components())
@@ -31,12 +38,27 @@ void ParkEditor::InitDesign() {
   SetAllTouchColliders(true);
   OnDesign = true;
   changeGroundTilling(kDesignTiling);
+  clearTheAir(true);
 }
 
 void ParkEditor::End() {
   SetAllTouchColliders(false);
   OnDesign = false;
   changeGroundTilling(kRideTiling);
+  clearTheAir(false);
+}
+
+void ParkEditor::clearTheAir(bool design) {
+  kt::Lighting& light = scene().System<kt::Lighting>();
+  if (design && !ridingHaze_) {
+    ridingHaze_ = Haze{light.fogStart, light.fogEnd};
+    light.fogStart = kDesignFogStart;
+    light.fogEnd = kDesignFogEnd;
+  } else if (!design && ridingHaze_) {
+    light.fogStart = ridingHaze_->start;
+    light.fogEnd = ridingHaze_->end;
+    ridingHaze_.reset();
+  }
 }
 
 float ParkEditor::GetDistancePark() {

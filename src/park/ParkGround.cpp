@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "content/ParkSurroundings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kBackfieldHalfSize = 2500.0f;
 constexpr float kBackfieldDrop = 0.02f;  // just below the ground, so the two never fight where they meet
 constexpr float kSlabSize = 5.0f;        // one texture tile of the backfield, as the ground's while riding
 constexpr float kWallHeight = 1.2f;
@@ -62,11 +62,13 @@ void AddGround(kt::GameObject& root) {
   collider.SetCenter({0, -kGroundThickness * 0.5f, 0});
 }
 
-// Four strips round the ground out to the horizon, in slabs of the riding ground's size.
+// Four strips round the ground: the park's floor running on under the wall as the pavement outside it, in
+// slabs of the riding ground's size, so the two meet without a seam.
 void AddBackfield(kt::GameObject& root) {
   kt::GameObject& backfield = root.AddChild("backfield");
   auto mesh = std::make_shared<kt::Mesh>();
-  const float h = kParkGroundHalfSize, far = kBackfieldHalfSize, y = -kBackfieldDrop, uv = 1.0f / kSlabSize;
+  const float h = kParkGroundHalfSize, far = kParkEdgeHalfSize + kPavementWidth, y = -kBackfieldDrop;
+  const float uv = 1.0f / kSlabSize;
   AddUpQuad(*mesh, -far, -far, far, -h, y, uv, 0);
   AddUpQuad(*mesh, -far, h, far, far, y, uv, 0);
   AddUpQuad(*mesh, -far, -h, -h, h, y, uv, 0);
@@ -75,8 +77,21 @@ void AddBackfield(kt::GameObject& root) {
   backfield.AddComponent<kt::MeshRenderer>(mesh, GroundMaterial("backfield")).castShadows = false;
 }
 
+// The neighbourhood beyond the pavement, drawn only: it stands outside the wall and has no collider.
+void AddSurroundings(kt::GameObject& root) {
+  auto material = kt::Material::Make("surroundings", glm::vec4(1.0f));
+  material->specular = 0.02f;
+  for (auto& mesh : BuildParkSurroundings(kParkEdgeHalfSize, kWallHeight)) {
+    auto& renderer = root.AddChild("surroundings").AddComponent<kt::MeshRenderer>(std::move(mesh), material);
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+  }
+}
+
 void AddWalls(kt::GameObject& root) {
-  auto material = kt::Material::Make("wallguard", {0.78f, 0.77f, 0.74f, 1.0f});
+  auto material = kt::Material::Make("wallguard", {0.70f, 0.69f, 0.66f, 1.0f});
+  material->mainTexture = kt::Resources::Load<kt::Texture>("Texture/jib/concrete");
+  material->textureScale = glm::vec2(0.5f);
   const float length = 2 * kParkEdgeHalfSize + 2 * kWallThickness;
   const float holdLength = 2 * kParkEdgeHalfSize + 2 * kEdgeHoldThickness;
   // Each side: the outward direction; the wall and its collider stand outside the edge line.
@@ -103,4 +118,5 @@ void AddParkGround(kt::GameObject& root) {
   AddGround(root);
   AddBackfield(root);
   AddWalls(root);
+  AddSurroundings(root);
 }

@@ -6,9 +6,10 @@ class GameObject;
 }
 
 // The floor of the park under `root`: the riding "ground" (tag "Ground", a 500 x 500 slab whose texture the
-// editor tiles 100 times while riding), the "backfield" that carries the same texture out to the horizon,
-// and a low wall round the ground ("wallguard", tag "Ground") standing on the park's edge. The wall's
-// collider rises far above it and reaches far out, so it holds a rider at any speed and jump height.
+// editor tiles 100 times while riding), the "backfield" that carries the same texture on under the wall as
+// the pavement outside it, a low wall round the ground ("wallguard", tag "Ground") standing on the park's
+// edge, and the neighbourhood beyond ("surroundings", drawn only: ParkSurroundings.h). The wall's collider
+// rises far above it and reaches far out, so it holds a rider at any speed and jump height.
 void AddParkGround(kt::GameObject& root);
 
 // Half the width of the riding ground.

@@ -28,8 +28,6 @@ using show_hide::OnClick;
 
 namespace {
 
-constexpr float kNarrowAspect = 1.777f;
-
 // On screen: itself and every parent active (undo and redo sit in a board that hides with the tools).
 bool Shown(const kt::GameObject* o) { return o && o->activeInHierarchy(); }
 bool Shown(const kt::Button* b) { return b && b->gameObject().activeInHierarchy(); }
@@ -94,11 +92,6 @@ void UIEditPark::Start() {
     shiftX(btnUndo ? &btnUndo->gameObject() : nullptr, db.WideMargin);
     shiftX(btnRedo ? &btnRedo->gameObject() : nullptr, -db.WideMargin);
   }
-  const glm::ivec2 screen = scene().System<kt::UiSystem>().screenSize();
-  const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
-  if (aspect < kNarrowAspect)
-    for (kt::RectTransform* r : {rectBlackR, rectBlackL})
-      if (r) r->anchoredPosition.x *= (kNarrowAspect - aspect) * 0.5f + 1.0f;
 }
 
 void UIEditPark::Update() {

@@ -53,8 +53,6 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   kt::GameObject* texCtnBoard = nullptr;
   kt::GameObject* UndoRedoBoard = nullptr;
   kt::GameObject* captureBoard = nullptr;
-  kt::RectTransform* rectBlackL = nullptr;
-  kt::RectTransform* rectBlackR = nullptr;
   kt::Button *btnAdd = nullptr, *btnMove = nullptr, *btnRot = nullptr, *btnScale = nullptr, *btnReserve = nullptr,
              *btnRemove = nullptr, *btnCopy = nullptr, *btnUndo = nullptr, *btnRedo = nullptr, *btnEnd = nullptr,
              *btnCapture = nullptr, *btnCaptureCancel = nullptr, *btnTexAll = nullptr, *btnTexEach = nullptr;

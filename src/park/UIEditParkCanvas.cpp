@@ -44,7 +44,6 @@ constexpr BilingualLabel kLabels[] = {
 using kt::ui::RectOf;
 
 const glm::vec4 kCoinGold{1.0f, 0.80f, 0.20f, 1.0f};
-const glm::vec4 kEdgeShade{0.0f, 0.0f, 0.0f, 0.28f};
 constexpr glm::vec2 kToolButton{280.0f, 104.0f};
 constexpr glm::vec2 kThumbnailCell{228.0f, 268.0f};
 constexpr int kThumbnailsPerRow = 6;
@@ -194,19 +193,6 @@ void BuildTextureBoard(kt::GameObject& canvas, UIEditPark& s) {
 }
 
 void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
-  kt::Image& shadeL = kt::ui::CreateImage(canvas, "rectBlackL", kEdgeShade, {60.0f, 1080.0f});
-  shadeL.rectTransform().StretchBetween({0.0f, 0.0f}, {0.0f, 1.0f});
-  shadeL.rectTransform().sizeDelta = {60.0f, 0.0f};
-  shadeL.rectTransform().anchoredPosition = {30.0f, 0.0f};
-  shadeL.raycastTarget = false;
-  s.rectBlackL = &shadeL.rectTransform();
-  kt::Image& shadeR = kt::ui::CreateImage(canvas, "rectBlackR", kEdgeShade, {60.0f, 1080.0f});
-  shadeR.rectTransform().StretchBetween({1.0f, 0.0f}, {1.0f, 1.0f});
-  shadeR.rectTransform().sizeDelta = {60.0f, 0.0f};
-  shadeR.rectTransform().anchoredPosition = {-30.0f, 0.0f};
-  shadeR.raycastTarget = false;
-  s.rectBlackR = &shadeR.rectTransform();
-
   s.btnEnd = &kt::ui::CreateButton(canvas, "btnEnd", "EXIT", {240.0f, 110.0f});
   s.btnEnd->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -40.0f}, {240.0f, 110.0f});
   s.btnRideHere = &kt::ui::CreateButton(canvas, "btnRideHere", "RIDE HERE", {300.0f, 110.0f}, true);

@@ -10,6 +10,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "skater/CenterCol.h"
+#include "skater/DustPuff.h"
 #include "skater/EventReceiver.h"
 #include "skater/NoseTailCol.h"
 #include "skater/PenetrateGuard.h"
@@ -19,6 +20,8 @@
 #include "skater/SkaterRun.h"
 #include "skater/SkaterScore.h"
 #include "skater/SkaterState.h"
+#include "skater/SlideMarks.h"
+#include "skater/SpeedTrail.h"
 #include "skater/SkaterTags.h"
 #include "skater/SkaterTuning.h"
 #include "skater/Sparks.h"
@@ -119,6 +122,9 @@ kt::GameObject& BuildSkaterTemplate(kt::Scene& scene, const std::string& modelPa
     end.AddComponent<NoseTailCol>();
   }
   AddGrindSparks(peer);
+  AddLandingDust(peer);
+  AddSlideMarks(peer);
+  AddSpeedTrail(peer);
 
   struct Foot {
     const char* name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/EffectMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -57,23 +58,10 @@ float Sparks::random(float min, float max) { return std::uniform_real_distributi
 void Sparks::Awake() {
   const int n = capacity();
   sparks_.assign(static_cast<size_t>(n), Spark{});
-  mesh_ = std::make_shared<kt::Mesh>();
-  const auto vertices = static_cast<size_t>(n * kVerticesPerSpark);
-  mesh_->positions.assign(vertices, glm::vec3(0.0f));
-  mesh_->normals.assign(vertices, glm::vec3(0.0f, 1.0f, 0.0f));
-  mesh_->colors.assign(vertices, kHot);
-  mesh_->indices.reserve(static_cast<size_t>(n * kIndicesPerSpark));
+  mesh_ = kt::MakeEffectMesh(n, kVerticesPerSpark, kIndicesPerSpark, kHot);
   for (int i = 0; i < n; ++i) DiamondIndices(mesh_->indices, static_cast<uint32_t>(i));
-  // Only the sparks in flight are drawn: the one piece of the mesh covers the first alive_ diamonds.
-  mesh_->submeshes.push_back({0, 0});
   renderer_ = GetComponent<kt::MeshRenderer>();
-  if (renderer_) {
-    renderer_->mesh = mesh_;
-    renderer_->materials.assign(1, SparkMaterial());
-    renderer_->castShadows = false;
-    renderer_->receiveShadows = false;
-    renderer_->SetEnabled(false);
-  }
+  if (renderer_) kt::AttachEffectMesh(*renderer_, mesh_, SparkMaterial());
   lastPosition_ = transform().position();
   hasLastPosition_ = true;
 }
@@ -133,7 +121,6 @@ void Sparks::rebuildMesh() {
   // is brought into the object's frame and its diamond built there.
   const glm::mat4 toLocal = transform().worldToLocalMatrix();
   const glm::mat3 toLocalDirection(toLocal);
-  glm::vec3 low(1e30f), high(-1e30f);
   for (int i = 0; i < alive_; ++i) {
     const Spark& s = sparks_[static_cast<size_t>(i)];
     const float t = s.age / s.lifetime;
@@ -155,15 +142,8 @@ void Sparks::rebuildMesh() {
     p[5] = middle - v;
     const glm::vec4 color = glm::mix(kHot, kCool, t);
     std::fill_n(&mesh_->colors[static_cast<size_t>(i * kVerticesPerSpark)], kVerticesPerSpark, color);
-    for (int k = 0; k < kVerticesPerSpark; ++k) {
-      low = glm::min(low, p[k]);
-      high = glm::max(high, p[k]);
-    }
   }
-  mesh_->submeshes[0].indexCount = static_cast<uint32_t>(alive_ * kIndicesPerSpark);
-  mesh_->boundsMin = low;
-  mesh_->boundsMax = high;
-  mesh_->MarkChanged();
+  kt::ShowFirstPieces(*mesh_, alive_, kVerticesPerSpark, kIndicesPerSpark);
 }
 
 void AddGrindSparks(kt::GameObject& rider) {

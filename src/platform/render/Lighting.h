@@ -22,8 +22,9 @@ class Lighting : public SceneSystem {
   glm::vec3 ambientGround{0.42f, 0.38f, 0.33f};
   float ambientIntensity = 0.75f;
   glm::vec3 fogColor{0.80f, 0.86f, 0.92f};
-  float fogStart = 60.0f;   // distance where fog begins
-  float fogEnd = 320.0f;    // distance where it hides everything
+  // The haze: clear over the park, thick over the neighbourhood's far blocks, whole before the far clip.
+  float fogStart = 80.0f;   // distance where fog begins
+  float fogEnd = 540.0f;    // distance where it hides everything
   // Side length of the square around the view that casts shadows.
   float shadowExtent = 90.0f;
 };

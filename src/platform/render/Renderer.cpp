@@ -315,7 +315,8 @@ struct Renderer::Impl {
     p.bones = p.u.Get("uBones");
     return p;
   }
-  Uniforms shadow, sky;
+  Uniforms shadow;
+  Uniforms skies[2];  // by cheap shading
   GLuint emptyVao = 0, frameBuffer = 0, drawBuffer = 0;
   GLint drawStride = 256;
   std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1);
@@ -615,6 +616,7 @@ struct Renderer::Impl {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
+    const Uniforms& sky = skies[SettingsOf(quality).cheapShading];
     glUseProgram(sky.program);
     glUniformMatrix4fv(sky.Get("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(v.viewProjection)));
     glUniform3fv(sky.Get("uCameraPosition"), 1, glm::value_ptr(v.eye));
@@ -701,7 +703,8 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   d.Program(false, false);  // the one every picture needs, built before the first frame
   d.shadow.program = LinkProgram(std::string(shaders::kSkinning) + shaders::kPoseUniforms + shaders::kShadowVertex,
                                  shaders::kShadowFragment);
-  d.sky.program = LinkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
+  d.skies[0].program = LinkProgram(shaders::kSkyVertex, shaders::kSkyFragment);
+  d.skies[1].program = LinkProgram(shaders::kSkyVertex, std::string("#define CHEAP\n") + shaders::kSkyFragment);
   glGenVertexArrays(1, &d.emptyVao);
   glGenBuffers(1, &d.frameBuffer);
   glBindBuffer(GL_UNIFORM_BUFFER, d.frameBuffer);
@@ -728,7 +731,7 @@ Renderer::~Renderer() {
     for (Impl::LitProgram& p : byCutout)
       if (p.u.program) glDeleteProgram(p.u.program);
   glDeleteProgram(d.shadow.program);
-  glDeleteProgram(d.sky.program);
+  for (const Uniforms& sky : d.skies) glDeleteProgram(sky.program);
   glDeleteBuffers(1, &d.frameBuffer);
   glDeleteBuffers(1, &d.drawBuffer);
   glDeleteSamplers(2, d.plainMipSamplers);

@@ -222,6 +222,9 @@ void main() {
 }
 )";
 
+// The sky: a gradient from the haze at the horizon to the zenith, the sun, drifting fair-weather clouds and
+// a line of far hills standing in the haze (out of reach of any camera, so they never move against it).
+// With CHEAP defined (the Low preset) the sky has no clouds: their noise is a fair part of a frame there.
 inline constexpr const char* kSkyFragment = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -231,6 +234,23 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 in vec2 vNdc;
 out vec4 fragColor;
+// A hash of plain arithmetic: a sine per lattice point would cost a software rasteriser dearly.
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x), f.y);
+}
+float clouds(vec2 p) { return 0.65 * noise(p) + 0.35 * noise(p * 2.7 + 7.0); }
+// The hills' height above the horizon (as a sine of the elevation) in the direction `azimuth`.
+float ridge(float azimuth, float scale, float phase) {
+  return scale * (0.55 + 0.25 * sin(azimuth * 3.0 + phase) + 0.15 * sin(azimuth * 7.0 + phase * 2.1) +
+                  0.05 * sin(azimuth * 17.0 + phase * 3.7));
+}
 void main() {
   vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
   vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
@@ -238,6 +258,25 @@ void main() {
   vec3 color = mix(uHorizon, uZenith, pow(up, 0.55));
   float toSun = max(dot(direction, -uSunDirection), 0.0);
   color += uSunColor * (pow(toSun, 900.0) * 1.5 + pow(toSun, 12.0) * 0.18);
+#ifndef CHEAP
+  if (direction.y > 0.02) {
+    // Clouds on a flat layer overhead, thinning towards the horizon where they would crowd.
+    vec2 p = direction.xz / direction.y * 0.9;
+    float c = smoothstep(0.52, 0.78, clouds(p));
+    float lit = 0.85 + 0.15 * toSun;
+    vec3 cloud = lit * mix(uSunColor, vec3(1.0), 0.6) * mix(uHorizon, vec3(1.0), 0.5);  // greyer as the sky dims
+    color = mix(color, cloud, c * smoothstep(0.02, 0.25, direction.y) * 0.85);
+  }
+#endif
+  if (direction.y < 0.1) {  // no hill stands higher
+    float azimuth = atan(direction.z, direction.x);
+    float backHills = ridge(azimuth, 0.06, 1.3), nearHills = ridge(azimuth, 0.035, 4.2);
+    // The hills' feet sink into the haze, the nearer line greener and clearer; their colours come from the
+    // sky's, so they darken and warm with it.
+    if (direction.y < backHills) color = mix(mix(uHorizon, uZenith, 0.3) * 0.85, uHorizon, 0.5);
+    if (direction.y < nearHills)
+      color = mix(uHorizon * vec3(0.55, 0.68, 0.55), uHorizon, 0.3 + 0.5 * (1.0 - smoothstep(-0.01, nearHills, direction.y)));
+  }
   fragColor = vec4(min(color, vec3(1.0)), 1.0);
 }
 )";
