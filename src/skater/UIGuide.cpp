@@ -12,6 +12,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "skater/HudLayout.h"
 #include "skater/Skater.h"
 #include "skater/SkaterGrind.h"
 #include "skater/SkaterState.h"
@@ -32,6 +33,7 @@ constexpr GoalText kGoalTexts[UIGuide::kGoals] = {
     {"Grind a rail: ollie onto it", "レールでグラインド：オーリーで乗る"},
     {"Open the MENU", "メニューを開く"},
 };
+constexpr GoalText kPushLeftHanded = {"Push to full speed (right stick up)", "全速までプッシュ（右スティックを上へ）"};
 constexpr GoalText kRail = {"Nearest rail", "一番近いレール"};
 constexpr const char* kTick = "✓  ";
 constexpr const char* kOpen = "○  ";
@@ -87,9 +89,10 @@ void UIGuide::tick(Goal goal) {
 
 void UIGuide::showGoals() {
   const bool japanese = Japanese(ProfileOf(*this));
-  for (int g = 0; g < kGoals; ++g)
-    if (txGoals[g])
-      txGoals[g]->text = std::string(done_[g] ? kTick : kOpen) + (japanese ? kGoalTexts[g].japanese : kGoalTexts[g].english);
+  for (int g = 0; g < kGoals; ++g) {
+    const GoalText& goal = g == Push && layout->mirrored() ? kPushLeftHanded : kGoalTexts[g];
+    txGoals[g]->text = std::string(done_[g] ? kTick : kOpen) + (japanese ? goal.japanese : goal.english);
+  }
 }
 
 void UIGuide::Update() {
@@ -110,7 +113,7 @@ void UIGuide::Update() {
   railLook_ -= scene().time().deltaTime;
   if (railLook_ <= 0.0f) {
     railLook_ = kRailLookSeconds;
-    showGoals();  // the language may have changed meanwhile
+    showGoals();  // the language or the hand may have changed meanwhile
     findRail();
   }
 }

@@ -8,6 +8,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace kt
+class HudLayout;
 class Skater;
 
 // The first ride's guide on the riding screen: five goals, each ticked when done (push to full speed, ollie,
@@ -32,6 +33,7 @@ class UIGuide : public kt::Behaviour<UIGuide> {
   kt::Link<kt::Button> btnGuideLangEn{this, "btnGuideLangEn"};
   kt::Link<kt::Button> btnGuideLangJa{this, "btnGuideLangJa"};
   kt::Link<kt::Button> btnMenu{this, "btnMenu"};  // the riding screen's menu button: opening the menu is a goal
+  kt::Link<const HudLayout> layout{this, "layout"};  // left-handed, the push stick is the right one
 
   // Shows the guide from the start (the first start, or HOW TO PLAY).
   void Open();

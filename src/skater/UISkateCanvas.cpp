@@ -222,6 +222,7 @@ kt::GameObject& BuildCanvasSkate(kt::Scene& scene) {
   layout.sized = {&hud.btnOllie->gameObject(), &hud.btnReturn->gameObject(), &hud.btnRun->gameObject(),
                   &hud.btnCoffin->gameObject(), &hud.btnSkateBack->gameObject()};
   layout.guide = canvas.FindChild("goGuide");
+  canvas.GetComponent<UIGuide>()->layout = &layout;
   LabelBothLanguages(canvas, kLabels);
   canvas.SetActive(false);
   return canvas;

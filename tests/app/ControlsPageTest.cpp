@@ -1,7 +1,7 @@
 // The player's own controls, through the real binary: a key rebound on the settings' CONTROLS page is kept and
 // plays at the next start, a key another action has is refused (and can be swapped), the pad rumbles where the
 // trace says (at the pop, the landing, the grind and the fall, and nowhere with vibration off), and the
-// left-handed layout puts the push stick on the right.
+// left-handed layout puts the push stick on the right, and the guide says so.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -144,7 +144,7 @@ TEST(ControlsPage, LeftHandedPutsThePushStickOnTheRightFromTheNextStartOn) {
   Play(dir, std::string(kToControls) + ScrollToSwitches() +
                 "5 tap btnLeftHandedOn\n5.2 key Escape down\n5.25 key Escape up\n5.5 key Escape down\n"
                 "5.55 key Escape up\n6 ui " + riding + "\n6.1 quit\n");
-  Play(dir, "0.5 ui " + again + "\n0.6 quit\n");
+  Play(dir, "1.2 ui " + again + "\n1.3 quit\n");
   for (const std::string& path : {riding, again}) {
     const json dump = kt::test::ReadUiDump(path);
     const double half = dump["window"]["width"].get<double>() / 2.0;
@@ -158,6 +158,8 @@ TEST(ControlsPage, LeftHandedPutsThePushStickOnTheRightFromTheNextStartOn) {
     EXPECT_LT(centre("btnReturn"), half) << path;
     EXPECT_GT(centre("btnMenu"), half) << path;
   }
+  // The first ride's guide names the stick where it now is.
+  EXPECT_EQ(Object(kt::test::ReadUiDump(again), "txGoal0")["text"], "○  Push to full speed (right stick up)");
 }
 
 }  // namespace
