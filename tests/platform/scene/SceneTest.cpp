@@ -176,7 +176,7 @@ TEST(Handed, ComponentsFindWhatTheSceneWasHandedAndAMissingOneStopsTheGame) {
   auto& recorder = scene.CreateObject("rider").AddComponent<Recorder>(&journal, "rider");
   EXPECT_EQ(&HandedTo<Random>(recorder.scene(), "the random generator"), &random);
   Scene bare("gallery");
-  EXPECT_DEATH(HandedTo<Random>(bare, "the random generator"),
+  EXPECT_DEATH_IF_SUPPORTED(HandedTo<Random>(bare, "the random generator"),
                "the scene \"gallery\" was built without the random generator");
 }
 
