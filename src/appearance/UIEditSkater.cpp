@@ -11,7 +11,6 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "skater/Skater.h"
 #include "ui/ScreenText.h"
 #include "ui/UIController.h"
 
@@ -31,8 +30,8 @@ int32_t At(const std::unordered_map<std::string, int32_t>& texs, const char* key
 }  // namespace
 
 SkaterEdit* UIEditSkater::edit() const {
-  Skater* rider = uiController->skater;
-  return rider ? dynamic_cast<SkaterEdit*>(rider->skedi) : nullptr;
+  SkaterView* rider = uiController->skater;
+  return rider ? dynamic_cast<SkaterEdit*>(rider->Appearance()) : nullptr;
 }
 
 void UIEditSkater::SetAllSelector(const std::unordered_map<std::string, int32_t>& texs) {

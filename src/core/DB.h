@@ -155,6 +155,9 @@ class DB {
   Skater* GetSkater(const kt::GameObject* object) const;
   // Takes every computer-driven rider out of `Skaters` and destroys its scene object; the player's stays.
   void RemoveBots();
+  // Holds every computer-driven rider of `Skaters` where it is (a menu shows), and lets them ride on again.
+  void PauseBots();
+  void EndPauseBots();
   // GetBot with the computer-driven riders of `Skaters` as the users of the stock's profiles.
   std::shared_ptr<BotInfo> GetBot(const std::string& uname) const;
   void SetBotStockByStr(const std::string& text);

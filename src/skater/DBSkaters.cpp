@@ -17,6 +17,16 @@ void DB::RemoveBots() {
   std::erase_if(Skaters, [](const Skater* s) { return s && s->IsAi; });
 }
 
+void DB::PauseBots() {
+  for (Skater* s : Skaters)
+    if (s && s->IsAi && s->skai) s->skai->ToPause(true);
+}
+
+void DB::EndPauseBots() {
+  for (Skater* s : Skaters)
+    if (s && s->IsAi && s->skai) s->skai->EndPause();
+}
+
 std::shared_ptr<BotInfo> DB::GetBot(const std::string& uname) const {
   // A bot rides under its profile's name; its driver holds the profile itself.
   return GetBot(uname, [this](const BotInfo& bot) {

@@ -40,7 +40,7 @@ struct SkaterLabel {
 //
 // A rider made from the template is inert (IsOtherPeer) until SetMySkater (the player) or StartSkater (a
 // bot in DB.Skaters) makes it live.
-class Skater : public kt::Behaviour<Skater> {
+class Skater final : public kt::Behaviour<Skater>, public SkaterView {
  public:
   enum class SpinType : int32_t {
     NONE = 0, RIGHT = 1, LEFT = 2, FRONT = 3, BACK = 4, FRONTRIGHT = 5, FRONTLEFT = 6, BACKRIGHT = 7, BACKLEFT = 8
@@ -122,7 +122,7 @@ class Skater : public kt::Behaviour<Skater> {
   // HUD hands the player's command before each step, the bot driver its own during the rider's step.
   void Drive(const RiderCommand& command);
   void FixedUpdate() override;
-  void SwitchStance();
+  void SwitchStance() override;
   void Coffin(bool isStart);
   void Warp(const glm::vec3& topos);
   void SeekAndWarp(const glm::vec3& fromPos);
@@ -133,13 +133,13 @@ class Skater : public kt::Behaviour<Skater> {
   // Effects go to the game sound for the player only; bots are silent.
   void SoundPut(std::string_view clip, float v);
   // Stops the effect and rolling sounds (player only).
-  void SoundStop();
+  void SoundStop() override;
   float Speed() const;
 
   // --- Jumping, air and landing (SkaterAir.cpp) ------------------------------------------------------------------
-  void OllieBtnDown(const TrickInfo* trickInfo);
+  void OllieBtnDown(const TrickInfo* trickInfo) override;
   void OllieBtnUp();
-  void Ollie(const TrickInfo& trickInfo);
+  void Ollie(const TrickInfo& trickInfo) override;
   void SpinRight();
   void SpinBack();
   void SpinBackRight();
@@ -148,8 +148,8 @@ class Skater : public kt::Behaviour<Skater> {
   // The rider falls over where it is: the trick in the air and its score are lost.
   void Fall();
   void Randing();
-  void ShowTrick(const std::string& name, bool isn);
-  void ShowTrickGrind(const std::string& name);
+  void ShowTrick(const std::string& name, bool isn) override;
+  void ShowTrickGrind(const std::string& name) override;
   // The landing chain: end of the trick 0.03 s after touch-down, the score 0.03 s after that.
   void scoreEndTrick();
   void putScore();
@@ -163,18 +163,32 @@ class Skater : public kt::Behaviour<Skater> {
   void SetData(SkaterCamera* cc, SkaterScreens* uic, SkaterHud* uis);
   void SetUic(SkaterScreens* uic);
   void SetTxmRank(int num);
-  void MenuToSkate();
-  void ToMenu();
+  void MenuToSkate() override;
+  void ToMenu() override;
   void ToEntry();
-  void IdleOnMenu();
-  void PoseOnMenu(bool returnRot);
-  void ChangePark();
+  void IdleOnMenu() override;
+  void PoseOnMenu(bool returnRot) override;
+  void ChangePark() override;
   void prepareBattle();
   void startBattle();
   // Gathers the sibling components and child points and wires the animation events.
   void Init();
 
   void Awake() override;
+
+  // --- What the screens ask of the rider (SkaterView.cpp); the calls above complete SkaterView ---------------------
+  kt::GameObject& RiderObject() override { return gameObject(); }
+  bool IsSwitchStance() const override;
+  bool IsTired() const override;
+  void StopSliding() override;
+  void HoldStill() override;
+  void InitStepPlate() override;
+  void StopForCapture(bool isStop) override;
+  bool HasPose() const override { return skst != nullptr; }
+  bool IsInJump() const override;
+  bool IsCrouchedPast(float seconds) const override;
+  bool IsPoppingBetween(float from, float to) const override;
+  SkaterAppearance* Appearance() const override { return skedi; }
 
   // The orientation with heading yy whose up is the surface normal of `surface`; stored in q. The grind
   // and on-foot steps align the rider with it too.

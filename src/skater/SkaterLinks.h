@@ -9,6 +9,9 @@
 struct BotInfo;
 class Skater;
 struct TrickInfo;
+namespace kt {
+class GameObject;
+}
 
 // What a rider asks of the scene's other parts. Each is implemented by the component named in its comment;
 // a rider keeps a pointer to it that stays null until that component exists in the scene, and every call
@@ -122,4 +125,48 @@ class SkaterAppearance {
 
  protected:
   ~SkaterAppearance() = default;
+};
+
+// The player's rider as the screens see it (Skater): the menus pose and stop it, the trick editor shows tricks
+// on it, the trick draw makes it jump. Every call is for the screens' own moments, none for the ride's steps.
+class SkaterView {
+ public:
+  // The rider's scene object (where it stands, what an effect hangs on).
+  virtual kt::GameObject& RiderObject() = 0;
+  virtual void ToMenu() = 0;
+  virtual void MenuToSkate() = 0;
+  virtual void IdleOnMenu() = 0;
+  virtual void PoseOnMenu(bool returnRot) = 0;
+  virtual void ChangePark() = 0;
+  virtual void SoundStop() = 0;
+  // Riding switch: the model mirrored from its regular stance.
+  virtual bool IsSwitchStance() const = 0;
+  virtual void SwitchStance() = 0;
+  // The stamina ran out and the rider stands tired.
+  virtual bool IsTired() const = 0;
+  // The rider stops sliding, or stands fully still (no slide, no spin).
+  virtual void StopSliding() = 0;
+  virtual void HoldStill() = 0;
+  // The running rider's first step plate again.
+  virtual void InitStepPlate() = 0;
+  // The rider keeps its pose while the face picture is taken.
+  virtual void StopForCapture(bool isStop) = 0;
+  // The rider's state component (with the person model) exists; the pose queries below need it.
+  virtual bool HasPose() const = 0;
+  // Crouching, popping, in the air, landing or falling: a jump is under way.
+  virtual bool IsInJump() const = 0;
+  // Crouched for longer than `seconds` of the crouch clip.
+  virtual bool IsCrouchedPast(float seconds) const = 0;
+  // Popping, between `from` and `to` seconds of the ollie clip.
+  virtual bool IsPoppingBetween(float from, float to) const = 0;
+  virtual void OllieBtnDown(const TrickInfo* trickInfo) = 0;
+  virtual void Ollie(const TrickInfo& trickInfo) = 0;
+  // The trick editor's preview of a trick, or of a grind, by its clip.
+  virtual void ShowTrick(const std::string& name, bool isn) = 0;
+  virtual void ShowTrickGrind(const std::string& name) = 0;
+  // The appearance builder on the rider object, or null.
+  virtual SkaterAppearance* Appearance() const = 0;
+
+ protected:
+  ~SkaterView() = default;
 };

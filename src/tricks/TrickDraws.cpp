@@ -2,11 +2,9 @@
 #include "core/ProfileLink.h"
 
 #include "core/DB.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/ui/Button.h"
-#include "skater/Skater.h"
 #include "tricks/UIEditTrick.h"
 #include "tricks/UIGacha.h"
 #include "ui/ScreenText.h"
@@ -23,7 +21,7 @@ void TrickDraws::Start() {
     b->onClick.AddListener([dialog] { dialog->goReview->SetActive(false); });
 }
 
-Skater* TrickDraws::GetSkater() const { return uiController->skater; }
+SkaterView* TrickDraws::GetSkater() const { return uiController->skater; }
 
 void TrickDraws::PutDialogOk(const std::string& text) { uiController->PutDialogOk(text, nullptr); }
 
@@ -53,7 +51,7 @@ void TrickDraws::enterDrawScene(int32_t len) {
   // The menu opened on the skater editor's root; the draw shows none of the menu screens.
   if (ui.uiEditSkater->IsRootActive()) ui.uiEditSkater->ShowRootMenu(false);
   ui.OpenSkate();
-  ui.skaterPosBack = ui.skater->transform().position();
+  ui.skaterPosBack = ui.skater->RiderObject().transform().position();
   ui.ShowSkateUI(false);
   uiGacha->LengthGacha = len;
   stage->HidePark();
@@ -66,9 +64,9 @@ void TrickDraws::EndGacha() {
   ui.OpenMenu();
   // The menu opens on the skater editor's root; after a draw it is the trick editor that opens.
   if (ui.uiEditSkater->IsRootActive()) ui.OpenEditSkater(false);
-  Skater& rider = *ui.skater;
-  rider.transform().SetPosition(ui.skaterPosBack);
-  rider.Rigi->SetVelocity(glm::vec3(0.0f));
+  SkaterView& rider = *ui.skater;
+  rider.RiderObject().transform().SetPosition(ui.skaterPosBack);
+  rider.StopSliding();
   ui.uiMainMenu->ShowBtns(false);
   uiEditTrick->MakeList();
   ui.OpenEditTrick(true);

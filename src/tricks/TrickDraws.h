@@ -30,7 +30,7 @@ class TrickDraws : public kt::Behaviour<TrickDraws>, public TrickScreenHost, pub
   DrawStage* stage = nullptr;
 
   // TrickScreenHost.
-  Skater* GetSkater() const override;
+  SkaterView* GetSkater() const override;
   void PutDialogOk(const std::string& text) override;
   void StartGacha(int32_t len) override;
   void EndGacha() override;

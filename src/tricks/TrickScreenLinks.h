@@ -2,14 +2,14 @@
 #include <cstdint>
 #include <string>
 
-class Skater;
+class SkaterView;
 
 // What the trick editor and the draw scene ask of the screen controller: its dialog box and its draw
 // steps. The scene's draw flow (TrickDraws) answers them.
 class TrickScreenHost {
  public:
   // The player's rider, who shows the tricks.
-  virtual Skater* GetSkater() const = 0;
+  virtual SkaterView* GetSkater() const = 0;
   virtual void PutDialogOk(const std::string& text) = 0;
   // The paid draw of `len` (1 or 11) tricks: asks, pays, and opens the draw scene.
   virtual void StartGacha(int32_t len) = 0;

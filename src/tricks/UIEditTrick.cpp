@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTheme.h"
-#include "skater/Skater.h"
+#include "skater/SkaterLinks.h"
 #include "tricks/TrickBarTemplate.h"
 #include "tricks/TrickScreenLinks.h"
 #include "tricks/TrickText.h"
@@ -122,7 +122,7 @@ UITrickBar& UIEditTrick::addRow(kt::GameObject& content, int place, int32_t inde
 }
 
 void UIEditTrick::demonstrate(const TrickInfo& trick) {
-  Skater* skater = uiController ? uiController->GetSkater() : nullptr;
+  SkaterView* skater = uiController ? uiController->GetSkater() : nullptr;
   if (!skater) return;
   // The rider plays clips by their motion name, whatever language the list is shown in.
   const std::string clip(trick.MotionName);

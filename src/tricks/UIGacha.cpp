@@ -9,21 +9,14 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "skater/Skater.h"
-#include "skater/SkaterState.h"
+#include "skater/SkaterLinks.h"
 #include "tricks/DrawAura.h"
 #include "tricks/TrickScreenLinks.h"
 #include "tricks/TrickText.h"
 #include "tricks/UITrickBar.h"
 
-using State = SkaterState::State;
-
 namespace {
 bool Shown(const kt::GameObject* o) { return o && o->activeSelf(); }
-// The rider is busy with a jump: getting ready, in the air, landing or falling.
-bool InJump(State s) {
-  return s == State::CROUCH || s == State::OLLIE || s == State::AIR || s == State::RANDING || s == State::FALLOVER;
-}
 }  // namespace
 
 void UIGacha::Start() {
@@ -42,9 +35,8 @@ const TrickInfo& UIGacha::drawnTrick() const {
 
 void UIGacha::Update() {
   if (!skater) skater = uiController->GetSkater();
-  if (!skater || !skater->skst || !stage || !stage->IsShotReady()) return;
-  const State s = skater->skst->state;
-  if (!InJump(s)) {
+  if (!skater || !skater->HasPose() || !stage || !stage->IsShotReady()) return;
+  if (!skater->IsInJump()) {
     if (tapCount >= LengthGacha) {
       if (LengthGacha == 1) {
         if (!Shown(&btnOkSingle->gameObject())) btnOkSingle->gameObject().SetActive(true);
@@ -58,7 +50,7 @@ void UIGacha::Update() {
     showCard(false);
     skater->OllieBtnDown(&next);
     setSkaterEffects(next.Star);
-  } else if (s == State::CROUCH && skater->skst->GetClipTime() > kTapAfterCrouch && !Shown(&btnTap->gameObject())) {
+  } else if (skater->IsCrouchedPast(kTapAfterCrouch) && !Shown(&btnTap->gameObject())) {
     btnTap->gameObject().SetActive(true);
     trickInfo = &drawnTrick();
     setCardInfo(*trickInfo);
@@ -67,9 +59,7 @@ void UIGacha::Update() {
 }
 
 void UIGacha::slowMotion() {
-  const State s = skater->skst->state;
-  const float t = skater->skst->GetClipTime();
-  scene().time().timeScale = s == State::OLLIE && t > kSlowFrom && t < kSlowTo ? kSlowScale : 1.0f;
+  scene().time().timeScale = skater->IsPoppingBetween(kSlowFrom, kSlowTo) ? kSlowScale : 1.0f;
 }
 
 void UIGacha::tapStart() {
@@ -94,7 +84,7 @@ void UIGacha::setCardInfo(const TrickInfo& t) {
 
 void UIGacha::setSkaterEffects(int32_t larerity) {
   if (!skater) return;
-  if (!effects_) effects_ = &AddDrawEffects(skater->gameObject());
+  if (!effects_) effects_ = &AddDrawEffects(skater->RiderObject());
   effects_->SetActive(larerity > 2);
   std::array<DrawAura*, kDrawAuraNames.size()> auras{};
   for (size_t i = 0; i < auras.size(); ++i) {

@@ -10,7 +10,7 @@ class GameObject;
 class Text;
 }  // namespace kt
 class DrawStage;
-class Skater;
+class SkaterView;
 class TrickScreenHost;
 class UITrickBar;
 struct TrickInfo;
@@ -44,7 +44,7 @@ class UIGacha : public kt::Behaviour<UIGacha> {
   int32_t tapCount = 0;
   int32_t LengthGacha = 1;  // 1 or 11, set when the draw starts
   const TrickInfo* trickInfo = nullptr;
-  Skater* skater = nullptr;  // the player's rider, taken from the controller on first use
+  SkaterView* skater = nullptr;  // the player's rider, taken from the controller on first use
 
   void tapStart();
   void endGacha();

@@ -3,16 +3,12 @@
 
 #include "core/DB.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
-#include "skater/Skater.h"
-#include "skater/SkaterRun.h"
-#include "skater/SkaterState.h"
 #include "ui/ShowHide.h"
 #include "ui/UIClass.h"
 #include "ui/UIDialog.h"
@@ -22,7 +18,6 @@
 #include "ui/UISetting.h"
 
 using ModeCamera = SkaterCamera::ModeCamera;
-using State = SkaterState::State;
 
 using show_hide::Show;
 using show_hide::Shown;
@@ -41,7 +36,7 @@ void UIController::wideResolutionSupport() {
   btnBack->rectTransform().anchoredPosition.x += kWideShift;
 }
 
-void UIController::Init(Skater& sk) {
+void UIController::Init(SkaterView& sk) {
   skater = &sk;
   if (!wired_) {
     wired_ = true;
@@ -73,7 +68,7 @@ void UIController::OpenMenu() {
   ShowSkateUI(false);
   ShowHeader(true);
   // The menu poses are made for the regular stance.
-  if (skater && skater->transform().localScale().x != 1.0f) skater->SwitchStance();
+  if (skater && skater->IsSwitchStance()) skater->SwitchStance();
   toMain();
   pauseBots();
   if (ProfileOf(*this).gameMode == DB::MYPARK) rental();
@@ -136,7 +131,7 @@ void UIController::OpenEditPark(bool isOpen) {
     uiEditPark->StartDesign();
     return;
   }
-  if (skater && skater->skrun) skater->skrun->InitStepPlate();
+  if (skater) skater->InitStepPlate();
   toMain();
 }
 
@@ -167,7 +162,7 @@ bool UIController::drawShowing() const {
 bool UIController::IsMenu() const {
   if (Shown(goUiOnSkate)) return false;
   if (drawShowing()) return false;
-  return !(skater && skater->skst && skater->skst->state == State::TIRED);
+  return !(skater && skater->IsTired());
 }
 
 bool UIController::trickEditorShown() const { return uiEditTrick->IsShown(); }
@@ -181,17 +176,15 @@ void UIController::rental() {
 }
 
 void UIController::stopSkater() {
-  if (skater && skater->Rigi) skater->Rigi->SetVelocity(glm::vec3(0.0f));
+  if (skater) skater->StopSliding();
 }
 
 void UIController::pauseBots() {
-  for (Skater* s : ProfileOf(*this).Skaters)
-    if (s && s->IsAi && s->skai) s->skai->ToPause(true);
+  ProfileOf(*this).PauseBots();
 }
 
 void UIController::endPauseBots() {
-  for (Skater* s : ProfileOf(*this).Skaters)
-    if (s && s->IsAi && s->skai) s->skai->EndPause();
+  ProfileOf(*this).EndPauseBots();
 }
 
 void UIController::ShowHeader(bool isShow) {
@@ -235,9 +228,6 @@ std::string_view UIController::ScreenName() const {
 
 void UIController::Update() {
   // The rider stands still on menu screens; in the trick editor it shows the tricks.
-  if (IsMenu() && !trickEditorShown() && skater && skater->Rigi) {
-    skater->Rigi->SetVelocity(glm::vec3(0.0f));
-    skater->Rigi->SetAngularVelocity(glm::vec3(0.0f));
-  }
+  if (IsMenu() && !trickEditorShown() && skater) skater->HoldStill();
   if (scene().System<kt::UiSystem>().input().backPressed()) back();
 }

@@ -14,7 +14,6 @@ class GameObject;
 class RectTransform;
 }  // namespace kt
 class PictureController;
-class Skater;
 class UIClass;
 class UIDialog;
 class UIEx;
@@ -38,7 +37,7 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens, p
   static constexpr float kCaptureSeconds = 0.5f;
 
   // --- Set in the scene (the sub-screens by app; the start checks that each is set) --------------------
-  kt::Link<Skater> skater{this, "skater", kt::kOptionalLink};  // the player's rider, from Init at the start
+  kt::Link<SkaterView> skater{this, "skater", kt::kOptionalLink};  // the player's rider, from Init at the start
   kt::Link<ScreenCamera> cameraController{this, "cameraController"};
   kt::Link<ScreenPark> parkEditor{this, "parkEditor"};
   kt::Link<UIDialog> dialog{this, "dialog"};
@@ -71,7 +70,7 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens, p
   // DB.IsWide for a screen of `width` x `height` pixels: at least twice as wide as high.
   static bool IsWideScreen(int width, int height) { return height > 0 && width / height > 1; }
 
-  void Init(Skater& sk);
+  void Init(SkaterView& sk);
   void OpenSkate() override;
   void OpenMenu() override;
   void ShowSkateUI(bool isShow) override;

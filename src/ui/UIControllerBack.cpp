@@ -1,12 +1,9 @@
 // The device back key (and the on-screen back button), screen by screen in a fixed order.
 #include "core/DB.h"
 #include "core/ProfileLink.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/shell/Shell.h"
-#include "skater/Skater.h"
-#include "skater/SkaterState.h"
 #include "ui/PictureController.h"
 #include "ui/ScreenText.h"
 #include "ui/UIController.h"
@@ -150,13 +147,13 @@ void UIController::askQuit() {
 void UIController::CaptureFace() {
   onCapture = true;
   cameraController->SetCaptureFacePosition(ProfileOf(*this).Textures["Persons"]);
-  if (skater && skater->skst) skater->skst->StopForCapture(true);
+  if (skater) skater->StopForCapture(true);
   pictureController->TakeFace();
   Invoke("endCapFace", kCaptureSeconds, [this] { endCapFace(); });
 }
 
 void UIController::endCapFace() {
-  if (skater && skater->skst) skater->skst->StopForCapture(false);
+  if (skater) skater->StopForCapture(false);
   toMainLast();
   onCapture = false;
 }

@@ -17,7 +17,7 @@ class FakeTrickHost : public TrickScreenHost {
   std::vector<int32_t> draws;
   int ends = 0;
   Skater* rider = nullptr;
-  Skater* GetSkater() const override { return rider; }
+  SkaterView* GetSkater() const override { return rider; }
   void PutDialogOk(const std::string& text) override { dialogs.push_back(text); }
   void StartGacha(int32_t len) override { draws.push_back(len); }
   void EndGacha() override { ++ends; }
