@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = db.GetStrBotStock();
   db.SetBotStockByStr(text);
   Require(db.GetStrBotStock() == text);
-  db.GetBot("");
+  db.GetBot("", nullptr);  // the stock alone: no riders in use here
   return 0;
 }
