@@ -42,15 +42,15 @@ void SideSwept(RiderMeshBuilder& b) {
   const glm::vec3 h = Head();
   MidTop(b, 0.0f);
   // A long fringe swept over to one side.
-  b.Box(h + glm::vec3(0.025f, 0.09f, 0.112f), {0.23f, 0.06f, 0.075f}, AboutZ(-14.0f) * AboutX(-22.0f));
+  b.Rounded(h + glm::vec3(0.025f, 0.09f, 0.112f), {0.23f, 0.06f, 0.075f}, AboutZ(-14.0f) * AboutX(-22.0f));
   b.Blob(h + glm::vec3(0.1f, 0.07f, 0.07f), {0.05f, 0.06f, 0.07f}, 3, 8);
-  for (float x : {-1.0f, 1.0f}) b.Box(h + glm::vec3(x * 0.12f, -0.02f, 0.035f), {0.03f, 0.11f, 0.05f});
+  for (float x : {-1.0f, 1.0f}) b.Rounded(h + glm::vec3(x * 0.12f, -0.02f, 0.035f), {0.03f, 0.11f, 0.05f});
 }
 
 void Shaggy(RiderMeshBuilder& b) {
   const glm::vec3 h = Head();
   MidTop(b, 0.008f);
-  b.Box(h + glm::vec3(0.0f, 0.08f, 0.12f), {0.22f, 0.07f, 0.06f}, AboutX(-8.0f));
+  b.Rounded(h + glm::vec3(0.0f, 0.08f, 0.12f), {0.22f, 0.07f, 0.06f}, AboutX(-8.0f));
   // Down to the nape, and over the ears.
   b.Limb(h + glm::vec3(0.0f, -0.03f, -0.075f), h + glm::vec3(0.0f, -0.18f, -0.1f), {0.12f, 0.065f}, {0.1f, 0.045f}, 8);
   for (float x : {-1.0f, 1.0f}) b.Blob(h + glm::vec3(x * 0.12f, -0.03f, -0.01f), {0.035f, 0.07f, 0.07f}, 3, 6);
@@ -66,7 +66,7 @@ void ManBun(RiderMeshBuilder& b) {
 void Bob(RiderMeshBuilder& b) {
   const glm::vec3 h = Head();
   MidTop(b, 0.004f);
-  b.Box(h + glm::vec3(0.0f, 0.085f, 0.113f), {0.22f, 0.06f, 0.07f}, AboutX(-15.0f));
+  b.Rounded(h + glm::vec3(0.0f, 0.085f, 0.113f), {0.22f, 0.06f, 0.07f}, AboutX(-15.0f));
   for (float x : {-1.0f, 1.0f})
     b.Blob(h + glm::vec3(x * 0.118f, -0.055f, -0.01f), {0.05f, 0.1f, 0.1f}, 4, 8);
   b.Blob(h + glm::vec3(0.0f, -0.06f, -0.07f), {0.13f, 0.1f, 0.085f}, 4, 10);
@@ -82,7 +82,7 @@ void Ponytail(RiderMeshBuilder& b) {
 void LongHair(RiderMeshBuilder& b) {
   const glm::vec3 h = Head();
   MidTop(b, 0.004f);
-  b.Box(h + glm::vec3(0.0f, 0.085f, 0.113f), {0.21f, 0.055f, 0.07f}, AboutX(-18.0f));
+  b.Rounded(h + glm::vec3(0.0f, 0.085f, 0.113f), {0.21f, 0.055f, 0.07f}, AboutX(-18.0f));
   b.Limb(h + glm::vec3(0.0f, -0.02f, -0.085f), h + glm::vec3(0.0f, -0.4f, -0.16f), {0.13f, 0.07f}, {0.12f, 0.035f}, 8);
   for (float x : {-1.0f, 1.0f})
     b.Limb(h + glm::vec3(x * 0.11f, 0.02f, 0.03f), h + glm::vec3(x * 0.13f, -0.28f, -0.02f), 0.04f, 0.025f, 6);
@@ -91,7 +91,7 @@ void LongHair(RiderMeshBuilder& b) {
 void TwinTails(RiderMeshBuilder& b) {
   const glm::vec3 h = Head();
   MidTop(b, 0.0f);
-  b.Box(h + glm::vec3(0.0f, 0.085f, 0.113f), {0.21f, 0.055f, 0.07f}, AboutX(-18.0f));
+  b.Rounded(h + glm::vec3(0.0f, 0.085f, 0.113f), {0.21f, 0.055f, 0.07f}, AboutX(-18.0f));
   for (float x : {-1.0f, 1.0f}) {
     b.Blob(h + glm::vec3(x * 0.1f, -0.06f, -0.095f), glm::vec3(0.035f), 3, 6);
     b.Limb(h + glm::vec3(x * 0.105f, -0.06f, -0.1f), h + glm::vec3(x * 0.15f, -0.3f, -0.15f), 0.04f, 0.018f, 6);
@@ -128,7 +128,7 @@ void HairStyle(RiderMeshBuilder& b, Sex sex, int style) {
 void HairUnder(RiderMeshBuilder& b, Sex sex) {
   const glm::vec3 h = Head();
   b.Blob(h + glm::vec3(0.0f, -0.01f, -0.05f), {0.134f, 0.11f, 0.112f}, 5, 10);
-  for (float x : {-1.0f, 1.0f}) b.Box(h + glm::vec3(x * 0.118f, -0.005f, 0.04f), {0.03f, 0.08f, 0.05f});
+  for (float x : {-1.0f, 1.0f}) b.Rounded(h + glm::vec3(x * 0.118f, -0.005f, 0.04f), {0.03f, 0.08f, 0.05f});
   if (sex == Sex::Woman)
     b.Limb(h + glm::vec3(0.0f, -0.02f, -0.08f), h + glm::vec3(0.0f, -0.27f, -0.11f), {0.125f, 0.07f},
            {0.11f, 0.045f}, 8);
@@ -153,19 +153,19 @@ void Cap(RiderMeshBuilder& b, int item, int variant) {
   const float reach = 0.148f + brimLength * 0.5f - 0.01f;
   switch (variant) {
     case 1:
-      b.Box(rim + glm::vec3(0.0f, 0.0f, -reach), brimSize, AboutX(-droop));
+      b.Rounded(rim + glm::vec3(0.0f, 0.0f, -reach), brimSize, AboutX(-droop));
       break;
     case 2:
-      b.Box(rim + glm::vec3(reach - 0.005f, 0.0f, 0.0f), brimSize, AboutY(90.0f) * AboutX(droop));
+      b.Rounded(rim + glm::vec3(reach - 0.005f, 0.0f, 0.0f), brimSize, AboutY(90.0f) * AboutX(droop));
       break;
     case 3:  // flipped up against the crown's front
-      b.Box(rim + glm::vec3(0.0f, brimLength * 0.45f, 0.155f), brimSize, AboutX(-72.0f));
+      b.Rounded(rim + glm::vec3(0.0f, brimLength * 0.45f, 0.155f), brimSize, AboutX(-72.0f));
       break;
     case 4:
-      b.Box(rim + glm::vec3(0.0f, 0.035f, reach - 0.01f), brimSize, AboutX(-12.0f));
+      b.Rounded(rim + glm::vec3(0.0f, 0.035f, reach - 0.01f), brimSize, AboutX(-12.0f));
       break;
     default:
-      b.Box(rim + glm::vec3(0.0f, -0.004f, reach), brimSize, AboutX(droop));
+      b.Rounded(rim + glm::vec3(0.0f, -0.004f, reach), brimSize, AboutX(droop));
   }
 }
 

@@ -34,7 +34,8 @@ void Arm(RiderMeshBuilder& b, int side, float upper, float lower, float hand, in
     b.Limb(J(kForearmOf[side]), J(kHandOf[side]), lower, lower * 0.82f, sides);
   }
   b.SetBone(kHandOf[side]);
-  b.Blob(J(kHandOf[side]) + Down(hand * 1.1f), {hand * 0.8f, hand * 1.2f, hand * 0.75f}, 3, sides);
+  // A mitten with bevelled edges: flatter across the palm than a ball, so the hands read as hands.
+  b.Rounded(J(kHandOf[side]) + Down(hand * 1.1f), {hand * 1.5f, hand * 2.3f, hand * 1.2f});
 }
 
 void Leg(RiderMeshBuilder& b, int side, float thigh, float shin, int sides, bool upper = true) {
@@ -57,7 +58,7 @@ void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides, con
   const glm::vec3 head = J(kHead) + glm::vec3(0.0f, 0.145f, 0.01f);
   b.Blob(head, woman ? glm::vec3(0.12f, 0.14f, 0.13f) : glm::vec3(0.125f, 0.145f, 0.135f), 6, sides + 2);
   for (float x : {-1.0f, 1.0f}) b.Blob(head + glm::vec3(x * 0.122f, -0.01f, -0.005f), {0.022f, 0.035f, 0.025f}, 3, 5);
-  b.Box(head + glm::vec3(0.0f, -0.02f, 0.135f), {0.032f, 0.045f, 0.035f});
+  b.Rounded(head + glm::vec3(0.0f, -0.02f, 0.135f), {0.034f, 0.048f, 0.04f});  // nose
   b.SetBone(kNeck);
   b.Limb(J(kNeck) - Up(0.03f), J(kHead) + Up(0.06f), woman ? 0.045f : 0.052f, 0.048f, sides);
   // Torso under the clothes (shows at the collar and between shirt and pants when bending).
@@ -76,20 +77,28 @@ void AddPersonBody(RiderMeshBuilder& b, Sex sex, SkinShown shown, int sides, con
     Arm(b, side, woman ? 0.044f : 0.05f, woman ? 0.038f : 0.043f, 0.042f, sides, bareArms || forearms, forearms);
     if (shown.pants == 0) Leg(b, side, woman ? 0.07f : 0.075f, woman ? 0.05f : 0.055f, sides);
   }
-  // Face.
+  // Face: features big and in strong contrast to the skin, so that it reads at menu distance. Dark eyes on
+  // white with a glint, dark brows set a little outwards, and a smile whose corners turn up.
   b.BeginSubmesh();
   b.SetBone(kHead);
   const float front = head.z + (woman ? 0.122f : 0.127f);
+  const float eyeHeight = woman ? 0.054f : 0.048f;
   for (float x : {-1.0f, 1.0f}) {
-    b.SetColor(0.08f, 0.07f, 0.07f);
-    b.Box({x * 0.045f, head.y + 0.01f, front}, {0.028f, woman ? 0.048f : 0.042f, 0.02f});
+    b.SetColor(0.96f, 0.96f, 0.94f);
+    b.Rounded({x * 0.046f, head.y + 0.01f, front - 0.002f}, {0.04f, eyeHeight + 0.008f, 0.02f});
+    b.SetColor(0.07f, 0.05f, 0.05f);
+    b.Rounded({x * 0.044f, head.y + 0.008f, front + 0.003f}, {0.028f, eyeHeight - 0.004f, 0.02f});
     b.SetColor(1.0f, 1.0f, 1.0f);  // a glint
-    b.Box({x * 0.04f, head.y + 0.02f, front + 0.006f}, {0.009f, 0.012f, 0.012f});
-    b.SetColor(0.25f, 0.15f, 0.1f);
-    b.Box({x * 0.047f, head.y + 0.06f, front - 0.003f}, {0.048f, 0.012f, 0.02f});
+    b.Box({x * 0.04f, head.y + 0.02f, front + 0.011f}, {0.009f, 0.012f, 0.012f});
+    b.SetColor(0.14f, 0.08f, 0.05f);
+    b.Rounded({x * 0.05f, head.y + 0.062f, front - 0.004f}, {0.054f, 0.017f, 0.022f},
+              glm::angleAxis(glm::radians(x * 6.0f), glm::vec3(0, 0, 1)));
   }
-  b.SetColor(0.55f, 0.2f, 0.2f);
-  b.Box({0.0f, head.y - 0.065f, front - 0.012f}, {0.05f, 0.012f, 0.02f});
+  b.SetColor(0.42f, 0.1f, 0.1f);
+  b.Rounded({0.0f, head.y - 0.068f, front - 0.012f}, {0.05f, 0.016f, 0.022f});
+  for (float x : {-1.0f, 1.0f})
+    b.Rounded({x * 0.027f, head.y - 0.061f, front - 0.016f}, {0.02f, 0.013f, 0.02f},
+              glm::angleAxis(glm::radians(x * 30.0f), glm::vec3(0, 0, 1)));
 }
 
 void AddShirt(RiderMeshBuilder& b, Sex sex, int sides, const glm::vec4& tint) {
@@ -134,8 +143,8 @@ void AddHair(RiderMeshBuilder& b, Sex sex, const glm::vec4& tint) {
   const glm::vec3 head = J(kHead) + glm::vec3(0.0f, 0.145f, 0.01f);
   b.Blob(head + glm::vec3(0.0f, 0.055f, -0.012f), {0.138f, 0.105f, 0.148f}, 5, 10);
   b.Blob(head + glm::vec3(0.0f, -0.005f, -0.05f), {0.134f, 0.118f, 0.112f}, 5, 10);
-  b.Box(head + glm::vec3(0.0f, 0.085f, 0.115f), {0.21f, 0.055f, 0.07f}, AboutX(-18.0f));  // fringe
-  for (float x : {-1.0f, 1.0f}) b.Box(head + glm::vec3(x * 0.118f, 0.0f, 0.04f), {0.03f, 0.09f, 0.05f});
+  b.Rounded(head + glm::vec3(0.0f, 0.085f, 0.115f), {0.21f, 0.055f, 0.07f}, AboutX(-18.0f));  // fringe
+  for (float x : {-1.0f, 1.0f}) b.Rounded(head + glm::vec3(x * 0.118f, 0.0f, 0.04f), {0.03f, 0.09f, 0.05f});
   if (sex == Sex::Woman) {
     // Shoulder-length hair down the back, and a side part.
     b.Limb(head + glm::vec3(0.0f, -0.02f, -0.08f), head + glm::vec3(0.0f, -0.27f, -0.09f), {0.125f, 0.07f},

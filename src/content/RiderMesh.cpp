@@ -39,10 +39,23 @@ void RiderMeshBuilder::Limb(const glm::vec3& a, const glm::vec3& b, glm::vec2 ra
 
 void RiderMeshBuilder::Blob(const glm::vec3& center, const glm::vec3& radii, int rings, int segments,
                             const glm::quat& rotation) {
+  Ellipsoid(center, radii, rings, segments, rotation, 1.0f);
+}
+
+void RiderMeshBuilder::Rounded(const glm::vec3& center, const glm::vec3& size, const glm::quat& rotation) {
+  // A squared-off ellipsoid: flat faces with chamfered edges and corners, which catch the light like a
+  // bevel where a box's edge would cut a hard line through the silhouette.
+  Ellipsoid(center, size * 0.5f, 4, 8, rotation, 0.35f);
+}
+
+void RiderMeshBuilder::Ellipsoid(const glm::vec3& center, const glm::vec3& radii, int rings, int segments,
+                                 const glm::quat& rotation, float roundness) {
+  auto power = [roundness](float v) { return std::copysign(std::pow(std::abs(v), roundness), v); };
   auto point = [&](int ring, int segment) {
     const float phi = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
     const float theta = glm::two_pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
-    const glm::vec3 unit(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+    const float across = power(std::sin(phi));
+    const glm::vec3 unit(across * power(std::cos(theta)), power(std::cos(phi)), across * power(std::sin(theta)));
     return center + rotation * (unit * radii);
   };
   for (int r = 0; r < rings; ++r) {

@@ -27,6 +27,8 @@ class RiderMeshBuilder {
   // A faceted ellipsoid.
   void Blob(const glm::vec3& center, const glm::vec3& radii, int rings = 5, int segments = 8,
             const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+  // A box of this size with bevelled edges and corners, for what shows in the silhouette.
+  void Rounded(const glm::vec3& center, const glm::vec3& size, const glm::quat& rotation = glm::quat(1, 0, 0, 0));
   // The upper half of a faceted ellipsoid (about its local +y), open at its rim: caps, hoods, scalps.
   // `lined` also gives it an inside, for a hood seen from the front.
   void Dome(const glm::vec3& center, const glm::vec3& radii, int rings = 4, int segments = 10,
@@ -39,6 +41,9 @@ class RiderMeshBuilder {
 
  private:
   void Tag();
+  // An ellipsoid whose sections are squared off as `roundness` falls from 1 (round) towards 0 (a box).
+  void Ellipsoid(const glm::vec3& center, const glm::vec3& radii, int rings, int segments, const glm::quat& rotation,
+                 float roundness);
   kt::Mesh& mesh_;
   kt::MeshBuilder builder_;
   int bone_ = 0;

@@ -27,6 +27,9 @@ constexpr int32_t kCoffinJumpTrick = 999;
 // A landing this fast downwards (m/s) shakes the pad as hard as it goes; the landing clip's hard landing
 // starts at 8.
 constexpr float kHardestLanding = 12.0f;
+// The board's slap on a landing: a drop off the kerb still clacks, the hardest landing slaps at full volume.
+constexpr float kSoftestSlap = 0.4f;
+float LandingImpact(float lowestVy) { return std::clamp(-lowestVy / kHardestLanding, 0.0f, 1.0f); }
 const std::string kScoreEndTrick = "scoreEndTrick";
 const std::string kPutScore = "putScore";
 const std::string kShowJump = "showJump";
@@ -318,7 +321,7 @@ void Skater::Randing() {
     SwitchStance();
     IsNollie = false;
   }
-  feel(SkaterRumble::Moment::Landing, std::clamp(-skst->VelRandY / kHardestLanding, 0.0f, 1.0f));
+  feel(SkaterRumble::Moment::Landing, LandingImpact(skst->VelRandY));
   notify(RideEvent::Landing);
   if (ActRanding) ActRanding();
 }
@@ -338,6 +341,7 @@ void Skater::scoreEndTrick() {
 
 void Skater::putScore() {
   const bool walking = onFoot();
+  const float impact = LandingImpact(skst->VelRandY);  // read before the landing state clears it
   skst->ToState(walking ? State::RUNRANDING : State::RANDING, false);
   if (!score) return;
   score->PutScore();
@@ -346,7 +350,7 @@ void Skater::putScore() {
   score->Reset();
   if (score->IsSmooth) SoundPut("randingForward", 0.2f);
   else if (walking) SoundPut("rand", 0.8f);
-  else SoundPut("randing", 1.0f);
+  else SoundPut("randing", kSoftestSlap + (1.0f - kSoftestSlap) * impact);
 }
 
 void Skater::receiveScore(float sc) {
