@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/DB.h"
+#include "park/JibFootShade.h"
 #include "park/JibList.h"
 #include "park/JibName.h"
 #include "park/ParkCamera.h"
@@ -68,6 +69,11 @@ void ParkEditor::Init() {
   list().ResetAction();
   SetAllTouchColliders(false);
   changeGroundTilling(kRideTiling);
+  reshadeGround();
+}
+
+void ParkEditor::reshadeGround() {
+  if (footShade) footShade->Rebuild(*this);
 }
 
 kt::GameObject* ParkEditor::newJib(int32_t idp) {
@@ -246,17 +252,20 @@ void ParkEditor::ChangePark() {
   db.dbJib.ResetDeployNum();
   deployPark(db.dbJib.GetJsonPark(db.ParkID));
   SetAllTouchColliders(false);
+  reshadeGround();
 }
 
 void ParkEditor::HidePark() {
   storeAllJibs();
   ProfileOf(*this).dbJib.ResetDeployNum();
+  reshadeGround();
 }
 
 void ParkEditor::AppearPark() {
   DB& db = ProfileOf(*this);
   deployPark(db.dbJib.GetJsonPark(db.ParkID));
   SetAllTouchColliders(false);
+  reshadeGround();
 }
 
 std::vector<glm::vec3> ParkEditor::GetAllWarps() const {

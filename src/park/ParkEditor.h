@@ -38,6 +38,8 @@ class ParkGenerator;
 // are colliders tagged "Cursor" named "colMoveX" … "colScaleZ"; while a handle is held one of three long
 // invisible "drag cylinders" (tag "CursorCys") lies along its axis, and the pointer ray's hits on it give the
 // drag amount in the cylinder's own frame.
+class JibFootShade;
+
 class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
  public:
   enum ModeCursor : int32_t {
@@ -56,6 +58,8 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   kt::Link<ParkCamera> cameraController{this, "cameraController", kt::kOptionalLink};
   kt::Link<ParkEditorScreen> uiEditPark{this, "uiEditPark", kt::kOptionalLink};
   ParkGenerator* generator = nullptr;
+  // The ground's shade round the jibs' feet, rebuilt whenever the park is deployed or designed anew.
+  JibFootShade* footShade = nullptr;
   // Gizmos and readouts, made by the scene (ParkGizmos.h); the editor works without them.
   kt::GameObject* warpLine = nullptr;  // a thin bar from a selected warp to its twin
   kt::GameObject* cursorMove = nullptr;
@@ -194,6 +198,8 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
 
  private:
   JibList& list();
+  // Shades the ground round the placed jibs again.
+  void reshadeGround();
   // The pointer ray's hits, triggers included (touch colliders are triggers), nearest first.
   std::vector<kt::RaycastHit>& castPointer(const glm::vec2& screen);
   void beginHandleDrag(const glm::vec2& screen);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "park/JibFootShade.h"
 #include "park/JibName.h"
 #include "park/ParkEditor.h"
 #include "platform/physics/Collider.h"
@@ -39,6 +40,7 @@ void ParkEditor::InitDesign() {
   OnDesign = true;
   changeGroundTilling(kDesignTiling);
   clearTheAir(true);
+  if (footShade) footShade->Hide();  // the jibs move while designing; the shade follows when it ends
 }
 
 void ParkEditor::End() {
@@ -46,6 +48,7 @@ void ParkEditor::End() {
   OnDesign = false;
   changeGroundTilling(kRideTiling);
   clearTheAir(false);
+  reshadeGround();
 }
 
 void ParkEditor::clearTheAir(bool design) {

@@ -1,6 +1,7 @@
 #include "park/ParkRoot.h"
 
 #include "core/DBJib.h"
+#include "park/JibFootShade.h"
 #include "park/JibList.h"
 #include "park/JibTemplate.h"
 #include "park/ParkEditor.h"
@@ -33,6 +34,7 @@ ParkEditor& CreatePark(kt::Scene& scene) {
   ParkGenerator& generator = root.AddComponent<ParkGenerator>();
   editor.jibList = &list;
   editor.generator = &generator;
+  editor.footShade = &root.AddChild("jibFootShade").AddComponent<JibFootShade>();
   generator.editor = &editor;
   return editor;
 }
