@@ -5,6 +5,7 @@
 #include "core/BattlePark.h"
 #include "core/DBJib.h"
 #include "core/ProfileFixture.h"
+#include "park/JibFootShade.h"
 #include "park/JibList.h"
 #include "park/JibTemplate.h"
 #include "park/ParkEditor.h"
@@ -69,6 +70,44 @@ TEST_F(ParkRootTest, TheBattleParkDeploysOntoTheGround) {
   EXPECT_EQ(ground->textureScale, glm::vec2(ParkEditor::kRideTiling));
   EXPECT_EQ(editor->gameObject().FindChild("backfield")->GetComponent<kt::MeshRenderer>()->materials[0]->mainTexture,
             ground->mainTexture);
+}
+
+// The ground darkens round the feet of the deployed jibs, and the shade follows the park: gone while it
+// is designed, back when the design ends, gone with the jibs when the park is hidden.
+TEST_F(ParkRootTest, TheGroundIsShadedRoundTheJibsFeetAndFollowsThePark) {
+  db().gameMode = DB::BATTLE;
+  editor->Init();
+  const kt::GameObject* shadeObject = editor->gameObject().FindChild("jibFootShade");
+  ASSERT_NE(shadeObject, nullptr);
+  const kt::MeshRenderer& shade = *shadeObject->GetComponent<kt::MeshRenderer>();
+  ASSERT_TRUE(shade.enabled());
+  const kt::Mesh& mesh = *shade.mesh;
+  ASSERT_FALSE(mesh.indices.empty());
+  for (size_t v = 0; v < mesh.positions.size(); ++v) {
+    EXPECT_NEAR(mesh.positions[v].y, 0.02f, 1e-4f);
+    EXPECT_EQ(glm::vec3(mesh.colors[v]), glm::vec3(0.0f));
+    EXPECT_GE(mesh.colors[v].a, 0.0f);
+    EXPECT_LE(mesh.colors[v].a, 0.5f);
+  }
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {  // every triangle faces up, towards the eye
+    const glm::vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                    c = mesh.positions[mesh.indices[i + 2]];
+    EXPECT_GE(glm::cross(b - a, c - a).y, 0.0f);
+  }
+  // A jib standing on the ground has shade round it.
+  editor->ForEachJib([&](kt::GameObject& jib) {
+    const glm::vec3 at = jib.transform().position();
+    if (std::abs(at.y) > 0.01f) return;
+    EXPECT_TRUE(at.x >= mesh.boundsMin.x && at.x <= mesh.boundsMax.x && at.z >= mesh.boundsMin.z &&
+                at.z <= mesh.boundsMax.z)
+        << jib.name();
+  });
+  editor->InitDesign();
+  EXPECT_FALSE(shade.enabled());
+  editor->End();
+  EXPECT_TRUE(shade.enabled());
+  editor->HidePark();
+  EXPECT_FALSE(shade.enabled());
 }
 
 }  // namespace
