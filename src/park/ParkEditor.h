@@ -59,7 +59,7 @@ class ParkEditor : public kt::Behaviour<ParkEditor>, public ScreenPark {
   kt::Link<ParkEditorScreen> uiEditPark{this, "uiEditPark", kt::kOptionalLink};
   ParkGenerator* generator = nullptr;
   // The ground's shade round the jibs' feet, rebuilt whenever the park is deployed or designed anew.
-  JibFootShade* footShade = nullptr;
+  kt::Link<JibFootShade> footShade{this, "footShade", kt::kOptionalLink};
   // Gizmos and readouts, made by the scene (ParkGizmos.h); the editor works without them.
   kt::GameObject* warpLine = nullptr;  // a thin bar from a selected warp to its twin
   kt::GameObject* cursorMove = nullptr;
