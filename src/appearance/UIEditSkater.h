@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/BilingualText.h"
+#include "core/WideLayout.h"
 #include "appearance/ItemThumbnails.h"
 #include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
@@ -106,8 +107,10 @@ class UIEditSkater : public kt::Behaviour<UIEditSkater>, public EditSkaterScreen
   std::string PurchaseQuestion() const;
 
   void Start() override;
+  void Update() override;
 
  private:
+  WideLayout wide_;  // the item thumbnails keep clear of a wide screen's right corner
   // The list an item panel shows (the category open, or none).
   enum class Open { None, Persons, Heads, Tops, Pants, Shoes, Decks };
   // The colours the colour buttons show.

@@ -44,9 +44,11 @@ void UIEditSkater::Start() {
       if (innerSelector && innerSelector->parent() == &btnsTex[i]->gameObject()) return changeTex(i);
   });
   bind(BtnCheck, [this] { check(); });
-  if (ProfileOf(*this).IsWide && goThms)
-    if (auto* rect = goThms->GetComponent<kt::RectTransform>()) rect->anchoredPosition.x -= ProfileOf(*this).WideMargin;
+  wide_.Add(goThms, -1.0f);
+  Update();
 }
+
+void UIEditSkater::Update() { wide_.Place(ProfileOf(*this).CurrentWideMargin()); }
 
 int UIEditSkater::getCurrentType() const {
   switch (open_) {

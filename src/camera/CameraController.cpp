@@ -40,9 +40,8 @@ void CameraController::Awake() {
 void CameraController::Start() {
   if (sliderH) sliderH->onValueChanged.AddListener([this](float v) { sliderHChange(v); });
   if (sliderV) sliderV->onValueChanged.AddListener([this](float v) { sliderVChange(v); });
-  const DB& db = ProfileOf(*this);
-  if (db.IsWide && sliderV)
-    if (auto* r = sliderV->gameObject().GetComponent<kt::RectTransform>()) r->anchoredPosition.x += db.WideMargin;
+  if (sliderV) wide_.Add(&sliderV->gameObject(), 1.0f);
+  wide_.Place(ProfileOf(*this).CurrentWideMargin());
 }
 
 void CameraController::Init(Skater& sk) {
@@ -76,6 +75,7 @@ void CameraController::FixedUpdate() {
 }
 
 void CameraController::Update() {
+  wide_.Place(ProfileOf(*this).CurrentWideMargin());
   if (!skater) return;
   kt::UiSystem& ui = scene().System<kt::UiSystem>();
   ScreenRatioDrag = ui.screenSize().x / kReferenceWidth;

@@ -6,6 +6,7 @@
 #include "camera/DesignCamera.h"
 #include "camera/DrawCamera.h"
 #include "camera/MenuFramings.h"
+#include "core/WideLayout.h"
 #include "park/ParkCamera.h"
 #include "platform/scene/Link.h"
 #include "skater/SkaterLinks.h"
@@ -84,6 +85,7 @@ class CameraController : public kt::Behaviour<CameraController>, public SkaterCa
   void sliderVChange(float val) { design.SliderV(*this, scene(), val); }
 
  private:
+  WideLayout wide_;  // the height slider keeps clear of a wide screen's left corner
   // The rider's camera points, looked up again whenever the rider's model was replaced.
   void findLocators();
 

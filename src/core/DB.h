@@ -249,8 +249,11 @@ class DB {
   void SetLanguage(const std::string& lang) { Lang = lang; }
   void SetSound(bool on) { IsSound = on; }
   void SetBots(bool on) { IsBot = on; }
-  // The screen's shape, measured when the screens are made: a wide one keeps `margin` clear at its sides.
+  // The screen's shape, measured again whenever the screen's size changes: a wide one keeps `margin` clear at
+  // its sides.
   void SetWideScreen(bool wide, float margin);
+  // The margin the screens' edge controls keep now: 0 on a screen narrower than 2:1.
+  float CurrentWideMargin() const { return IsWide ? WideMargin : 0.0f; }
   // The park the scene shows: 0 the player's own, 1 another player's, 2 the battle park.
   void ShowPark(int32_t parkId) { ParkID = parkId; }
   // ShowPark, in the mode that park is ridden in.

@@ -82,19 +82,15 @@ bool UIEditPark::IsShown() const { return Shown(goScreen); }
 bool UIEditPark::IsActive() const { return cameraController->IsDesigning(); }
 
 void UIEditPark::Start() {
-  const DB& db = ProfileOf(*this);
-  auto shiftX = [](kt::GameObject* o, float dx) {
-    if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
-  };
-  if (db.IsWide) {
-    shiftX(RightBoard, -db.WideMargin);
-    shiftX(AddBoard, -db.WideMargin);
-    shiftX(btnUndo ? &btnUndo->gameObject() : nullptr, db.WideMargin);
-    shiftX(btnRedo ? &btnRedo->gameObject() : nullptr, -db.WideMargin);
-  }
+  wide_.Add(RightBoard, -1.0f);
+  wide_.Add(AddBoard, -1.0f);
+  wide_.Add(btnUndo ? &btnUndo->gameObject() : nullptr, 1.0f);
+  wide_.Add(btnRedo ? &btnRedo->gameObject() : nullptr, -1.0f);
+  wide_.Place(ProfileOf(*this).CurrentWideMargin());
 }
 
 void UIEditPark::Update() {
+  wide_.Place(ProfileOf(*this).CurrentWideMargin());
   if (!IsActive() || !parkEditor->SelectTransform) return;
   if (scene().System<kt::UiSystem>().input().GetKeyDown(kt::Key::Z)) parkEditor->ToRemove();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WideLayout.h"
 #include "park/ParkEditorScreen.h"
 #include "platform/scene/Link.h"
 #include "ui/ScreenLinks.h"
@@ -119,6 +120,7 @@ class UIEditPark : public kt::Behaviour<UIEditPark>, public EditParkScreen, publ
   // Offscreen shots of every jib template into the add board's thumbnails, once.
   void requestThumbnails();
   bool thumbnailsRequested_ = false;
+  WideLayout wide_;  // the boards and undo/redo keep clear of a wide screen's corners
   void showUndoRedo();
   void message(const std::string& japanese, const std::string& chinese, const std::string& english);
   int32_t placedJibs() const;

@@ -193,26 +193,31 @@ void BuildTextureBoard(kt::GameObject& canvas, UIEditPark& s) {
 }
 
 void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
-  s.btnEnd = &kt::ui::CreateButton(canvas, "btnEnd", "EXIT", {240.0f, 110.0f});
-  s.btnEnd->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -40.0f}, {240.0f, 110.0f});
-  s.btnRideHere = &kt::ui::CreateButton(canvas, "btnRideHere", "RIDE HERE", {300.0f, 110.0f}, true);
-  s.btnRideHere->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -170.0f}, {300.0f, 110.0f});
+  // The top row's buttons are finger-sized and a finger's gap apart.
+  constexpr float kTall = kt::theme::kTouchTarget, kGap = kt::theme::kTouchGap;
+  const glm::vec2 endSize{240.0f, kTall}, rideSize{300.0f, kTall}, undoSize{220.0f, kTall};
+  s.btnEnd = &kt::ui::CreateButton(canvas, "btnEnd", "EXIT", endSize);
+  s.btnEnd->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -40.0f}, endSize);
+  s.btnRideHere = &kt::ui::CreateButton(canvas, "btnRideHere", "RIDE HERE", rideSize, true);
+  s.btnRideHere->rectTransform().Anchor({0.0f, 1.0f}, {80.0f, -40.0f - kTall - kGap}, rideSize);
   s.btnRideHere->gameObject().SetActive(false);
   kt::GameObject& undoRedo = kt::ui::CreateGroup(canvas, "UndoRedoBoard");
-  s.btnUndo = &kt::ui::CreateButton(undoRedo, "btnUndo", "UNDO", {220.0f, 110.0f});
-  s.btnUndo->rectTransform().Anchor({0.0f, 1.0f}, {350.0f, -40.0f}, {220.0f, 110.0f});
-  s.btnRedo = &kt::ui::CreateButton(undoRedo, "btnRedo", "REDO", {220.0f, 110.0f});
-  s.btnRedo->rectTransform().Anchor({0.0f, 1.0f}, {590.0f, -40.0f}, {220.0f, 110.0f});
+  const float undoX = 80.0f + endSize.x + kGap;
+  s.btnUndo = &kt::ui::CreateButton(undoRedo, "btnUndo", "UNDO", undoSize);
+  s.btnUndo->rectTransform().Anchor({0.0f, 1.0f}, {undoX, -40.0f}, undoSize);
+  s.btnRedo = &kt::ui::CreateButton(undoRedo, "btnRedo", "REDO", undoSize);
+  s.btnRedo->rectTransform().Anchor({0.0f, 1.0f}, {undoX + undoSize.x + kGap, -40.0f}, undoSize);
   s.UndoRedoBoard = &undoRedo;
 
-  kt::Image& coins = kt::ui::CreatePanel(canvas, "goCoinHeader", {360.0f, 100.0f});
-  coins.rectTransform().Anchor({0.5f, 1.0f}, {140.0f, -45.0f}, {360.0f, 100.0f});
+  const glm::vec2 coinsSize{380.0f, kTall + 16.0f};
+  kt::Image& coins = kt::ui::CreatePanel(canvas, "goCoinHeader", coinsSize);
+  coins.rectTransform().Anchor({0.5f, 1.0f}, {150.0f, -32.0f}, coinsSize);
   CoinIcon(coins.gameObject(), "coin", 64.0f).rectTransform().Anchor({0.0f, 0.5f}, {56.0f, 0.0f}, {64.0f, 64.0f});
   kt::Text& balance = kt::ui::CreateText(coins.gameObject(), "txCoinHeaderNum", "0", 50.0f);
-  balance.rectTransform().Anchor({0.5f, 0.5f}, {-10.0f, 0.0f}, {180.0f, 80.0f});
+  balance.rectTransform().Anchor({0.5f, 0.5f}, {-20.0f, 0.0f}, {180.0f, 80.0f});
   s.txCoinHeaderNum = &balance;
-  s.btnCoinHeader = &kt::ui::CreateButton(coins.gameObject(), "btnCoinHeader", "+", {76.0f, 76.0f}, true);
-  s.btnCoinHeader->rectTransform().Anchor({1.0f, 0.5f}, {-50.0f, 0.0f}, {76.0f, 76.0f});
+  s.btnCoinHeader = &kt::ui::CreateButton(coins.gameObject(), "btnCoinHeader", "+", {kTall, kTall}, true);
+  s.btnCoinHeader->rectTransform().Anchor({1.0f, 0.5f}, {-8.0f, 0.0f}, {kTall, kTall});
 
   kt::GameObject& right = kt::ui::CreateGroup(canvas, "RightBoard");
   RectOf(right).Anchor({1.0f, 0.5f}, {-80.0f, 0.0f}, {kToolButton.x, 1040.0f});

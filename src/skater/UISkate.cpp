@@ -111,17 +111,12 @@ kt::Input& UISkate::input() const { return scene().System<kt::UiSystem>().input(
 void UISkate::Start() { moveForWideScreen(); }
 
 void UISkate::moveForWideScreen() {
-  const DB& db = ProfileOf(*this);
-  if (!db.IsWide) return;
-  auto shift = [](kt::GameObject* o, float dx) {
-    if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
-  };
   // The buttons on the right come in by half the margin; the labels on the left move out of the rounded
   // corner by the whole margin and a little more.
   for (kt::Button* b : {btnReturn, btnRun, btnCoffin, btnSkateBack})
-    if (b) shift(&b->gameObject(), -db.WideMargin / 2.0f);
-  for (kt::GameObject* o : {goScore, goEx, goBgTrickName, goBgTrickNameNext, goSmooth})
-    shift(o, db.WideMargin + 20.0f);
+    if (b) wide_.Add(&b->gameObject(), -0.5f);
+  for (kt::GameObject* o : {goScore, goEx, goBgTrickName, goBgTrickNameNext, goSmooth}) wide_.Add(o, 1.0f, 20.0f);
+  wide_.Place(ProfileOf(*this).CurrentWideMargin());
 }
 
 void UISkate::FixedUpdate() {
@@ -135,6 +130,7 @@ void UISkate::FixedUpdate() {
 }
 
 void UISkate::Update() {
+  wide_.Place(ProfileOf(*this).CurrentWideMargin());
   if (skater) keyboardShortcuts(input());
   endLiveTrick();
   if (popLeft_ > 0.0f) playPop(scene().time().deltaTime);

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/WideLayout.h"
 #include "platform/scene/Link.h"
 #include "skater/RiderCommand.h"
 #include "skater/SkaterLinks.h"
@@ -105,6 +106,7 @@ class UISkate : public kt::Behaviour<UISkate>, public SkaterHud {
   void endLiveTrick();
   kt::Input& input() const;
 
+  WideLayout wide_;  // the edge buttons and labels
   RiderCommand command_;  // the player's command for the next step
   bool wired_ = false;
   kt::Image* scorePanel_ = nullptr;

@@ -53,11 +53,13 @@ std::shared_ptr<kt::GameObject> BuildTrickBar(const std::string&) {
   bar.txIconType = &kt::ui::CreateText(badge.gameObject(), "txIconType", "", 44.0f);
 
   using kt::TextAlign;
-  bar.txStar = &RowText(row, "txStar", 28.0f, TextAlign::MiddleLeft, {120.0f, 28.0f}, {300.0f, 36.0f});
+  // The small texts are the smallest a phone's text is read at: 12 CSS pixels on a screen 390 high.
+  constexpr float kSmallText = 34.0f;
+  bar.txStar = &RowText(row, "txStar", kSmallText, TextAlign::MiddleLeft, {120.0f, 28.0f}, {300.0f, 36.0f});
   bar.txStar->color = kStar;
   bar.txTrickName =
       &RowText(row, "txTrickName", UITrickBar::kNameSize, TextAlign::MiddleLeft, {120.0f, -14.0f}, {420.0f, 56.0f});
-  bar.txScoreAdd = &RowText(row, "txScoreAdd", 30.0f, TextAlign::MiddleRight, {540.0f, 0.0f}, {150.0f, 44.0f});
+  bar.txScoreAdd = &RowText(row, "txScoreAdd", kSmallText, TextAlign::MiddleRight, {540.0f, 0.0f}, {150.0f, 44.0f});
   bar.txScore = &RowText(row, "txScore", 48.0f, TextAlign::MiddleRight, {700.0f, 0.0f}, {126.0f, 64.0f});
   bar.goTutaOn = &Mark(row, "goTutaOn", "ON", kOn);
   bar.goTutaOff = &Mark(row, "goTutaOff", "OFF", kOff);

@@ -26,7 +26,8 @@ constexpr float kColumnWidth = 250.0f;
 const glm::vec2 kListSize{kTrickBarSize.x + 2.0f * kPad, 6.0f * kTrickBarPitch + kPad};
 const glm::vec2 kPanelSize{kColumnWidth + kListSize.x + 3.0f * kPad, kListSize.y + 2.0f * kPad};
 constexpr float kPanelTop = 150.0f;  // below the menu header
-const glm::vec2 kColumnButton{kColumnWidth, 120.0f};
+const glm::vec2 kColumnButton{kColumnWidth, kt::theme::kTouchTarget};
+constexpr float kColumnPitch = kt::theme::kTouchTarget + kt::theme::kTouchGap;  // a finger's gap between buttons
 
 kt::Button& ColumnButton(kt::GameObject& panel, const char* name, const char* label, float top, bool accent = false) {
   kt::Button& button = kt::ui::CreateButton(panel, name, label, kColumnButton, accent);
@@ -84,8 +85,9 @@ void AddOddsList(kt::GameObject& panel, UIEditTrick& editor) {
   editor.txGachaList = &kt::ui::CreateText(content, "txGachaList", "", 36.0f);
   editor.txGachaList->alignment = kt::TextAlign::UpperLeft;
   editor.txGachaList->rectTransform().Stretch(kPad);
-  kt::Button& close = kt::ui::CreateButton(odds.gameObject(), "btnGachaListClose", "CLOSE", {260.0f, 110.0f});
-  close.rectTransform().Anchor({1.0f, 1.0f}, {-kPad, -kPad}, {260.0f, 110.0f});
+  const glm::vec2 closeSize{260.0f, kt::theme::kTouchTarget};
+  kt::Button& close = kt::ui::CreateButton(odds.gameObject(), "btnGachaListClose", "CLOSE", closeSize);
+  close.rectTransform().Anchor({1.0f, 1.0f}, {-kPad, -kPad}, closeSize);
   editor.btnGachaListClose = &close;
   odds.gameObject().SetActive(false);
 }
@@ -100,11 +102,12 @@ UIEditTrick& BuildTrickEditor(kt::GameObject& canvas) {
   editor.goTrick = &p;
 
   editor.imgTabAir = &Tab(p, "btnTabAir", "imgTabAir", "AIR", kPad, editor.btnTabAir);
-  editor.imgTabGrind = &Tab(p, "btnTabGrind", "imgTabGrind", "GRIND", kPad + 140.0f, editor.btnTabGrind);
+  editor.imgTabGrind = &Tab(p, "btnTabGrind", "imgTabGrind", "GRIND", kPad + kColumnPitch, editor.btnTabGrind);
   editor.imgTabGrind->color = glm::vec4(0.0f, 0.03f, 0.12f, 0.3f);
-  editor.btnGachaList = &ColumnButton(p, "btnGachaList", "ODDS", kPad + 300.0f);
-  editor.btnNewTrick1 = &ColumnButton(p, "btnNewTrick1", "1 TRICK\nX 10", kPanelSize.y - kPad - 260.0f);
-  editor.btnNewTrick11 = &ColumnButton(p, "btnNewTrick11", "11 TRICKS\nX 100", kPanelSize.y - kPad - 120.0f, true);
+  editor.btnGachaList = &ColumnButton(p, "btnGachaList", "ODDS", kPad + 2.0f * kColumnPitch);
+  const float lastTop = kPanelSize.y - kPad - kColumnButton.y;
+  editor.btnNewTrick1 = &ColumnButton(p, "btnNewTrick1", "1 TRICK\nX 10", lastTop - kColumnPitch);
+  editor.btnNewTrick11 = &ColumnButton(p, "btnNewTrick11", "11 TRICKS\nX 100", lastTop, true);
 
   editor.goListContentAir = &List(p, "goListAir", "goListContentAir");
   editor.goListContentGrind = &List(p, "goListGrind", "goListContentGrind");

@@ -45,9 +45,11 @@ void SetContentHeight(kt::GameObject& content, size_t rows) {
 
 void UIEditTrick::Start() {
   // Wide screens keep the panel clear of the rounded edge.
-  const DB& db = ProfileOf(*this);
-  if (db.IsWide && goTrick) goTrick->GetComponent<kt::RectTransform>()->anchoredPosition.x -= db.WideMargin;
+  wide_.Add(goTrick, -1.0f);
+  Update();
 }
+
+void UIEditTrick::Update() { wide_.Place(ProfileOf(*this).CurrentWideMargin()); }
 
 void UIEditTrick::Init() {
   btnGachaList->onClick.AddListener([this] { goGachaList->SetActive(true); });

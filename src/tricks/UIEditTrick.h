@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/WideLayout.h"
 #include "platform/scene/Component.h"
 #include "ui/ScreenLinks.h"
 
@@ -59,8 +60,10 @@ class UIEditTrick : public kt::Behaviour<UIEditTrick>, public EditTrickScreen {
   void ResetExplanation() override { ResetTxExplain(); }
 
   void Start() override;
+  void Update() override;
 
  private:
+  WideLayout wide_;  // the trick panel
   void toNewTrick(int32_t len);
   void showTab(bool air);
   // The row of catalogue index `index` under `content`, `place` rows down.

@@ -90,12 +90,13 @@ constexpr float kNoteFont = 32.0f;  // or smaller, to keep a long refusal on its
 constexpr float kHeadTop = -55.0f, kHeadHeight = 55.0f;  // KEY and PAD over their columns
 constexpr float kListTop = -110.0f;
 constexpr float kListX = 30.0f;
-const glm::vec2 kList{1140.0f, 390.0f};
-const glm::vec2 kBindButton{260.0f, 100.0f};
+// The list scrolls; it ends where the buttons under it still fit on the panel.
+const glm::vec2 kList{1140.0f, 340.0f};
+const glm::vec2 kBindButton{260.0f, kt::theme::kTouchTarget};
 constexpr float kKeyX = 470.0f, kPadX = 750.0f;
 constexpr float kLabelFont = 38.0f;  // the rows' labels: the longest ("SPIN BACK RIGHT") fits beside the keys
-const glm::vec2 kDefaults{520.0f, 100.0f};
-const glm::vec2 kSwap{300.0f, 100.0f};
+const glm::vec2 kDefaults{520.0f, kt::theme::kTouchTarget};
+const glm::vec2 kSwap{300.0f, kt::theme::kTouchTarget};
 
 // A slider's setting: its field and its range.
 struct SlideRange {

@@ -104,10 +104,11 @@ UISetting& AddSettings(kt::GameObject& canvas) {
   setting.controlsPage = &ControlsPage::Add(setting);
 
   kt::GameObject& help = AddPage(setting, "btnPageHelp", "goPageHelp", "HELP");
-  setting.btnHowToPlay = &MenuButton(help, "btnHowToPlay", "HOW TO PLAY", {520.0f, 110.0f});
-  setting.btnHowToPlay->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(0)}, {520.0f, 110.0f});
-  setting.btnPolicy = &MenuButton(help, "btnPolicy", "PRIVACY POLICY", {520.0f, 110.0f});
-  setting.btnPolicy->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(1)}, {520.0f, 110.0f});
+  const glm::vec2 helpButton{520.0f, kt::theme::kTouchTarget};
+  setting.btnHowToPlay = &MenuButton(help, "btnHowToPlay", "HOW TO PLAY", helpButton);
+  setting.btnHowToPlay->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(0)}, helpButton);
+  setting.btnPolicy = &MenuButton(help, "btnPolicy", "PRIVACY POLICY", helpButton);
+  setting.btnPolicy->rectTransform().Anchor({0.0f, 1.0f}, {70.0f, RowTop(1)}, helpButton);
 
   kt::Image& policy = kt::ui::CreatePanel(p, "goPolicy", kSettingsSize);
   policy.color = glm::vec4(0.05f, 0.07f, 0.10f, 0.97f);

@@ -30,9 +30,10 @@ uint64_t QualitySetting::Changes() { return changes; }
 
 QualitySetting& QualitySetting::Add(kt::GameObject& panel, float y) {
   using settings_pages::kRow;
-  // Lower than the switches' tracks, and at the top of the row: the panel's last row sits above its policy
-  // button.
-  const glm::vec2 size{160.0f, 80.0f};
+  // Four finger-sized buttons a finger's gap apart, in the middle of the row.
+  const glm::vec2 size{150.0f, kt::theme::kTouchTarget};
+  constexpr float kFirstX = 390.0f;
+  constexpr float kFont = 34.0f;  // the smallest a phone's text is read at: 12 CSS pixels on a screen 390 high
   kt::GameObject& row = kt::ui::CreateGroup(panel, "goQuality");
   kt::ui::RectOf(row).Anchor({0.0f, 1.0f}, {70.0f, y}, {1100.0f, kRow});
   kt::Text& label = kt::ui::CreateText(row, "txQualityLabel", "GRAPHICS", 46.0f);
@@ -42,8 +43,9 @@ QualitySetting& QualitySetting::Add(kt::GameObject& panel, float y) {
   QualitySetting& setting = row.AddComponent<QualitySetting>();
   for (int i = 0; i < 4; ++i) {
     kt::Button& b = screen_widgets::MenuButton(row, kButtonNames[i], kLabels[i], size);
-    if (auto* text = b.gameObject().FindChild("Text")) text->GetComponent<kt::Text>()->fontSize = 32.0f;
-    b.rectTransform().Anchor({0.0f, 1.0f}, {420.0f + 170.0f * static_cast<float>(i), -5.0f}, size);
+    if (auto* text = b.gameObject().FindChild("Text")) text->GetComponent<kt::Text>()->fontSize = kFont;
+    b.rectTransform().Anchor({0.0f, 1.0f}, {kFirstX + (size.x + kt::theme::kTouchGap) * static_cast<float>(i), -(kRow - size.y) * 0.5f},
+                             size);
     const auto quality = static_cast<kt::Quality>(i);
     b.onClick.AddListener([&setting, quality] {
       Store(quality);

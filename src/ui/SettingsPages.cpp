@@ -10,11 +10,11 @@ namespace settings_pages {
 namespace {
 // Canvas units: the tabs sit under the panel's title, the pages under the tabs.
 constexpr float kTabsTop = -140.0f;
-constexpr glm::vec2 kTab{250.0f, 110.0f};  // four tabs across the panel
-constexpr float kTabGap = 20.0f;
-constexpr float kPageTop = kTabsTop - kTab.y - 30.0f;
-const glm::vec2 kTrack{260.0f, 120.0f};
-const glm::vec2 kKnob{90.0f, 100.0f};
+constexpr glm::vec2 kTab{250.0f, kt::theme::kTouchTarget};  // four tabs across the panel
+constexpr float kTabGap = kt::theme::kTouchGap;
+constexpr float kPageTop = kTabsTop - kTab.y - kt::theme::kTouchGap;
+const glm::vec2 kTrack{260.0f, kt::theme::kTouchTarget};
+const glm::vec2 kKnob{90.0f, 104.0f};
 }  // namespace
 
 float RowTop(int row) { return -static_cast<float>(row) * kRow; }

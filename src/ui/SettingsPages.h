@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/ui/UiTheme.h"
+
 namespace kt {
 class GameObject;
 class RectTransform;
@@ -14,7 +16,8 @@ class UISetting;
 // the left, its control on the right). A new option is a row on a page; a new group of options is a page.
 namespace settings_pages {
 
-inline constexpr float kRow = 125.0f;  // canvas units a row takes
+// Canvas units a row takes: a finger-sized control and the gap to the next row's.
+inline constexpr float kRow = kt::theme::kTouchTarget + kt::theme::kTouchGap;
 // The top of row `row` (0 first), from the page's top.
 float RowTop(int row);
 

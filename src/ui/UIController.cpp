@@ -25,15 +25,21 @@ using show_hide::Shown;
 void UIController::Awake() { wideResolutionSupport(); }
 
 void UIController::wideResolutionSupport() {
+  if (!wideBound_) {
+    wideBound_ = true;
+    // The ollie stick stays where it rests under the OLLIE button, which keeps its place on every screen.
+    // The back button keeps clear of a wide phone's rounded corner like the menu button.
+    constexpr float share = kWideShift / kWideMargin;
+    wide_.Add(rectUiJoyStick.get(), share);
+    wide_.Add(&btnMenu->rectTransform(), share);
+    wide_.Add(&btnBack->rectTransform(), share);
+  }
   const glm::ivec2 screen = scene().System<kt::UiSystem>().screenSize();
+  if (screen == measuredScreen_) return;
+  measuredScreen_ = screen;
   DB& db = ProfileOf(*this);
   db.SetWideScreen(IsWideScreen(screen.x, screen.y), kWideMargin);
-  if (!db.IsWide) return;
-  // The ollie stick stays where it rests under the OLLIE button, which keeps its place on every screen.
-  rectUiJoyStick->anchoredPosition.x += kWideShift;
-  btnMenu->rectTransform().anchoredPosition.x += kWideShift;
-  // The back button keeps clear of a wide phone's rounded corner like the menu button.
-  btnBack->rectTransform().anchoredPosition.x += kWideShift;
+  wide_.Place(db.CurrentWideMargin());
 }
 
 void UIController::Init(SkaterView& sk) {
@@ -227,6 +233,8 @@ std::string_view UIController::ScreenName() const {
 }
 
 void UIController::Update() {
+  // A resized window or a turned phone lays the screens out for their new shape.
+  wideResolutionSupport();
   // The rider stands still on menu screens; in the trick editor it shows the tricks.
   if (IsMenu() && !trickEditorShown() && skater) skater->HoldStill();
   if (scene().System<kt::UiSystem>().input().backPressed()) back();

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/WideLayout.h"
 #include "platform/scene/Link.h"
 #include "skater/SkaterLinks.h"
 #include "ui/ScreenLinks.h"
@@ -111,6 +112,7 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens, p
   void Update() override;
 
  private:
+  // Measures the screen's shape when its size changed and places the edge controls for it.
   void wideResolutionSupport();
   // The back key on the menu's own panels; true when one of them took it.
   bool backOnPanels();
@@ -127,4 +129,7 @@ class UIController : public kt::Behaviour<UIController>, public SkaterScreens, p
   bool drawShowing() const;
 
   bool wired_ = false;
+  bool wideBound_ = false;
+  glm::ivec2 measuredScreen_{0};  // the screen size the layout is for; no screen is 0 wide
+  WideLayout wide_;
 };

@@ -92,16 +92,18 @@ void UIHeader::showName(const std::string& name) {
 }
 
 void UIHeader::moveForWideScreen() {
-  const DB& db = ProfileOf(*this);
-  if (!db.IsWide) return;
-  auto shift = [](kt::GameObject* o, float dx) {
-    if (auto* r = o ? o->GetComponent<kt::RectTransform>() : nullptr) r->anchoredPosition.x += dx;
-  };
-  for (kt::GameObject* box : {goSta, goCoin, goX}) shift(box, -db.WideMargin / 2.0f);
-  shift(&inputName->gameObject(), db.WideMargin / 2.0f);
-  shift(txName ? &txName->gameObject() : nullptr, db.WideMargin / 2.0f);
-  if (rectBtnName) defRectX_btnName += db.WideMargin / 2.0f;
+  for (kt::GameObject* box : {goSta, goCoin, goX}) wide_.Add(box, -kNameShare);
+  wide_.Add(&inputName->gameObject(), kNameShare);
+  wide_.Add(txName ? &txName->gameObject() : nullptr, kNameShare);
+  placeForScreen();
 }
+
+void UIHeader::placeForScreen() {
+  // The name button follows the name, so it is placed after it.
+  if (wide_.Place(ProfileOf(*this).CurrentWideMargin())) placeNameButton();
+}
+
+void UIHeader::Update() { placeForScreen(); }
 
 void UIHeader::ShowHeader(bool isShow) {
   if (isShow) ResetHeaderInfo();
@@ -118,7 +120,7 @@ void UIHeader::ResetHeaderInfo() {
 }
 
 void UIHeader::placeNameButton() {
-  if (rectBtnName && txName) rectBtnName->anchoredPosition.x = defRectX_btnName + std::min(txName->preferredWidth(), kNameWidth);
+  if (rectBtnName && txName) rectBtnName->anchoredPosition.x = defRectX_btnName + kNameShare * wide_.margin() + std::min(txName->preferredWidth(), kNameWidth);
 }
 
 void UIHeader::changeName() {

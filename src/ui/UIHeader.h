@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/WideLayout.h"
 #include "platform/scene/Link.h"
 
 namespace kt {
@@ -69,13 +70,19 @@ class UIHeader : public kt::Behaviour<UIHeader> {
 
   // Why `name` cannot be the display name (the message to show), or empty when it can.
   static std::string NameProblem(const DB& profile, const std::string& name);
+  void Update() override;
 
  private:
   void showName(const std::string& name);
   void placeNameButton();
   void moveForWideScreen();
+  // Places the boxes and the name for the screen's shape when it changed.
+  void placeForScreen();
 
   bool bound_ = false;
+  // The boxes come in from the right by half a wide screen's margin, the name from the left.
+  static constexpr float kNameShare = 0.5f;
+  WideLayout wide_;
   // The id of the listener to the shell's coin-offer request; a copy of the header does not take it over.
   struct ShellListener {
     int id = 0;

@@ -36,6 +36,7 @@ void UIMainMenu::Init() {
 
 // Visits taken from the server while the menu is up show at once, as those found at start.
 void UIMainMenu::Update() {
+  wide_.Place(ProfileOf(*this).CurrentWideMargin());
   if (shownArrivals_ != ProfileOf(*this).VisitArrivals) showVisits();
 }
 
@@ -74,11 +75,9 @@ void UIMainMenu::hideUnwired() {
 }
 
 void UIMainMenu::moveForWideScreen() {
-  const DB& db = ProfileOf(*this);
-  if (!db.IsWide) return;
   // The four buttons stand in one column; it moves as one.
-  if (auto* column = goSideBtns ? goSideBtns->GetComponent<kt::RectTransform>() : nullptr)
-    column->anchoredPosition.x += db.WideMargin * 0.7f;
+  wide_.Add(goSideBtns, 0.7f);
+  wide_.Place(ProfileOf(*this).CurrentWideMargin());
 }
 
 void UIMainMenu::ShowBtns(bool isShow) { Show(goMainBtns, isShow); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/WideLayout.h"
 #include "platform/scene/Link.h"
 
 namespace kt {
@@ -69,5 +70,6 @@ class UIMainMenu : public kt::Behaviour<UIMainMenu> {
   void showVisits();
 
   bool bound_ = false;
+  WideLayout wide_;  // the side column
   int32_t shownArrivals_ = 0;  // DB.VisitArrivals when the badges and the notice were last set
 };

@@ -18,7 +18,7 @@ using nlohmann::json;
 constexpr const char* kToControls =
     "0.5 tap btnMenu\n1 key Escape down\n1.05 key Escape up\n1.5 tap btnSetting\n2 tap btnPageControls\n";
 
-// Drags the CONTROLS list up three times by 855 from 2.2 s to 4.8 s, slowly and held still before letting go,
+// Drags the CONTROLS list up three times by 1026 from 2.2 s to 4.8 s, slowly and held still before letting go,
 // so it shows the switches after the bindings (VIBRATION, LEFT-HANDED) whole.
 std::string ScrollToSwitches() {
   std::string script;
@@ -29,7 +29,7 @@ std::string ScrollToSwitches() {
   };
   for (int drag = 0; drag < 3; ++drag) {
     line("pointer down 960 250", 0.05);
-    for (int k = 1; k < 10; ++k) line("pointer move 960 " + std::to_string(250 + 95 * k), 0.05);
+    for (int k = 1; k < 10; ++k) line("pointer move 960 " + std::to_string(250 + 114 * k), 0.05);
     t += 0.3;
     line("pointer up", 0.1);
   }

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/RectTransform.h"
@@ -121,23 +122,35 @@ TEST_F(HudTest, KeyboardShortcuts) {
 }
 
 // On a screen twice as wide as high the riding buttons come in by half the margin and the labels move
-// out of the corner by the margin and 20 more.
+// out of the corner by the margin and 20 more; the OLLIE button keeps its place. A HUD made on a wide
+// screen stands where one made narrow is moved to, and a screen turning narrow again puts every control
+// back exactly where it was laid out.
 TEST_F(HudTest, WideScreenShiftsTheEdgeElements) {
+  auto x = [](kt::GameObject& o) { return o.GetComponent<kt::RectTransform>()->anchoredPosition.x; };
+  const auto controls = [](UISkate& h) {
+    return std::vector<std::pair<kt::GameObject*, float>>{
+        {&h.btnReturn->gameObject(), -50.0f}, {&h.btnSkateBack->gameObject(), -50.0f}, {h.goScore, 120.0f},
+        {h.goSmooth, 120.0f}, {h.goEx, 120.0f}, {&h.btnOllie->gameObject(), 0.0f}};
+  };
+  std::vector<float> narrow;
+  for (const auto& [o, shift] : controls(*hud)) narrow.push_back(x(*o));
+
   DB& db = kt::test::TestProfile();
   db.IsWide = true;
   db.WideMargin = 100.0f;
   kt::GameObject& wide = BuildCanvasSkate(scene);
   wide.SetActive(true);
-  UISkate& wideHud = *wide.GetComponent<UISkate>();
   Frame();
+  for (UISkate* h : {hud, wide.GetComponent<UISkate>()}) {
+    const auto list = controls(*h);
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_FLOAT_EQ(x(*list[i].first), narrow[i] + list[i].second) << i;
+  }
   db.IsWide = false;
-  auto x = [](kt::GameObject& o) { return o.GetComponent<kt::RectTransform>()->anchoredPosition.x; };
-  EXPECT_FLOAT_EQ(x(wideHud.btnReturn->gameObject()), x(hud->btnReturn->gameObject()) - 50.0f);
-  EXPECT_FLOAT_EQ(x(wideHud.btnSkateBack->gameObject()), x(hud->btnSkateBack->gameObject()) - 50.0f);
-  EXPECT_FLOAT_EQ(x(*wideHud.goScore), x(*hud->goScore) + 120.0f);
-  EXPECT_FLOAT_EQ(x(*wideHud.goSmooth), x(*hud->goSmooth) + 120.0f);
-  EXPECT_FLOAT_EQ(x(*wideHud.goEx), x(*hud->goEx) + 120.0f);
-  EXPECT_FLOAT_EQ(x(wideHud.btnOllie->gameObject()), x(hud->btnOllie->gameObject()));
+  Frame();
+  for (UISkate* h : {hud, wide.GetComponent<UISkate>()}) {
+    const auto list = controls(*h);
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(x(*list[i].first), narrow[i]) << i;
+  }
 }
 
 // The press-and-release button: each press and its release are heard once, with the travel between them;

@@ -3,6 +3,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Application.h"
 #include "platform/shell/LanguageManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ScreensFixture.h"
 #include "support/TestProfile.h"
@@ -217,6 +218,43 @@ TEST_F(ScreensTest, WideScreensMoveThePushStickIn) {
     EXPECT_FLOAT_EQ(screens->uiMainMenu->goSideBtns->GetComponent<kt::RectTransform>()->anchoredPosition.x, 60.0f + 70.0f);
     Tap("btnMenu");
     EXPECT_FLOAT_EQ(x("goSta"), -60.0f - 50.0f);
+  }
+}
+
+// A window resized (or a phone turned) across the 2:1 shape lays the screens out again: from 16:9 to 19.5:9
+// the edge controls move in by their share of the margin, and back at 16:9 each stands exactly where it was.
+TEST_F(ScreensTest, ResizingAcrossTheWideShapeLaysTheScreensOutAgain) {
+  Start({1280, 720});
+  Tap("btnMenu");
+  const auto rect = [](kt::GameObject* o) { return o->GetComponent<kt::RectTransform>(); };
+  struct Control {
+    const char* name;
+    kt::RectTransform* rect;
+    float shift;  // on the wide screen
+  };
+  const UIHeader& header = *screens->uiHeader;
+  const Control controls[] = {{"stickPush", screens->rectUiJoyStick, 50.0f},
+                              {"btnMenu", &screens->btnMenu->rectTransform(), 50.0f},
+                              {"btnBack", &screens->btnBack->rectTransform(), 50.0f},
+                              {"goSta", rect(header.goSta), -50.0f},
+                              {"goCoin", rect(header.goCoin), -50.0f},
+                              {"goX", rect(header.goX), -50.0f},
+                              {"goSideBtns", rect(screens->uiMainMenu->goSideBtns), 70.0f},
+                              {"stickOllie", screens->rectUiJoyStickOllie, 0.0f}};
+  std::vector<float> narrow;
+  for (const Control& c : controls) narrow.push_back(c.rect->anchoredPosition.x);
+
+  for (int round = 0; round < 2; ++round) {
+    scene->System<kt::UiSystem>().SetScreenSize({1755, 810});  // 19.5:9
+    Frame(2);
+    EXPECT_TRUE(kt::test::TestProfile().IsWide);
+    for (size_t i = 0; i < std::size(controls); ++i)
+      EXPECT_FLOAT_EQ(controls[i].rect->anchoredPosition.x, narrow[i] + controls[i].shift) << controls[i].name;
+
+    scene->System<kt::UiSystem>().SetScreenSize({1280, 720});
+    Frame(2);
+    EXPECT_FALSE(kt::test::TestProfile().IsWide);
+    for (size_t i = 0; i < std::size(controls); ++i) EXPECT_EQ(controls[i].rect->anchoredPosition.x, narrow[i]) << controls[i].name;
   }
 }
 
