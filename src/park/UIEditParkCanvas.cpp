@@ -44,7 +44,11 @@ constexpr BilingualLabel kLabels[] = {
 using kt::ui::RectOf;
 
 const glm::vec4 kCoinGold{1.0f, 0.80f, 0.20f, 1.0f};
-constexpr glm::vec2 kToolButton{280.0f, 104.0f};
+constexpr glm::vec2 kToolButton{240.0f, kt::theme::kTouchTarget};
+constexpr float kToolPitch = kToolButton.y + kt::theme::kTouchGap;
+// ADD, three lines of two tools, SAVE: clear of the coin panel on its left and of the orbit slider below.
+constexpr glm::vec2 kToolBoard{2.0f * kToolButton.x + kt::theme::kTouchGap, 4.0f * kToolPitch + kToolButton.y};
+constexpr float kToolBoardTop = 176.0f;
 constexpr glm::vec2 kThumbnailCell{228.0f, 268.0f};
 constexpr int kThumbnailsPerRow = 6;
 constexpr int kGroundTextures = 12;
@@ -54,15 +58,16 @@ kt::Button& Tool(kt::GameObject& parent, const char* name, const char* label, bo
   return b;
 }
 
-// A column of tool buttons from the top of `parent`: hidden ones take no room.
-kt::GameObject& ToolColumn(kt::GameObject& parent, const char* name, float top) {
-  kt::GameObject& column = kt::ui::CreateGroup(parent, name);
-  RectOf(column).Anchor({0.5f, 1.0f}, {0.0f, top}, {kToolButton.x, 0.0f});
-  RectOf(column).pivot = {0.5f, 1.0f};
-  auto& layout = column.AddComponent<kt::LayoutGroup>();
-  layout.cellSize = {0.0f, kToolButton.y};
-  layout.spacing = {0.0f, 10.0f};
-  return column;
+// Two columns of finger-sized tool buttons under the ADD button: hidden ones take no room.
+kt::GameObject& ToolGrid(kt::GameObject& parent, const char* name) {
+  kt::GameObject& grid = kt::ui::CreateGroup(parent, name);
+  RectOf(grid).Anchor({0.5f, 1.0f}, {0.0f, -kToolPitch}, {kToolBoard.x, 0.0f});
+  RectOf(grid).pivot = {0.5f, 1.0f};
+  auto& layout = grid.AddComponent<kt::LayoutGroup>();
+  layout.cellSize = kToolButton;
+  layout.cellsPerLine = 2;
+  layout.spacing = {kt::theme::kTouchGap, kt::theme::kTouchGap};
+  return grid;
 }
 
 kt::Image& CoinIcon(kt::GameObject& parent, const char* name, float size) {
@@ -220,10 +225,10 @@ void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
   s.btnCoinHeader->rectTransform().Anchor({1.0f, 0.5f}, {-8.0f, 0.0f}, {kTall, kTall});
 
   kt::GameObject& right = kt::ui::CreateGroup(canvas, "RightBoard");
-  RectOf(right).Anchor({1.0f, 0.5f}, {-80.0f, 0.0f}, {kToolButton.x, 1040.0f});
+  RectOf(right).Anchor({1.0f, 1.0f}, {-80.0f, -kToolBoardTop}, kToolBoard);
   s.btnAdd = &Tool(right, "btnAdd", "ADD", true);
-  s.btnAdd->rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -20.0f}, kToolButton);
-  kt::GameObject& selected = ToolColumn(right, "onSelectBoard", -160.0f);
+  s.btnAdd->rectTransform().Anchor({1.0f, 1.0f}, {0.0f, 0.0f}, kToolButton);
+  kt::GameObject& selected = ToolGrid(right, "onSelectBoard");
   s.btnMove = &Tool(selected, "btnMove", "MOVE");
   s.btnRot = &Tool(selected, "btnRot", "ROTATE");
   s.btnScale = &Tool(selected, "btnScale", "SCALE");
@@ -231,12 +236,12 @@ void BuildTools(kt::GameObject& canvas, UIEditPark& s) {
   s.btnRemove = &Tool(selected, "btnRemove", "REMOVE");
   s.btnTexEach = &Tool(selected, "btnTexEach", "TEXTURE");
   s.onSelectBoard = &selected;
-  kt::GameObject& unselected = ToolColumn(right, "onNoSelectBoard", -160.0f);
+  kt::GameObject& unselected = ToolGrid(right, "onNoSelectBoard");
   s.btnTexAll = &Tool(unselected, "btnTexAll", "GROUND");
   s.btnCapture = &Tool(unselected, "btnCapture", "SHARE");
   s.onNoSelectBoard = &unselected;
   s.btnReserve = &Tool(right, "btnReserve", "SAVE", true);
-  s.btnReserve->rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 20.0f}, kToolButton);
+  s.btnReserve->rectTransform().Anchor({1.0f, 0.0f}, {0.0f, 0.0f}, kToolButton);
   s.RightBoard = &right;
 
   kt::GameObject& capture = kt::ui::CreateGroup(canvas, "captureBoard");

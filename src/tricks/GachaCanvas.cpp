@@ -67,8 +67,8 @@ void AddTap(kt::GameObject& canvas, UIGacha& gacha) {
 }
 
 void AddResult(kt::GameObject& canvas, UIGacha& gacha) {
-  // Five and a half rows show: the half row and the hint under the list tell that it scrolls.
-  const glm::vec2 listSize{kTrickBarSize.x + 40.0f, 5.5f * kTrickBarPitch + 20.0f};
+  // Four and a half finger-sized rows show: the half row and the hint under the list tell that it scrolls.
+  const glm::vec2 listSize{kTrickBarSize.x + 40.0f, 4.5f * kTrickBarPitch + 20.0f};
   constexpr float kHintHeight = 70.0f;
   const glm::vec2 panelSize{listSize.x + 60.0f, listSize.y + 300.0f + kHintHeight};
   kt::Image& panel = kt::ui::CreatePanel(canvas, "goResult", panelSize);

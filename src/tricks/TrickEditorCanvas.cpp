@@ -23,7 +23,7 @@ constexpr BilingualLabel kLabels[] = {
 // Canvas units.
 constexpr float kPad = 20.0f;
 constexpr float kColumnWidth = 250.0f;
-const glm::vec2 kListSize{kTrickBarSize.x + 2.0f * kPad, 6.0f * kTrickBarPitch + kPad};
+const glm::vec2 kListSize{kTrickBarSize.x + 2.0f * kPad, UIEditTrick::kListHeight};
 const glm::vec2 kPanelSize{kColumnWidth + kListSize.x + 3.0f * kPad, kListSize.y + 2.0f * kPad};
 constexpr float kPanelTop = 150.0f;  // below the menu header
 const glm::vec2 kColumnButton{kColumnWidth, kt::theme::kTouchTarget};
@@ -54,14 +54,14 @@ kt::GameObject& List(kt::GameObject& panel, const char* view, const char* conten
 
 // The hint hangs under the panel, so it never covers a row.
 void AddExplain(kt::GameObject& panel, UIEditTrick& editor) {
-  const glm::vec2 size{kPanelSize.x - 2.0f * kPad, 120.0f};
+  const glm::vec2 size{kPanelSize.x - 2.0f * kPad, 110.0f};
   kt::Image& hint = kt::ui::CreateImage(panel, "goExplain", glm::vec4(0.55f, 0.16f, 0.10f, 0.88f), size);
   hint.cornerRadius = 22.0f;
   hint.raycastTarget = false;
   kt::RectTransform& rect = hint.rectTransform();
   rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
   rect.pivot = {0.5f, 1.0f};
-  rect.anchoredPosition = {0.0f, -12.0f};
+  rect.anchoredPosition = {0.0f, -8.0f};  // the panel and its hint end above the screen's bottom
   rect.sizeDelta = size;
   editor.goExplain = &hint.gameObject();
   editor.txExplainJa = &kt::ui::CreateText(

@@ -4,6 +4,7 @@
 
 #include "core/WideLayout.h"
 #include "platform/scene/Component.h"
+#include "tricks/TrickBarTemplate.h"
 #include "ui/ScreenLinks.h"
 
 namespace kt {
@@ -22,8 +23,9 @@ struct TrickInfo;
 // score penalty for riding with few tricks switched on. The scene builds the widgets (TrickEditorCanvas.h).
 class UIEditTrick : public kt::Behaviour<UIEditTrick>, public EditTrickScreen {
  public:
-  static constexpr float kListHeight = 800.0f;  // a list content holds six rows before it grows
-  static constexpr int kRowsInView = 6;
+  // Finger-sized rows: five show at once, a list content holds them before it grows and scrolls.
+  static constexpr int kRowsInView = 5;
+  static constexpr float kListHeight = kRowsInView * kTrickBarPitch + 20.0f;
 
   kt::GameObject* goTrick = nullptr;  // the editor panel
   TrickScreenHost* uiController = nullptr;

@@ -50,10 +50,10 @@ TEST_F(TrickEditorTest, StartingTricksFillBothTabsWithoutAHint) {
     grinds.push_back(row->GetComponent<UITrickBar>()->TrickId);
   EXPECT_THAT(grinds, ElementsAre(126, 127, 128, 129));
   EXPECT_FALSE(Shown("goExplain"));
-  EXPECT_EQ(ContentHeight(editor->goListContentAir), 800.0f);
-  // Rows stand 120 apart from the top.
+  EXPECT_EQ(ContentHeight(editor->goListContentAir), 760.0f);  // five finger-sized rows show
+  // Rows stand 148 apart from the top: 124 tall with a finger's gap.
   const float first = editor->listUtbAir[0]->GetComponent<kt::RectTransform>()->anchoredPosition.y;
-  EXPECT_EQ(editor->listUtbAir[3]->GetComponent<kt::RectTransform>()->anchoredPosition.y, first - 360.0f);
+  EXPECT_EQ(editor->listUtbAir[3]->GetComponent<kt::RectTransform>()->anchoredPosition.y, first - 3 * 148.0f);
   EXPECT_EQ(TextOf("txTrickName"), "KickFlip");
 }
 
@@ -188,7 +188,7 @@ TEST_F(TrickEditorTest, ManyTricksGrowTheListAndHideTheHint) {
   editor->MakeList();
   Frame();
   EXPECT_EQ(editor->GetTrickNumAir(), 11);
-  EXPECT_EQ(ContentHeight(editor->goListContentAir), 800.0f + 5 * 120.0f);
+  EXPECT_EQ(ContentHeight(editor->goListContentAir), 760.0f + 6 * 148.0f);
   EXPECT_FALSE(Shown("goExplain"));
   EXPECT_EQ(editor->goListContentAir->childCount(), 11u);  // the old rows are gone
   EXPECT_EQ(TextOf("txExplainJa"), "");  // the hint is hidden with its texts
