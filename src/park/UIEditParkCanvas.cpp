@@ -50,7 +50,7 @@ constexpr float kToolPitch = kToolButton.y + kt::theme::kTouchGap;
 constexpr glm::vec2 kToolBoard{2.0f * kToolButton.x + kt::theme::kTouchGap, 4.0f * kToolPitch + kToolButton.y};
 constexpr float kToolBoardTop = 176.0f;
 constexpr glm::vec2 kThumbnailCell{228.0f, 268.0f};
-constexpr int kThumbnailsPerRow = 6;
+constexpr int kThumbnailsPerRow = 5;
 constexpr int kGroundTextures = 12;
 
 kt::Button& Tool(kt::GameObject& parent, const char* name, const char* label, bool accent = false) {
@@ -116,12 +116,16 @@ void AddThumbnails(UIEditPark& screen, kt::GameObject& content) {
 }
 
 void BuildAddBoard(kt::GameObject& canvas, UIEditPark& s) {
-  kt::Image& board = kt::ui::CreatePanel(canvas, "AddBoard", {1500.0f, 940.0f});
-  board.rectTransform().Anchor({0.5f, 0.5f}, {-150.0f, -40.0f}, {1500.0f, 940.0f});
+  // Five thumbnails a row keep the board left of the tool columns, so every tool stays in reach.
+  constexpr float kListWidth = kThumbnailsPerRow * kThumbnailCell.x + (kThumbnailsPerRow - 1) * 12.0f + 28.0f;
+  const glm::vec2 boardSize{kListWidth + 40.0f, 940.0f};
+  kt::Image& board = kt::ui::CreatePanel(canvas, "AddBoard", boardSize);
+  board.rectTransform().Anchor({1.0f, 0.5f}, {-80.0f - kToolBoard.x - kt::theme::kTouchGap, -40.0f}, boardSize);
   kt::Text& title = kt::ui::CreateText(board.gameObject(), "txAddTitle", "ADD A JIB", kt::theme::kTitleSize);
   title.rectTransform().Anchor({0.5f, 1.0f}, {0.0f, -16.0f}, {1200.0f, 84.0f});
-  kt::ScrollList& list = kt::ui::CreateScrollList(board.gameObject(), "listThm", {1460.0f, 820.0f});
-  list.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 20.0f}, {1460.0f, 820.0f});
+  const glm::vec2 listSize{kListWidth, 820.0f};
+  kt::ScrollList& list = kt::ui::CreateScrollList(board.gameObject(), "listThm", listSize);
+  list.rectTransform().Anchor({0.5f, 0.0f}, {0.0f, 20.0f}, listSize);
   auto* layout = list.content->GetComponent<kt::LayoutGroup>();
   layout->cellSize = kThumbnailCell;
   layout->cellsPerLine = kThumbnailsPerRow;

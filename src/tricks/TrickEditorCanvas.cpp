@@ -24,7 +24,8 @@ constexpr BilingualLabel kLabels[] = {
 constexpr float kPad = 20.0f;
 constexpr float kColumnWidth = 250.0f;
 const glm::vec2 kListSize{kTrickBarSize.x + 2.0f * kPad, UIEditTrick::kListHeight};
-const glm::vec2 kPanelSize{kColumnWidth + kListSize.x + 3.0f * kPad, kListSize.y + 2.0f * kPad};
+// A finger's gap between the button column and the list.
+const glm::vec2 kPanelSize{kColumnWidth + kt::theme::kTouchGap + kListSize.x + 2.0f * kPad, kListSize.y + 2.0f * kPad};
 constexpr float kPanelTop = 150.0f;  // below the menu header
 const glm::vec2 kColumnButton{kColumnWidth, kt::theme::kTouchTarget};
 constexpr float kColumnPitch = kt::theme::kTouchTarget + kt::theme::kTouchGap;  // a finger's gap between buttons
